@@ -1,0 +1,23 @@
+# Makes a library of some folders of src/. Its include path holds links to those folders alone, so a file can
+# include only its own layer and the layers that it links to.
+function(brawnex_layer name)
+    cmake_parse_arguments(LAYER "HEADERS_ONLY" "" "FOLDERS" ${ARGN})
+    set(view ${PROJECT_BINARY_DIR}/layers/${name})
+    set(sources)
+    foreach(folder IN LISTS LAYER_FOLDERS)
+        cmake_path(GET folder PARENT_PATH above)
+        file(MAKE_DIRECTORY ${view}/${above})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS src/${folder}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+    if(LAYER_HEADERS_ONLY)
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${view})
+    else()
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${view})
+    endif()
+endfunction()

@@ -1,0 +1,1 @@
+// TODO: remove with the first rules.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace Engine {
+
+/// Background threads that build meshes and textures. They exist only in a run that draws.
+namespace Workers {
+
+void Start();
+bool AreRunning();
+/// Dropped unless the workers are running. `job` must not touch the scene.
+void Submit(std::function<void()> job);
+bool AreIdle();
+
+}  // namespace Workers
+
+/// A costly value that is built only when first needed, or ahead of need on a worker thread.
+/// The builder must be pure: no scene, no Ref, no Random. Hold a Lazy by shared_ptr.
+template <class Value> class Lazy : public std::enable_shared_from_this<Lazy<Value>> {
+public:
+    explicit Lazy(std::function<Value()> builder) : build(std::move(builder)) {}
+
+    /// Builds the value here and now unless a worker has.
+    const Value& Get() const {
+        if (!IsBuilt()) {
+            std::scoped_lock lock(building);
+            if (!IsBuilt()) value = build();
+            built = true;
+        }
+        return value;
+    }
+    bool IsBuilt() const { return built; }
+
+    /// Starts building in the background; does nothing in a run that does not draw.
+    void Prefetch() const {
+        if (!IsBuilt()) Workers::Submit([self = this->shared_from_this()] { self->Get(); });
+    }
+
+protected:
+    void Replace(Value replacement) {
+        std::scoped_lock lock(building);
+        value = std::move(replacement);
+        built = true;
+    }
+
+private:
+    std::function<Value()> build;
+    mutable std::mutex building;
+    mutable std::atomic<bool> built = false;
+    mutable Value value;
+};
+
+}  // namespace Engine
