@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/animation/AnimatorController.h"
+
+/// The animator controllers of people.
+namespace Clips {
+
+/// The hubs and the gym.
+///  - Layer 0: "Idle" by "IdleType", "Walk", "Run" at "SpeedRun", "Win" and "Lose". While the bool "Treadmill"
+///    is set too, "Run" is the treadmill's run, which raises "GymHandClick".
+///  - Layer 1: the barbell, by "TypeLifting". Layer 2: dumbbells, by "TypeDumbbell". Both go at "SpeedGym".
+Engine::ControllerRef HubController();
+/// A spectator, by "CheerType".
+Engine::ControllerRef CheerController();
+/// Plays one clip and nothing else.
+Engine::ControllerRef ControllerOf(const Engine::ClipRef& clip);
+
+/// A model's `animModes`.
+std::vector<Engine::ControllerRef> ModeControllers();
+
+/// Adds the states "Idle" (first, by "IdleType"), "Walk" and "Run".
+void AddLocomotion(Engine::AnimLayer& layer);
+/// Adds "Win" by "WinType" and "Lose" by "LoseType", entered from any state by a trigger or a bool.
+void AddResults(Engine::AnimLayer& layer);
+
+}  // namespace Clips
