@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/data/Types.h"
+#include "engine/scene/Component.h"
+
+class AiState;
+class CameraShake;
+class CharacterState;
+class CinemachineCameraController;
+class CreateWall;
+class PunchingBag;
+class PunchingMachineGame;
+
+/// The stage manager of a level scene: it knows the scene's mode and cast, sets them up, and drives them.
+class BrawnexManager : public Engine::Component {
+public:
+    /// Of the loaded level scene; empty where there is none.
+    static Engine::Ref<BrawnexManager> Current();
+
+    // Every scene (BrawnexManager.cpp).
+    ::TypeMode TypeMode = ::TypeMode::Lobby;
+    Engine::Ref<CinemachineCameraController> camDollyTrack;
+    Engine::Ref<CharacterState> characterState;
+    std::vector<Engine::Ref<AiState>> aiStates;  ///< The first is the match's opponent.
+    std::vector<Engine::Ref<AiState>> aiCheers;
+    bool IsInGame = false;  ///< The humans are driven only while it is set.
+
+    /// Runs each time the game enters its lobby state: when the scene loads, and after every gym visit.
+    virtual void OnEnter();
+    void OnUpdate();
+
+    // The hubs (hub/BrawnexHub.cpp).
+    bool IsTutDone = false;
+    std::vector<Engine::Ref<AiState>> aiWalks;
+    std::vector<Engine::Ref<AiState>> aiGyms;
+    Engine::Ref<AiState> aiBoxing, aiBoxing1;  ///< The two demonstration fights.
+    Engine::Ref<AiState> aiSlap, aiSlap1;
+    /// Where one trains, and where one stands afterwards, at the dumbbells, the barbell and the treadmill.
+    Engine::ObjectRef posGymHand, posGymBoxing, posGymLeg;
+    Engine::ObjectRef posOutGymHand, posOutGymBoxing, posOutGymLeg;
+
+    // The running race (contests/BrawnexRace.cpp).
+    std::vector<Engine::ObjectRef> posRuns;
+    std::vector<int> idPosRuns;  ///< The indexes of posRuns, in any order.
+    std::vector<Engine::ObjectRef> posEnds;
+    Engine::ObjectRef objStart;
+    Engine::ObjectRef objEnd;
+    float SP_RUN = 0;  ///< Scales every runner's base speed.
+
+    /// Lets the runners go in three seconds.
+    void StartRun();
+
+    // Sumo (contests/BrawnexSumo.cpp).
+    Engine::ObjectRef posStartSumoCharacter, posStartSumoAi;
+    Engine::ObjectRef posEndSumoCharacter, posEndSumoAi;
+    Engine::ObjectRef posCenter;
+    Engine::ObjectRef CheckPushSumo;
+    float distanceCharacterSumo = 0;  ///< 0 with the player at his edge of the ring, 1 at his opponent's.
+
+    /// Takes both wrestlers from their stance into the push.
+    void ChangeLayerPush();
+
+    // The champions.
+    Engine::Ref<::PunchingBag> PunchingBag;
+    Engine::Ref<CreateWall> createWall;
+    Engine::Ref<PunchingMachineGame> PunchingMachineCharacter;
+    Engine::Ref<::CameraShake> CameraShake;
+
+    // The balloon match (balloon/BrawnexBalloon.cpp).
+    bool isUpdate = false;  ///< Everybody is walking to the start of the race.
+
+    void Balloon();
+
+protected:
+    /// Moves the scene's light to a marker's pose.
+    static void MoveLightTo(Engine::ObjectRef marker);
+
+private:
+    /// Runs one set-up on the player and then on each of aiStates.
+    void SetUpCast(void (class HumanState::*setUp)());
+    void SetUpChampion(void (HumanState::*setUp)(), Engine::ObjectRef light);
+
+    void Lobby();
+    void Island();
+    void SetUpHub(bool isIsland);
+    void SetUpDemoFights();
+    void UpdateDemoFights();
+
+    void SetUpRun();
+    void CreatePosRun();
+
+    void StartSumo();
+    void UpdateSumoBalance();
+
+    bool isInit = false;
+    float timeCombo = 0;
+    float timeSlap = 0;
+    bool isAiSlap = false;
+    Engine::RoutineHandle IERun;
+    float distancePushSumo = 1;
+};

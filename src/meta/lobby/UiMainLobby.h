@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/ui/UICanvas.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Label;
+class Layout;
+}  // namespace Engine
+
+class ButtonTapTap;
+enum class TypeMap;
+
+/// The one HUD of every place that is walked or trained in. It carries the controls of them all, and each place
+/// shows its own.
+class UiMainLobby final : public UICanvas {
+public:
+    using ButtonRef = Engine::Ref<Engine::Button>;
+    using LabelRef = Engine::Ref<Engine::Label>;
+
+    // The hubs, and the way into other places (UiMainLobby.cpp).
+    Engine::ObjectRef objUiLeft, objUiRight;  ///< The hub's two panels of buttons.
+    Engine::ObjectRef adHolder;
+    ButtonRef btnShop, btnGacha, btnBuilding, btnSelectMap, btnProgress, btnLuckySpin, btnLifting;
+    ButtonRef btnSetting;  ///< Optional.
+    ButtonRef btnStart;
+    ButtonRef btnPush;  ///< Pumps the balloon.
+    bool isPush = false;
+    std::vector<Engine::Ref<Engine::Image>> listImgKeys;
+
+    void Show(bool isShown) override;
+    void ActiveMainLobby() { Show(true); }
+    void OnOpenShop();
+    void OnOpenGacha();
+    void OnOpenProgress();
+    void OnSelectMap();
+    void OnClickBuilding();
+    void OnClickBtnSpin();
+    void OnClickShopSkin();
+    void OnClickLifting();
+    void OnClickBtnPlay();
+    void OnClickStart();
+    void ShowAniHide() { Show(false); }
+    void SetLayoutKey();
+
+    // At a gym machine (LobbyGym.cpp).
+    ButtonRef btnGym;  ///< The big tap button, also of the matches.
+    Engine::Ref<::ButtonTapTap> ButtonTapTap;
+    ButtonRef btnBack;
+    ButtonRef BtnChangeDumbbel;
+    ButtonRef btnGymUpgrade;
+    LabelRef txtCoin, txtLvl;             ///< On btnGymUpgrade.
+    Engine::ObjectRef objLeft, objRight;  ///< The machine's two groups of buttons.
+
+    void OnClickGym();
+    void OnClickButtonBack();
+    void OnClickBtnChangeDumbbel();
+    void UpgradeUiGymUpgrade();
+
+    // Rewards for a video (LobbyOffers.cpp).
+    ButtonRef btnAddCoin, btnAddExp, btnAddGem, btnAutoClick, btnDoubleHand, btnGift;
+    LabelRef txtRewardCoin, txtRewardExp;
+    Engine::ObjectRef objAdsAutoClick;  ///< The video badge, which the free first use goes without.
+
+    void OnClickAddCoin();
+    void OnClickAddExp();
+    void OnClickGem();
+    void OnClickAutoClick();
+    void OnClickDoubleHand();
+    void OnClickBtnGift();
+    void ResetRewardBtnAds();
+    /// Whether the gift is ready; a yes starts the next wait.
+    bool IsShowGift();
+
+    // The open map and its lifting zone (LobbyOpenMap.cpp).
+    ButtonRef btnHome, btnBattle, btnShopGacha, btnGems;
+    ButtonRef btnBuy, btnBuyVideo, btnUpgrade, btnSellX3;  ///< The parent of each is its row.
+    ButtonRef btnPlay, btnRole;
+    Engine::ObjectRef objGate, objTxt, tutHandToPlay;
+    std::vector<Engine::ObjectRef> objTut, objTutSell, objUiMapTycoon;
+    Engine::Ref<Engine::Layout> horizontalLayout;
+    LabelRef txtHighScoreRecord, txtHighScoreRecord1;
+    Engine::Ref<Engine::Image> imgHighScoreRecord;
+
+    void OnClickTab();
+    void OnClickBattle();
+    void OnClickPlayLobby();
+    void OnClickHome();
+    void OnClickShopGacha();
+    void ChangeUiZone(TypeMap typeMap);
+    void ActiveUiMapTycoon(bool isValue);
+    /// Shows as much of the lifting controls as its tutorial has reached.
+    void CheckTut();
+    void ShowTutSell(bool isShow);
+    void ShowTutBuy();
+    void ShowTutUpgrade();
+    void ShowTutOut();
+    void TutHandToPlay();
+    void SetHighScoreTarget();
+
+private:
+    void Start() override;
+    void LeaveHubFor(UICanvas& screen);
+    void GrantAutoClick();
+    Engine::Routine ActionWatchVideo();
+    void OnRewardGift();
+
+    bool isInit = false;
+    bool isTutPlay = false;
+};
