@@ -2,6 +2,8 @@
 
 #include "engine/render/Mesh.h"
 
+#include <span>
+
 namespace Art {
 
 /// Builds one vertex-coloured mesh out of rounded solids.
@@ -28,12 +30,13 @@ public:
         Piece& FadeTo(Color top);
         /// Gives each triangle the colour of its middle, with sharp borders: stripes and panels.
         Piece& Pattern(const std::function<Color(Vec3 fromPivot)>& colorAt);
-        /// Moves each vertex, measured from the pivot, and smooths the result.
+        /// Moves each vertex, measured from the pivot; `move` must be smooth.
         Piece& Warp(const std::function<Vec3(Vec3)>& move);
 
     private:
         friend class Shapes;
         Piece(Engine::MeshData& mesh, Vec3 pivot);
+        std::span<Engine::Vertex> Vertices() { return std::span(mesh.vertices).subspan(firstVertex); }
         Piece& Apply(const Engine::Mat4& transform);
         Piece& Blend(const std::function<Color(Color, float height)>& recolor);
 
@@ -49,7 +52,7 @@ public:
     /// A lazy mesh; `build` must be pure.
     static Engine::MeshRef Make(std::function<void(Shapes&)> build);
 
-    /// 12 triangles when sharp, 44 when rounded, and 108 when `round` is a good part of its size.
+    /// 12 triangles when sharp, 44 when rounded, and 116 when `round` is a good part of its size.
     Piece Box(Color color, Vec3 center, Vec3 size, float round = 0);
     Piece Ball(Color color, Vec3 center, float radius) { return Ellipsoid(color, center, Vec3(radius)); }
     Piece Ellipsoid(Color color, Vec3 center, Vec3 radii);
@@ -86,9 +89,11 @@ public:
 
 private:
     int SidesFor(float radius) const;
+    Piece Globe(Color color, Vec3 center, Vec3 radii, float fromTurns);
     Piece Spin(Color color, Vec3 from, Vec3 to, const std::vector<Vec2>& profile);
     void AddFacing(std::uint32_t a, std::uint32_t b, std::uint32_t c);
-    void AddGrid(std::size_t first, int rows, int columns, bool wraps);
+    /// Joins the rings of `columns` vertices each that were added from `first` on.
+    void AddBands(std::size_t first, int columns);
     void AddFace(Color color, const std::vector<Vec2>& outline, Vec3 origin, Vec3 yAxis, Vec3 normal);
 
     Engine::MeshData mesh;
