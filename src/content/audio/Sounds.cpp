@@ -1,0 +1,8 @@
+#include "content/audio/Sounds.h"
+
+namespace Content {
+
+// TODO(sound): name the clips.
+void FillSoundData(SoundData& /*data*/) {}
+
+}  // namespace Content

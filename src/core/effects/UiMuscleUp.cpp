@@ -1,0 +1,35 @@
+#include "core/effects/UiMuscleUp.h"
+
+#include "core/base/Calculation.h"
+#include "engine/render/Screen.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr float LifeSeconds = 2;
+constexpr float Speed = 50;
+constexpr float Rise = 200;
+constexpr float Scatter = 0.75f;  ///< Of half the screen.
+
+}  // namespace
+
+void UiMuscleUp::SetUiMuscleUp(const std::string& txtScaleUp, ObjectRef parent) {
+    Owner().SetParent(parent);
+    txtMuscleUp->text = "+" + Calculation::FormatValue(txtScaleUp);
+    Vec2 reach = Screen::Size() * (Scatter / 2);
+    Vec2 offset{Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)};
+    SetPosition(Vec3(Vec2(parent->Position()) + offset, 0));
+    target = RectTransform::Of(this).AnchoredPosition() + Vec2(0, Rise);
+    Owner().SetLocalRotation(NoRotation);
+}
+
+void UiMuscleUp::OnEnable() { timer = LifeSeconds; }
+
+void UiMuscleUp::Update() {
+    RectTransform& rect = RectTransform::Of(this);
+    rect.SetAnchoredPosition(MoveTowards(Vec3(rect.AnchoredPosition(), 0), Vec3(target, 0), Speed * Time::Delta()));
+    Owner().SetLocalScale(1);
+    timer -= Time::Delta();
+    if (timer <= 0) SetActive(false);
+}

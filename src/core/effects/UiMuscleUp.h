@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/Label.h"
+
+/// A "+N" that drifts up the screen for two seconds.
+class UiMuscleUp final : public Engine::Component {
+public:
+    Engine::Ref<Engine::Label> txtMuscleUp;
+
+    /// Shows a big number, in its compact form, somewhere round `parent`.
+    void SetUiMuscleUp(const std::string& txtScaleUp, Engine::ObjectRef parent);
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    Engine::Vec2 target{0};
+    float timer = 0;
+};

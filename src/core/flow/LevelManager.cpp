@@ -1,0 +1,29 @@
+#include "core/flow/LevelManager.h"
+
+#include "core/flow/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/camera/Camera.h"
+
+using namespace Engine;
+
+void LevelManager::Start() {
+    SetUpLevelEnvironment();
+    GameManager::Instance->RegisterLevelManager(this);
+}
+
+void LevelManager::EndGame(LevelResult levelResult) {
+    constexpr float ResultDelay = 2;
+    if (Result != LevelResult::NotDecided)
+        return Log::Warning(fmt::format(
+            "Level has already ended with result ${} but another request for result ${} is still being sent!",
+            NameOf(Result), NameOf(levelResult)));
+    Result = levelResult;
+    GameManager::Instance->DelayedEndgame(levelResult, ResultDelay);
+}
+
+void LobbyManager::SetUpCamera() {
+    Camera& main = *GameManager::Instance->mainCamera->camera;
+    main.SetPosition(camera->Position());
+    main.Owner().SetRotation(camera->Owner().Rotation());
+    main.fieldOfView = camera->fieldOfView;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/data/Types.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Camera;
+}
+
+/// Registers its level scene with the game manager, and takes the level's one result.
+class LevelManager : public Engine::Component {
+public:
+    /// Empty during a load and in the city builder.
+    static inline Engine::Ref<LevelManager> instance;
+
+    Engine::Ref<class BrawnexManager> brawnex;
+    Engine::Ref<class BalloonRacingController> balloonRacing;  ///< Where the scene has one.
+    LevelResult Result = LevelResult::NotDecided;
+
+    /// Only the first result counts; its screen follows two seconds later.
+    void SetEndGame(LevelResult levelResult) { EndGame(levelResult); }
+    virtual void ResetLevelState() { Result = LevelResult::NotDecided; }
+    virtual void StartLevel() = 0;
+
+protected:
+    void Awake() override { instance = this; }
+    void Start() override;
+    virtual void SetUpLevelEnvironment() { ResetLevelState(); }
+    virtual void EndGame(LevelResult levelResult);
+};
+
+/// The level manager that every level scene uses.
+class LobbyManager final : public LevelManager {
+public:
+    Engine::Ref<Engine::Camera> camera;
+
+    void StartLevel() override {}
+    /// Gives the main camera the pose and lens of `camera`.
+    void SetUpCamera();
+};
