@@ -258,6 +258,17 @@ Shapes::Piece Shapes::Tile(Color color, Vec3 center, Vec2 size) {
     return Patch(color, center, RoundedOutline(size, 0));
 }
 
+Shapes::Piece Shapes::Decal(Color color, Vec3 center, std::vector<Vec2> outline) {
+    Piece piece(mesh, center);
+    MakeAnticlockwise(outline);
+    AddFace(color, outline, center, AxisY, AxisZ);
+    return piece;
+}
+
+Shapes::Piece Shapes::Pane(Color color, Vec3 center, Vec2 size) {
+    return Decal(color, center, RoundedOutline(size, 0));
+}
+
 Shapes::Piece Shapes::Disc(Color color, Vec3 center, float radius, float holeRadius) {
     return Lathe(color, center, {{radius, 0}, {holeRadius, 0}});
 }

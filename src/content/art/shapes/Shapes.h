@@ -76,6 +76,9 @@ public:
     Piece Patch(Color color, Vec3 center, std::vector<Vec2> outline);
     Piece Tile(Color color, Vec3 center, Vec2 size);
     Piece Disc(Color color, Vec3 center, float radius, float holeRadius = 0);
+    /// Flat and facing +z, to lay on a wall: an outline in x and y, and a rectangle.
+    Piece Decal(Color color, Vec3 center, std::vector<Vec2> outline);
+    Piece Pane(Color color, Vec3 center, Vec2 size);
     Piece Add(const Engine::MeshData& other, Vec3 position = Vec3(0));
 
     /// All that `build` adds, moved to `position`, as one piece.
