@@ -3,7 +3,7 @@
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/ui/UiController.h"
-#include "meta/quests/QuestController.h"
+#include "meta/quest/QuestController.h"
 
 #include <algorithm>
 

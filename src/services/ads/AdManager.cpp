@@ -5,8 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Run.h"
 #include "engine/scene/Scenes.h"
-#include "meta/quests/QuestController.h"
-#include "meta/quests/UiQuest.h"
+#include "meta/quest/QuestController.h"
+#include "meta/quest/UiQuest.h"
 #include "services/analytics/Analytics.h"
 #include "services/ports/Device.h"
 

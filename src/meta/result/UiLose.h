@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/ui/UICanvas.h"
+
+// TODO(balloons): the lose screen with its revive.
+class UiLose : public UICanvas {};

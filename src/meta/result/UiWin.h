@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/ui/UICanvas.h"
+
+// TODO(balloons): the money win screen.
+class UiWin : public UICanvas {
+public:
+    void Init(int /*gold*/) {}
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/ui/UICanvas.h"
+
+// TODO(fights): the boosters offered in a match.
+class UiBooster : public UICanvas {};

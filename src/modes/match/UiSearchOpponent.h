@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/ui/UICanvas.h"
+
+// TODO(fights): the search for an opponent.
+class UiSearchOpponent : public UICanvas {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/ui/UICanvas.h"
+
+// TODO(photo): the studio screen.
+class UiPose : public UICanvas {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/ui/UICanvas.h"
+
+// TODO(race): the race HUD.
+class UiRace : public UICanvas {};

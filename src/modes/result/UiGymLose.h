@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/ui/UICanvas.h"
+
+// TODO(fights): the lose screen.
+class UiGymLose : public UICanvas {};

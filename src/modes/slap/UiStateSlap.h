@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/ui/UICanvas.h"
+
+// TODO(slap): the league ladder.
+class UiStateSlap : public UICanvas {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// TODO(balloons): the matchmaking lobby.
+class UiMatching : public Engine::Component {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// TODO(lifting): the upgrade panel.
+class UiUpgrade : public Engine::Component {};
