@@ -14,6 +14,7 @@ enum Limbs { Left = 1, Right = 2, Both = 3 };
 enum class From {
     Shoulder,  ///< In arm lengths, along the model's axes.
     Chest,     ///< The front of the breastbone; turns with it.
+    Collar,    ///< The front of the chest, ahead of the arm's own shoulder.
     Hip,       ///< The side of the waist.
     Head,      ///< The middle of the skull, in head radii; turns with it.
     Knee,      ///< The front of the knee.
@@ -70,8 +71,8 @@ struct Pose {
     [[nodiscard]] Pose Arm(Limbs limbs, Vec3 upper, Vec3 lower) const;
     /// Puts the palm on a point, with the elbow toward `elbow`. To and from such a key the hand goes straight.
     [[nodiscard]] Pose Reach(Limbs limbs, From from, Vec3 target, Vec3 elbow = {0.6f, -0.6f, -0.5f}) const;
-    /// Both fists on a level bar, which the bar anchor follows; overhand unless `roll` is 90.
-    [[nodiscard]] Pose Bar(From from, Vec3 target, Vec3 elbow, float roll = -90) const;
+    /// Closes both fists on one level bar, which the bar anchor follows.
+    [[nodiscard]] Pose OnBar(bool underhand = false) const;
     /// With the forearm held forward, a `roll` of 0 has the thumb up, 90 the palm up and -90 the palm down.
     /// `flex` bends the hand toward the palm.
     [[nodiscard]] Pose Wrist(Limbs limbs, float roll, float flex = 0) const;

@@ -17,7 +17,7 @@ struct Hat {
 std::span<const Hat> Hats();
 Engine::Sprite HatIcon(int hat);
 
-/// A right boxing glove in the space of a hand, white where the material's colour should show.
+/// A boxing glove in hand sizes from the wrist, white where the material's colour should show.
 Engine::MeshRef GloveMesh(bool left);
 
 }  // namespace People

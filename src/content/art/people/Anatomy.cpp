@@ -1,0 +1,350 @@
+#include "content/art/people/Anatomy.h"
+
+#include "content/art/people/Outfit.h"
+#include "content/art/shapes/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Engine;
+
+namespace People::Anatomy {
+namespace {
+
+using Outfit::Swatch;
+
+enum Group { TrunkGroup, ArmGroup, LegGroup };
+
+struct Budget {
+    int trunk, head, hand;  ///< Triangles.
+    int shoeSides;
+    float error;  ///< In shoulder heights.
+};
+constexpr std::array<Budget, DetailCount> Budgets{
+    {{5400, 900, 520, 14, 0}, {2400, 380, 200, 9, 0.0035f}, {960, 170, 64, 6, 0.008f}, {210, 64, 12, 4, 0.025f}}};
+
+/// Sculpts everything between neck, wrists and ankles, in shoulder heights. `m` picks from scrawny to absurd.
+class Physique {
+public:
+    explicit Physique(const Body& body) : body(body), fat(body.build.belly), woman(body.build.woman) {
+        clay.group = TrunkGroup;
+        Trunk();
+        clay.group = ArmGroup;
+        Arms();
+        clay.group = LegGroup;
+        Legs();
+    }
+
+    Sculpt clay;
+
+private:
+    float m(float scrawny, float absurd) const { return body.ByMuscle(scrawny, absurd); }
+    Vec3 m(Vec3 scrawny, Vec3 absurd) const { return body.ByMuscle(scrawny, absurd); }
+    Vec3 Joint(Bones::Limb bone) const { return body.RestPlace(BoneOf(Right, bone)) / body.shoulderHeight; }
+
+    void Trunk() {
+        Vec3 shoulder = Joint(Bones::Arm);
+        Vec3 slim = woman ? Vec3(0.84f, 1, 0.9f) : Vec3(1);
+        Vec3 waist = m({0.072f, 0.13f, 0.056f}, {0.116f, 0.15f, 0.092f}) * slim;
+        clay.Lump({0, 0.61f, -0.003f}, m({0.086f, 0.07f, 0.062f}, {0.132f, 0.08f, 0.095f}), 0.03f);
+        clay.Ball(m({0.04f, 0.575f, -0.024f}, {0.066f, 0.575f, -0.05f}), m(0.046f, 0.08f) + (woman ? 0.009f : 0), 0.02f);
+        clay.Lump({0, 0.73f, 0}, waist, 0.03f);
+        clay.Lump({0, m(0.89f, 0.91f), m(0, -0.005f)}, m({0.088f, 0.13f, 0.064f}, {0.2f, 0.15f, 0.135f}) * slim, 0.035f);
+        clay.Limb(m({0.015f, 0.76f, -0.012f}, {0.04f, 0.75f, -0.025f}), m(0.03f, 0.058f),
+                  m({0.05f, 0.93f, -0.018f}, {0.16f, 0.925f, -0.05f}) * slim, m(0.036f, 0.108f), 0.02f);
+        clay.Limb(m({0, 1.0f, -0.012f}, {0.02f, 1.075f, -0.045f}), m(0.03f, 0.075f),
+                  {shoulder.x * 0.8f, m(0.997f, 1.02f), -0.01f}, m(0.027f, 0.065f), 0.025f);
+        Vec3 skull = body.skull / body.shoulderHeight;
+        float neck = m(0.029f, 0.066f) * slim.x + fat * 0.012f;
+        clay.Limb({0, 1, -0.008f}, neck * 1.08f, skull - Vec3(0, 0.07f, 0.018f), neck, 0.018f);
+        if (fat > 0) clay.Lump({0, 0.73f, 0.045f * fat}, waist + Vec3(0.085f, 0.01f, 0.09f) * fat, 0.05f);
+        if (woman) {
+            clay.Lump({m(0.04f, 0.09f), 0.905f, m(0.048f, 0.11f)}, Vec3(m(0.044f, 0.07f)), 0.025f);
+            return;
+        }
+        clay.Lump(m({0.04f, 0.935f, 0.036f}, {0.113f, 0.945f, 0.098f}), m({0.046f, 0.042f, 0.026f}, {0.128f, 0.088f, 0.086f}),
+                  m(0.016f, 0.01f));
+        if (fat < 0.2f && body.build.muscle > 0.15f) Abdominals();
+    }
+
+    void Abdominals() {
+        float depth = m(0.004f, 0.017f);
+        std::vector<Vec3> places;
+        for (float y : {0.822f, 0.768f, 0.714f}) places.push_back(clay.Trace({m(0.022f, 0.037f), y, 0.3f}, -AxisZ));
+        for (Vec3 place : places) clay.Lump(place - AxisZ * (0.022f - depth), {m(0.026f, 0.04f), 0.029f, 0.022f}, 0.006f);
+    }
+
+    void Arms() {
+        Vec3 shoulder = Joint(Bones::Arm), elbow = Joint(Bones::Forearm), wrist = Joint(Bones::Hand);
+        float soft = fat * 0.016f, melt = woman ? 0.02f : 0.011f;
+        clay.Lump(shoulder + m({0.004f, 0, 0}, {0.018f, 0.008f, 0}), m({0.038f, 0.034f, 0.035f}, {0.112f, 0.104f, 0.108f}) + soft,
+                  m(0.016f, 0.012f));
+        clay.Limb(shoulder, m(0.023f, 0.066f) + soft, elbow, m(0.02f, 0.052f) + soft / 2, 0.01f);
+        clay.Lump(Lerp(shoulder, elbow, 0.6f) + AxisZ * m(0.002f, 0.044f), m({0.055f, 0.02f, 0.02f}, {0.088f, 0.078f, 0.086f}), melt);
+        clay.Lump(Lerp(shoulder, elbow, 0.52f) - AxisZ * m(0.002f, 0.04f), m({0.06f, 0.02f, 0.02f}, {0.105f, 0.074f, 0.068f}), melt);
+        clay.Ball(elbow, m(woman ? 0.02f : 0.025f, 0.054f), 0.01f);
+        clay.Limb(Lerp(elbow, wrist, 0.33f), m(0.022f, 0.076f) + soft / 2, wrist, m(0.018f, 0.038f), 0.016f);
+    }
+
+    void Legs() {
+        Vec3 hip = Joint(Bones::Thigh), knee = Joint(Bones::Shin), ankle = Joint(Bones::Foot);
+        float soft = fat * 0.02f + (woman ? 0.007f : 0);
+        clay.Limb(hip, m(0.041f, 0.074f) + soft, knee, m(0.025f, 0.05f) + soft / 2, 0.016f);
+        clay.Lump(Lerp(hip, knee, 0.46f) + m({0, 0, 0.003f}, {0.014f, 0, 0.014f}),
+                  m({0.033f, 0.1f, 0.035f}, {0.092f, 0.125f, 0.1f}) + soft, 0.014f);
+        clay.Lump(Lerp(hip, knee, 0.78f) + m(Vec3(0), {-0.026f, 0, 0.03f}), m(Vec3(0.02f), {0.045f, 0.056f, 0.05f}), 0.01f);
+        clay.Ball(knee + AxisZ * 0.004f, m(woman ? 0.025f : 0.031f, 0.052f), 0.01f);
+        clay.Limb(knee, m(0.024f, 0.048f), ankle, m(0.021f, 0.037f), 0.01f);
+        clay.Lump(Lerp(knee, ankle, 0.36f) - AxisZ * m(0.005f, 0.022f),
+                  m({0.025f, 0.065f, 0.027f}, {0.072f, 0.08f, 0.072f}) + soft / 2, 0.018f);
+    }
+
+    const Body& body;
+    float fat;
+    bool woman;
+};
+
+/// Collects the bones that pull on a vertex.
+class Pulls {
+public:
+    struct Link {
+        int bone;
+        float takesOver;  ///< The share that it takes from all the bones before it.
+    };
+
+    /// Spreads `share` along a chain of bones.
+    Pulls& Chain(float share, int root, std::initializer_list<Link> links = {}) {
+        for (auto link = std::rbegin(links); link != std::rend(links); ++link) {
+            pulls.emplace_back(share * link->takesOver, link->bone);
+            share *= 1 - link->takesOver;
+        }
+        pulls.emplace_back(share, root);
+        return *this;
+    }
+
+    SkinWeights Strongest() {
+        SkinWeights skin;
+        pulls.resize(std::max(pulls.size(), skin.bones.size()));
+        std::ranges::sort(pulls, std::greater());
+        float total = pulls[0].first + pulls[1].first + pulls[2].first + pulls[3].first;
+        for (std::size_t i = 0; i < skin.bones.size(); ++i) {
+            skin.weights[i] = pulls[i].first / total;
+            skin.bones[i] = std::uint8_t(pulls[i].second);
+        }
+        return skin;
+    }
+
+private:
+    std::vector<std::pair<float, int>> pulls;
+};
+
+/// A point belongs to the trunk, an arm or a leg by which clay is nearest, and to a bone by how far along it is.
+SkinWeights WeighTrunk(const Body& body, const Sculpt& clay, Vec3 point) {
+    using namespace Bones;
+    Side side = point.x < 0 ? Left : Right;
+    auto bone = [&](Limb limb) { return BoneOf(side, limb); };
+    float out = std::abs(point.x), y = point.y, unit = body.shoulderHeight;
+    float shoulder = body.shoulderX / unit, elbow = shoulder + body.upperArm / unit;
+    float armJoint = body.ByMuscle(0.03f, 0.06f), legJoint = body.ByMuscle(0.04f, 0.06f);
+
+    float toTrunk = clay.Distance(point, TrunkGroup), seam = body.ByMuscle(0.02f, 0.04f);
+    float arm = Ramp(-seam, seam, toTrunk - clay.Distance(point, ArmGroup));
+    float leg = Ramp(-0.04f, 0.03f, toTrunk - clay.Distance(point, LegGroup)) * Ramp(0.66f, 0.54f, y) *
+                std::max(Ramp(0, 0.035f, out), Ramp(0.52f, 0.48f, y));
+    float neckTop = body.RestPlace(Bones::Head).y / unit;
+    return Pulls()
+        .Chain((1 - arm) * (1 - leg), Hips,
+               {{Spine, Ramp(0.62f, 0.73f, y)},
+                {Chest, Ramp(0.73f, 0.86f, y)},
+                {bone(Collar), Ramp(0.25f, 1, out / shoulder) * Ramp(0.84f, 0.98f, y)},
+                {Bones::Head, Ramp(neckTop - 0.04f, neckTop + 0.04f, y) * Ramp(-0.07f, -0.03f, point.z) * Ramp(0.1f, 0.06f, out)}})
+        .Chain(arm, bone(Deltoid),
+               {{bone(Arm), Ramp(shoulder + armJoint * 0.3f, shoulder + armJoint * 2.2f, out)},
+                {bone(Elbow), Ramp(elbow - armJoint, elbow, out)},
+                {bone(Forearm), Ramp(elbow, elbow + armJoint, out)}})
+        .Chain(leg, bone(Thigh),
+               {{bone(Knee), Ramp(Level::Knee + legJoint, Level::Knee, y)},
+                {bone(Shin), Ramp(Level::Knee, Level::Knee - legJoint, y)}})
+        .Strongest();
+}
+
+/// Splits the mesh along its sides, so that each triangle lies wholly in the front or the back view.
+MeshData Unwrapped(const Body& body, const MeshData& mesh) {
+    constexpr std::uint32_t Unused = ~0u;
+    MeshData split;
+    std::vector<std::array<std::uint32_t, 2>> copies(mesh.vertices.size(), {Unused, Unused});
+    for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
+        std::span corners(&mesh.indices[first], 3);
+        float depth = 0;
+        for (auto corner : corners) depth += mesh.vertices[corner].position.z;
+        bool front = depth > 0;
+        for (auto corner : corners) {
+            std::uint32_t& copy = copies[corner][front];
+            if (copy == Unused) {
+                copy = std::uint32_t(split.vertices.size());
+                split.vertices.push_back(mesh.vertices[corner]);
+                split.vertices.back().uv = Outfit::Uv(body, mesh.vertices[corner].position, front);
+                split.skin.push_back(mesh.skin[corner]);
+            }
+            split.indices.push_back(copy);
+        }
+    }
+    return split;
+}
+
+MeshData Painted(MeshData mesh, Swatch swatch) {
+    for (Vertex& vertex : mesh.vertices) vertex.uv = Outfit::Uv(swatch);
+    return mesh;
+}
+
+MeshData FixedTo(int bone, MeshData mesh) {
+    mesh.skin.assign(mesh.vertices.size(), Pulls().Chain(1, bone).Strongest());
+    return mesh;
+}
+
+/// A flat right hand, in hand sizes from the wrist.
+const std::array<MeshData, DetailCount>& HandLevels() {
+    static const auto levels = [] {
+        Sculpt clay;
+        clay.mirrored = false;
+        clay.Ball({0.05f, 0, 0}, 0.3f, 0.1f);
+        clay.Lump({0.55f, -0.02f, 0}, {0.56f, 0.27f, 0.48f}, 0.15f);
+        clay.Limb({0.92f, 0, -0.32f}, 0.19f, {0.92f, 0, 0.32f}, 0.2f, 0.15f);
+        for (auto [z, tip] : {std::pair{0.39f, 1.76f}, {0.13f, 1.84f}, {-0.13f, 1.78f}, {-0.38f, 1.64f}})
+            clay.Limb({1, 0.02f, z * 0.95f}, 0.165f, {tip, 0, z * 1.08f}, 0.14f, 0.02f);
+        clay.group = 1;
+        clay.Limb(HandPoint::ThumbRoot, 0.23f, {0.9f, -0.22f, 0.85f}, 0.15f, 0.08f);
+        MeshData surface = clay.Surface(0.05f);
+
+        std::array<MeshData, DetailCount> made;
+        for (int level = 0; level < DetailCount; ++level) {
+            MeshData& hand = made[level] = Painted(clay.Finish(surface, Budgets[level].hand, 0.16f), Swatch::Skin);
+            for (const Vertex& vertex : hand.vertices) {
+                Vec3 at = vertex.position;
+                float knuckles = HandPoint::Knuckles.x, middle = HandPoint::MidFingers.x;
+                hand.skin.push_back(Pulls()
+                                        .Chain(1, Bones::Hand,
+                                               {{Bones::Fingers, Ramp(knuckles - 0.05f, knuckles + 0.2f, at.x)},
+                                                {Bones::Tips, Ramp(middle - 0.06f, middle + 0.14f, at.x)},
+                                                {Bones::Thumb, Ramp(0, 0.15f, clay.Distance(at, 0) - clay.Distance(at, 1))}})
+                                        .Strongest());
+            }
+        }
+        return made;
+    }();
+    return levels;
+}
+
+/// A trainer of length 1 on the ground under the ankle.
+MeshData ShoeMesh(int level) {
+    Art::Shapes upper, white;
+    upper.sides = white.sides = Budgets[level].shoeSides;
+    upper.Dome(White, {0, level == Crowd ? 0 : 0.07f, 0.22f}, {0.22f, 0.27f, 0.47f}).Shade(0.85f);
+    if (level <= Extra) {
+        upper.Lathe(White, {0, 0.07f, -0.02f}, {{0.22f, 0}, {0.215f, 0.18f}, {0.185f, 0.33f}, {0, 0.34f}}).Shade(0.85f);
+        white.Lathe(White, {0, 0, 0.21f}, {{0.24f, 0}, {0.25f, 0.05f}, {0.235f, 0.1f}, {0, 0.1f}}).Scale({1, 1, 2.04f});
+    }
+    if (level <= Near) {
+        white.Dome(White, {0, 0.08f, 0.5f}, {0.18f, 0.185f, 0.2f});
+        white.Lathe(White, {0, 0, -0.03f}, {{0.235f, 0}, {0.245f, 0.05f}, {0.23f, 0.1f}});
+    }
+    if (level == Close) {
+        white.sides = 5;
+        for (float z : {0.22f, 0.31f}) white.Capsule(White, {-0.08f, 0.345f - (z - 0.22f) * 0.2f, z}, {0.08f, 0.345f - (z - 0.22f) * 0.2f, z}, 0.024f);
+    }
+    MeshData shoe = Painted(upper.Finish(), Swatch::Shoe);
+    shoe.Append(Painted(white.Finish(), Swatch::Plain));
+    return shoe;
+}
+
+void AddHandsAndShoes(const Body& body, int level, MeshData& mesh) {
+    MeshData shoe = ShoeMesh(level);
+    for (Side side : Sides) {
+        MeshData hand = HandLevels()[level];
+        for (SkinWeights& skin : hand.skin)
+            for (auto& bone : skin.bones) bone = std::uint8_t(BoneOf(side, Bones::Limb(bone)));
+        Vec3 wrist = body.RestPlace(BoneOf(side, Bones::Hand));
+        mesh.Append(hand, Compose(wrist, NoRotation, Vec3(Sign(side), 1, 1) * body.handSize));
+        int bone = BoneOf(side, Bones::Shoe);
+        mesh.Append(FixedTo(bone, shoe), Compose(Flat(body.RestPlace(bone)), NoRotation, Vec3(body.shoeLength)));
+    }
+}
+
+/// Swells the middle of the body outward and forward.
+void AddPaunch(const Body& body, MeshData& mesh) {
+    float unit = body.shoulderHeight;
+    for (const Vertex& vertex : mesh.vertices) {
+        Vec3 at = vertex.position / unit;
+        float share = std::sqrt(Ramp(0.52f, 0.72f, at.y) * Ramp(0.95f, 0.72f, at.y)) * Ramp(0.22f, 0.16f, std::abs(at.x));
+        Vec3 outward = Normalized(Flat(at));
+        Vec3 round = Normalized(outward + AxisY * (at.y - 0.72f) * 6.0f);
+        mesh.morph.push_back({outward * (0.06f + 0.045f * outward.z) * share * unit, (round - vertex.normal) * share});
+    }
+}
+
+}  // namespace
+
+Sculpt Head(const Build& build, bool withNoseAndEars) {
+    float jaw = build.woman ? 0 : std::max(build.muscle, build.belly * 0.8f);
+    Sculpt clay;
+    clay.Lump({0, 0, 0}, {0.94f, 1, 0.98f}, 0.1f);
+    clay.Lump({0, -0.48f, 0.18f}, Lerp(Vec3(0.7f, 0.68f, 0.72f), Vec3(0.84f, 0.72f, 0.76f), jaw), 0.2f);
+    if (!build.woman) {
+        clay.Limb(Lerp(Vec3(0.3f, -0.6f, 0.1f), Vec3(0.58f, -0.78f, 0.05f), jaw), 0.32f,
+                  Lerp(Vec3(0.03f, -0.85f, 0.42f), Vec3(0.2f, -1.02f, 0.58f), jaw), Lerp(0.26f, 0.33f, jaw), 0.25f);
+    }
+    if (withNoseAndEars) {
+        float nose = build.woman ? 0.7f : 1;
+        clay.Lump({0, -0.27f, 0.99f}, Vec3(0.16f, 0.13f, 0.17f) * nose, 0.07f);
+        clay.Lump({0.96f, -0.14f, -0.02f}, Vec3(0.17f, 0.25f, 0.13f) * Lerp(nose, 1.0f, 0.4f), 0.05f);
+        clay.carving = true;
+        clay.Lump({1.02f, -0.14f, 0.11f}, {0.07f, 0.13f, 0.08f}, 0.04f);
+    }
+    return clay;
+}
+
+MeshData FacePatch(const Build& build, int cells) {
+    Sculpt head = Head(build, false);
+    // A coarse patch cuts across the curve of the head, so it has to stand further off.
+    float lift = 0.012f + 0.9f / float(cells * cells);
+    MeshData patch;
+    for (int row = 0; row <= cells; ++row) {
+        for (int column = 0; column <= cells; ++column) {
+            Vec2 uv = Vec2(column, row) / float(cells), place = FaceArea.min + FaceArea.Size() * uv;
+            Vec3 point = head.Trace({-place.x, place.y, 1.6f}, -AxisZ), normal = head.Normal(point, 0.02f);
+            patch.vertices.push_back({point + normal * (lift - head.Distance(point)), normal, uv, White});
+            if (row == 0 || column == 0) continue;
+            auto last = std::uint32_t(patch.vertices.size() - 1), below = last - std::uint32_t(cells) - 1;
+            patch.indices.insert(patch.indices.end(), {last, below, last - 1, below, below - 1, last - 1});
+        }
+    }
+    return patch;
+}
+
+std::vector<MeshData> BodyLevels(const Body& body) {
+    Sculpt trunk = Physique(body).clay, head = Head(body.build, true);
+    MeshData trunkSurface = trunk.Surface(body.ByMuscle(0.0085f, 0.0105f)), headSurface = head.Surface(0.055f);
+
+    std::vector<MeshData> levels;
+    for (const Budget& budget : Budgets) {
+        // Each level starts from the one before, which is far quicker than from the full surface.
+        trunkSurface = trunk.Finish(trunkSurface, budget.trunk, body.ByMuscle(0.018f, 0.03f));
+        headSurface = head.Finish(headSurface, budget.head, 0.14f);
+
+        MeshData mesh = trunkSurface;
+        for (Vertex& vertex : mesh.vertices) {
+            mesh.skin.push_back(WeighTrunk(body, trunk, vertex.position));
+            vertex.position *= body.shoulderHeight;
+        }
+        mesh = Unwrapped(body, mesh);
+        mesh.Append(FixedTo(Bones::Head, Painted(headSurface, Swatch::Skin)),
+                    Compose(body.skull, NoRotation, Vec3(body.headRadius)));
+        AddHandsAndShoes(body, int(levels.size()), mesh);
+        if (body.build.hasPaunchShape) AddPaunch(body, mesh);
+        mesh.error = budget.error * body.shoulderHeight;
+        levels.push_back(std::move(mesh));
+    }
+    return levels;
+}
+
+}  // namespace People::Anatomy
