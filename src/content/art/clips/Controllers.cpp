@@ -18,7 +18,10 @@ template <class Fill> ControllerRef Make(Fill fill) {
 void AddLocomotion(AnimLayer& layer) {
     layer.Add("Idle", Family("Idle")).Variants("IdleType").To("Run", {When("Run")}).To("Walk", {When("Walk")});
     layer.Add("Walk", {Named("Walk")}).To("Run", {When("Run")}).To("Idle", {Unless("Walk")});
-    layer.Add("Run", {Named("Run"), Named("Treadmill")}).Variants("Treadmill").SpeedFrom("SpeedRun").To("Idle", {Unless("Run")});
+    layer.Add("Run", {Named("Run"), Named("Treadmill")})
+        .Variants("Treadmill")
+        .SpeedFrom("SpeedRun")
+        .To("Idle", {Unless("Run")});
 }
 
 void AddResults(AnimLayer& layer) {
@@ -39,7 +42,8 @@ ControllerRef HubController() {
 }
 
 ControllerRef CheerController() {
-    static const ControllerRef controller = Make([](auto& layers) { layers[0].Add("Cheer", Family("Cheer")).Variants("CheerType"); });
+    static const ControllerRef controller =
+        Make([](auto& layers) { layers[0].Add("Cheer", Family("Cheer")).Variants("CheerType"); });
     return controller;
 }
 

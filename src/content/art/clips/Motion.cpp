@@ -60,13 +60,15 @@ void Motion::Sample(const People::Body& body, float time, Engine::Pose& bones) c
         touch(from, time);
         touch(to, time);
     }
-    Solve(body, from, to, Evaluate(keys[next].ease, Engine::InverseLerp(keys[next - 1].time, keys[next].time, time)), bones);
+    Solve(body, from, to, Evaluate(keys[next].ease, Engine::InverseLerp(keys[next - 1].time, keys[next].time, time)),
+          bones);
 }
 
 Motion::operator Engine::ClipRef() const {
     Motion whole = *this;
     if (keys.back().time < 1) whole.Key(1, loops ? keys.front().pose : keys.back().pose);
-    Engine::Clip clip{name, seconds, loops, events, [whole](const Engine::Skeleton& skeleton, float at, Engine::Pose& bones) {
+    Engine::Clip clip{name, seconds, loops, events,
+                      [whole](const Engine::Skeleton& skeleton, float at, Engine::Pose& bones) {
                           whole.Sample(dynamic_cast<const People::Body&>(skeleton), at / whole.seconds, bones);
                       }};
     for (auto& event : clip.events) event.time *= seconds;

@@ -40,7 +40,8 @@ Pose Pose::Reach(Limbs limbs, From from, Vec3 target, Vec3 elbow) const {
 }
 
 Pose Pose::OnBar(bool underhand) const {
-    return WithLimbs(Fist(Both).Wrist(Both, underhand ? 90 : -90), &Pose::arms, Both, [](ArmPose& arm) { arm.onBar = 1; });
+    return WithLimbs(Fist(Both).Wrist(Both, underhand ? 90 : -90), &Pose::arms, Both,
+                     [](ArmPose& arm) { arm.onBar = 1; });
 }
 
 Pose Pose::Wrist(Limbs limbs, float roll, float flex) const {

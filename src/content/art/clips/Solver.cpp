@@ -13,7 +13,6 @@ namespace {
 namespace Bones = People::Bones;
 namespace HandPoint = People::HandPoint;
 
-constexpr float StandardHeight = 1.8f;
 /// Limbs stop just short of straight, where the direction of a joint is still defined.
 constexpr float FullStretch = 0.997f;
 
@@ -53,7 +52,8 @@ public:
             bones[bone] = {undo * (placed[bone].position - parent.position), undo * placed[bone].rotation};
         }
         const BonePose& hips = placed[Bones::Hips];
-        bones[Bones::Hips] = {hips.position + Mixed(&Pose::flight) * body.legLength, Euler(Mixed(&Pose::spin)) * hips.rotation};
+        bones[Bones::Hips] = {hips.position + Mixed(&Pose::flight) * body.legLength,
+                              Euler(Mixed(&Pose::spin)) * hips.rotation};
     }
 
 private:
@@ -68,7 +68,9 @@ private:
     Vec3 Carried(int bone, Vec3 restPoint) const {
         return placed[bone].position + placed[bone].rotation * (restPoint - body.RestPlace(bone));
     }
-    void Place(int bone, Quat rotation) { placed[bone] = {Carried(body.bones[bone].parent, body.RestPlace(bone)), rotation}; }
+    void Place(int bone, Quat rotation) {
+        placed[bone] = {Carried(body.bones[bone].parent, body.RestPlace(bone)), rotation};
+    }
     void Bend(int bone, Quat relative) { Place(bone, placed[body.bones[bone].parent].rotation * relative); }
 
     /// The ankle, with the foot rocked about its toes or its heel so that neither goes into the ground.
@@ -78,11 +80,14 @@ private:
         Vec3 rest = body.RestPlace(BoneOf(side, Bones::Foot));
         Vec3 pivot{0, -rest.y, body.shoeLength * (pitch > 0 ? 0.66f : -0.26f)};
         Quat rotation = Euler(pitch, yaw, 0);
-        return {rest + Outward(side, Mix(a.offset, b.offset)) * body.legLength + Euler(0, yaw, 0) * pivot - rotation * pivot, rotation};
+        return {rest + Outward(side, Mix(a.offset, b.offset)) * body.legLength + Euler(0, yaw, 0) * pivot -
+                    rotation * pivot,
+                rotation};
     }
 
     void PlaceTrunk() {
-        placed[Bones::Hips] = {body.RestPlace(Bones::Hips) + Mixed(&Pose::hipsOffset) * body.legLength, Euler(Mixed(&Pose::hipsTurn))};
+        placed[Bones::Hips] = {body.RestPlace(Bones::Hips) + Mixed(&Pose::hipsOffset) * body.legLength,
+                               Euler(Mixed(&Pose::hipsTurn))};
         for (Side side : People::Sides) {
             Vec3 leg = Carried(Bones::Hips, body.RestPlace(BoneOf(side, Bones::Thigh))) - Ankle(side).position;
             float length = body.legLength * FullStretch;
@@ -100,7 +105,8 @@ private:
         Vec3 hip = Carried(Bones::Hips, body.RestPlace(thigh));
         // The knee is square to the leg and to the foot's width, so it also points well in a high kick.
         Vec3 knee = glm::cross(ankle.position - hip, ankle.rotation * AxisX);
-        Aim aim = AimAt(hip, ankle.position, glm::length(restThigh), glm::length(body.bones[foot].rest.position), Normalized(knee));
+        Aim aim = AimAt(hip, ankle.position, glm::length(restThigh), glm::length(body.bones[foot].rest.position),
+                        Normalized(knee));
         Place(thigh, Turn(restThigh, restHinge, aim.upper, aim.hinge));
         Place(shin, Turn(restThigh, restHinge, aim.lower, aim.hinge));
         Place(BoneOf(side, Bones::Knee), Slerp(placed[thigh].rotation, placed[shin].rotation, 0.5f));
@@ -108,27 +114,35 @@ private:
         Bend(BoneOf(side, Bones::Shoe), NoRotation);
     }
 
-    Vec3 Shoulder(Side side) const { return Carried(BoneOf(side, Bones::Collar), body.RestPlace(BoneOf(side, Bones::Arm))); }
-    Vec3 Wrist(Side side, const Aim& aim) const { return Shoulder(side) + aim.upper * body.upperArm + aim.lower * body.forearm; }
+    Vec3 Shoulder(Side side) const {
+        return Carried(BoneOf(side, Bones::Collar), body.RestPlace(BoneOf(side, Bones::Arm)));
+    }
+    Vec3 Wrist(Side side, const Aim& aim) const {
+        return Shoulder(side) + aim.upper * body.upperArm + aim.lower * body.forearm;
+    }
     Vec3 GripOffset(Side side) const { return Outward(side, HandPoint::Grip) * body.handSize; }
-    static Quat ArmTurn(Side side, Vec3 direction, Vec3 hinge) { return Turn(AxisX * Sign(side), AxisY * -Sign(side), direction, hinge); }
+    static Quat ArmTurn(Side side, Vec3 direction, Vec3 hinge) {
+        return Turn(AxisX * Sign(side), AxisY * -Sign(side), direction, hinge);
+    }
 
     Quat HandTurn(Side side, const Aim& aim) const {
         float roll = Mixed(side, &ArmPose::roll);
-        Quat free = ArmTurn(side, aim.lower, aim.hinge) * AngleAxis(-roll, AxisX) * AngleAxis(-Mixed(side, &ArmPose::flex) * Sign(side), AxisZ);
+        Quat free = ArmTurn(side, aim.lower, aim.hinge) * AngleAxis(-roll, AxisX) *
+                    AngleAxis(-Mixed(side, &ArmPose::flex) * Sign(side), AxisZ);
         Vec3 thumb = AxisX * Sign(side) * (roll > 0 ? 1.0f : -1.0f);
         Quat level = Engine::LookRotation(thumb, glm::cross(thumb, aim.lower * Sign(side)));
         return Slerp(free, level, Mixed(side, &ArmPose::onBar));
     }
 
     Vec3 Target(Side side, const ArmPose& arm) const {
-        Vec3 offset = Outward(side, arm.target), grown = offset * (body.build.height / StandardHeight);
+        Vec3 offset = Outward(side, arm.target), grown = offset * (body.build.height / People::StandardHeight);
         float unit = body.shoulderHeight;
         switch (arm.from) {
         case From::Shoulder: return Shoulder(side) + offset * body.ArmLength();
         case From::Chest: return Carried(Bones::Chest, Vec3(0, unit * 0.92f, body.chestDepth) + grown);
         case From::Collar: return Carried(Bones::Chest, Outward(side, {body.shoulderX, unit, body.chestDepth}) + grown);
-        case From::Hip: return Carried(Bones::Hips, Outward(side, {body.waistRadius, unit * People::Level::Waist, 0}) + grown);
+        case From::Hip:
+            return Carried(Bones::Hips, Outward(side, {body.waistRadius, unit * People::Level::Waist, 0}) + grown);
         case From::Head: return Carried(Bones::Head, body.skull + offset * body.headRadius);
         case From::Knee: return placed[BoneOf(side, Bones::Shin)].position + AxisZ * body.legRadius * 0.7f + grown;
         case From::Ground: return grown;
@@ -177,10 +191,14 @@ private:
             Vec3 upper = Swung(a.upper, b.upper);
             Quat arm = Slerp(first, last, t);
             arm = FromToRotation(arm * AxisX * Sign(side), upper) * arm;
-            return {upper, arm * Swung(glm::inverse(first) * a.lower, glm::inverse(last) * b.lower), arm * AxisY * -Sign(side)};
+            return {upper, arm * Swung(glm::inverse(first) * a.lower, glm::inverse(last) * b.lower),
+                    arm * AxisY * -Sign(side)};
         }
-        auto elbow = [&](const Aim& aim) { return Normalized(glm::cross(Wrist(side, aim) - Shoulder(side), aim.hinge)); };
-        return AimAt(Shoulder(side), Mix(Wrist(side, a), Wrist(side, b)), body.upperArm, body.forearm, Mix(elbow(a), elbow(b)));
+        auto elbow = [&](const Aim& aim) {
+            return Normalized(glm::cross(Wrist(side, aim) - Shoulder(side), aim.hinge));
+        };
+        return AimAt(Shoulder(side), Mix(Wrist(side, a), Wrist(side, b)), body.upperArm, body.forearm,
+                     Mix(elbow(a), elbow(b)));
     }
 
     void PlaceArm(Side side) {
@@ -205,7 +223,8 @@ private:
         float grip = Mixed(side, &ArmPose::grip);
         Bend(bone(Bones::Fingers), AngleAxis(-88 * grip * sign, AxisZ));
         Bend(bone(Bones::Tips), AngleAxis(-98 * grip * sign, AxisZ));
-        Quat tucked = FromToRotation(Normalized(Outward(side, {0.55f, -0.12f, 0.49f})), Normalized(Outward(side, {0.5f, -0.6f, 0.02f})));
+        Quat tucked = FromToRotation(Normalized(Outward(side, {0.55f, -0.12f, 0.49f})),
+                                     Normalized(Outward(side, {0.5f, -0.6f, 0.02f})));
         Bend(bone(Bones::Thumb), Slerp(NoRotation, tucked, grip));
     }
 

@@ -17,8 +17,10 @@ Pose::LegPose Step(const Gait& gait, float phase) {
     float t = (phase - gait.contact) / (1 - gait.contact);
     float forward = Evaluate(Ease::InOutSine, t), kickBack = gait.lift * 0.7f * Wave(t);
     float up = std::sin(Pi * std::pow(t, 0.8f));
-    return {{Narrower, gait.lift * std::max(up, 0.0f), Lerp(-gait.stride * 1.15f, gait.stride * 0.85f, forward) - kickBack},
-            Lerp(ToeOff, HeelStrike, forward) + kickBack * 150, 4};
+    return {
+        {Narrower, gait.lift * std::max(up, 0.0f), Lerp(-gait.stride * 1.15f, gait.stride * 0.85f, forward) - kickBack},
+        Lerp(ToeOff, HeelStrike, forward) + kickBack * 150,
+        4};
 }
 
 /// Hanging down at 0 and pointing ahead at 90.
@@ -31,13 +33,16 @@ Vec3 Swinging(float out, float degrees) {
 Pose Braced() { return Pose().Foot(Both, {0.08f, 0, 0}, 0, 16).Crouch(0.04f).Fist(Both); }
 
 Pose HandsOnHips() {
-    return Pose().Foot(Both, {0.05f, 0, 0}, 0, 16).Lean(-7).Head(2).Fist(Both).Wrist(Both, -70, 25)
+    return Pose()
+        .Foot(Both, {0.05f, 0, 0}, 0, 16)
+        .Lean(-7)
+        .Head(2)
+        .Fist(Both)
+        .Wrist(Both, -70, 25)
         .Reach(Both, From::Hip, {0.05f, 0.01f, 0.01f}, {1, 0, -0.35f});
 }
 
-Pose Flexing() {
-    return Braced().Lean(-4).Arm(Both, {1, 0.12f, 0.12f}, {-0.22f, 1, 0.08f}).Wrist(Both, 70, 22);
-}
+Pose Flexing() { return Braced().Lean(-4).Arm(Both, {1, 0.12f, 0.12f}, {-0.22f, 1, 0.08f}).Wrist(Both, 70, 22); }
 
 Motion::Touch Striding(const Gait& gait) {
     return [gait](Pose& pose, float time) {

@@ -47,9 +47,11 @@ private:
         Vec3 slim = woman ? Vec3(0.84f, 1, 0.9f) : Vec3(1);
         Vec3 waist = m({0.072f, 0.13f, 0.056f}, {0.116f, 0.15f, 0.092f}) * slim;
         clay.Lump({0, 0.61f, -0.003f}, m({0.086f, 0.07f, 0.062f}, {0.132f, 0.08f, 0.095f}), 0.03f);
-        clay.Ball(m({0.04f, 0.575f, -0.024f}, {0.066f, 0.575f, -0.05f}), m(0.046f, 0.08f) + (woman ? 0.009f : 0), 0.02f);
+        clay.Ball(m({0.04f, 0.575f, -0.024f}, {0.066f, 0.575f, -0.05f}), m(0.046f, 0.08f) + (woman ? 0.009f : 0),
+                  0.02f);
         clay.Lump({0, 0.73f, 0}, waist, 0.03f);
-        clay.Lump({0, m(0.89f, 0.91f), m(0, -0.005f)}, m({0.088f, 0.13f, 0.064f}, {0.2f, 0.15f, 0.135f}) * slim, 0.035f);
+        clay.Lump({0, m(0.89f, 0.91f), m(0, -0.005f)}, m({0.088f, 0.13f, 0.064f}, {0.2f, 0.15f, 0.135f}) * slim,
+                  0.035f);
         clay.Limb(m({0.015f, 0.76f, -0.012f}, {0.04f, 0.75f, -0.025f}), m(0.03f, 0.058f),
                   m({0.05f, 0.93f, -0.018f}, {0.16f, 0.925f, -0.05f}) * slim, m(0.036f, 0.108f), 0.02f);
         clay.Limb(m({0, 1.0f, -0.012f}, {0.02f, 1.075f, -0.045f}), m(0.03f, 0.075f),
@@ -62,8 +64,8 @@ private:
             clay.Lump({m(0.04f, 0.09f), 0.905f, m(0.048f, 0.11f)}, Vec3(m(0.044f, 0.07f)), 0.025f);
             return;
         }
-        clay.Lump(m({0.04f, 0.935f, 0.036f}, {0.113f, 0.945f, 0.098f}), m({0.046f, 0.042f, 0.026f}, {0.128f, 0.088f, 0.086f}),
-                  m(0.016f, 0.01f));
+        clay.Lump(m({0.04f, 0.935f, 0.036f}, {0.113f, 0.945f, 0.098f}),
+                  m({0.046f, 0.042f, 0.026f}, {0.128f, 0.088f, 0.086f}), m(0.016f, 0.01f));
         if (fat < 0.2f && body.build.muscle > 0.15f) Abdominals();
     }
 
@@ -71,17 +73,20 @@ private:
         float depth = m(0.004f, 0.017f);
         std::vector<Vec3> places;
         for (float y : {0.822f, 0.768f, 0.714f}) places.push_back(clay.Trace({m(0.022f, 0.037f), y, 0.3f}, -AxisZ));
-        for (Vec3 place : places) clay.Lump(place - AxisZ * (0.022f - depth), {m(0.026f, 0.04f), 0.029f, 0.022f}, 0.006f);
+        for (Vec3 place : places)
+            clay.Lump(place - AxisZ * (0.022f - depth), {m(0.026f, 0.04f), 0.029f, 0.022f}, 0.006f);
     }
 
     void Arms() {
         Vec3 shoulder = Joint(Bones::Arm), elbow = Joint(Bones::Forearm), wrist = Joint(Bones::Hand);
         float soft = fat * 0.016f, melt = woman ? 0.02f : 0.011f;
-        clay.Lump(shoulder + m({0.004f, 0, 0}, {0.018f, 0.008f, 0}), m({0.038f, 0.034f, 0.035f}, {0.112f, 0.104f, 0.108f}) + soft,
-                  m(0.016f, 0.012f));
+        clay.Lump(shoulder + m({0.004f, 0, 0}, {0.018f, 0.008f, 0}),
+                  m({0.038f, 0.034f, 0.035f}, {0.112f, 0.104f, 0.108f}) + soft, m(0.016f, 0.012f));
         clay.Limb(shoulder, m(0.023f, 0.066f) + soft, elbow, m(0.02f, 0.052f) + soft / 2, 0.01f);
-        clay.Lump(Lerp(shoulder, elbow, 0.6f) + AxisZ * m(0.002f, 0.044f), m({0.055f, 0.02f, 0.02f}, {0.088f, 0.078f, 0.086f}), melt);
-        clay.Lump(Lerp(shoulder, elbow, 0.52f) - AxisZ * m(0.002f, 0.04f), m({0.06f, 0.02f, 0.02f}, {0.105f, 0.074f, 0.068f}), melt);
+        clay.Lump(Lerp(shoulder, elbow, 0.6f) + AxisZ * m(0.002f, 0.044f),
+                  m({0.055f, 0.02f, 0.02f}, {0.088f, 0.078f, 0.086f}), melt);
+        clay.Lump(Lerp(shoulder, elbow, 0.52f) - AxisZ * m(0.002f, 0.04f),
+                  m({0.06f, 0.02f, 0.02f}, {0.105f, 0.074f, 0.068f}), melt);
         clay.Ball(elbow, m(woman ? 0.02f : 0.025f, 0.054f), 0.01f);
         clay.Limb(Lerp(elbow, wrist, 0.33f), m(0.022f, 0.076f) + soft / 2, wrist, m(0.018f, 0.038f), 0.016f);
     }
@@ -92,7 +97,8 @@ private:
         clay.Limb(hip, m(0.041f, 0.074f) + soft, knee, m(0.025f, 0.05f) + soft / 2, 0.016f);
         clay.Lump(Lerp(hip, knee, 0.46f) + m({0, 0, 0.003f}, {0.014f, 0, 0.014f}),
                   m({0.033f, 0.1f, 0.035f}, {0.092f, 0.125f, 0.1f}) + soft, 0.014f);
-        clay.Lump(Lerp(hip, knee, 0.78f) + m(Vec3(0), {-0.026f, 0, 0.03f}), m(Vec3(0.02f), {0.045f, 0.056f, 0.05f}), 0.01f);
+        clay.Lump(Lerp(hip, knee, 0.78f) + m(Vec3(0), {-0.026f, 0, 0.03f}), m(Vec3(0.02f), {0.045f, 0.056f, 0.05f}),
+                  0.01f);
         clay.Ball(knee + AxisZ * 0.004f, m(woman ? 0.025f : 0.031f, 0.052f), 0.01f);
         clay.Limb(knee, m(0.024f, 0.048f), ankle, m(0.021f, 0.037f), 0.01f);
         clay.Lump(Lerp(knee, ankle, 0.36f) - AxisZ * m(0.005f, 0.022f),
@@ -157,7 +163,8 @@ SkinWeights WeighTrunk(const Body& body, const Sculpt& clay, Vec3 point) {
                {{Spine, Ramp(0.62f, 0.73f, y)},
                 {Chest, Ramp(0.73f, 0.86f, y)},
                 {bone(Collar), Ramp(0.25f, 1, out / shoulder) * Ramp(0.84f, 0.98f, y)},
-                {Bones::Head, Ramp(neckTop - 0.04f, neckTop + 0.04f, y) * Ramp(-0.07f, -0.03f, point.z) * Ramp(0.1f, 0.06f, out)}})
+                {Bones::Head,
+                 Ramp(neckTop - 0.04f, neckTop + 0.04f, y) * Ramp(-0.07f, -0.03f, point.z) * Ramp(0.1f, 0.06f, out)}})
         .Chain(arm, bone(Deltoid),
                {{bone(Arm), Ramp(shoulder + armJoint * 0.3f, shoulder + armJoint * 2.2f, out)},
                 {bone(Elbow), Ramp(elbow - armJoint, elbow, out)},
@@ -222,12 +229,13 @@ const std::array<MeshData, DetailCount>& HandLevels() {
             for (const Vertex& vertex : hand.vertices) {
                 Vec3 at = vertex.position;
                 float knuckles = HandPoint::Knuckles.x, middle = HandPoint::MidFingers.x;
-                hand.skin.push_back(Pulls()
-                                        .Chain(1, Bones::Hand,
-                                               {{Bones::Fingers, Ramp(knuckles - 0.05f, knuckles + 0.2f, at.x)},
-                                                {Bones::Tips, Ramp(middle - 0.06f, middle + 0.14f, at.x)},
-                                                {Bones::Thumb, Ramp(0, 0.15f, clay.Distance(at, 0) - clay.Distance(at, 1))}})
-                                        .Strongest());
+                hand.skin.push_back(
+                    Pulls()
+                        .Chain(1, Bones::Hand,
+                               {{Bones::Fingers, Ramp(knuckles - 0.05f, knuckles + 0.2f, at.x)},
+                                {Bones::Tips, Ramp(middle - 0.06f, middle + 0.14f, at.x)},
+                                {Bones::Thumb, Ramp(0, 0.15f, clay.Distance(at, 0) - clay.Distance(at, 1))}})
+                        .Strongest());
             }
         }
         return made;
@@ -250,7 +258,9 @@ MeshData ShoeMesh(int level) {
     }
     if (level == Close) {
         white.sides = 5;
-        for (float z : {0.22f, 0.31f}) white.Capsule(White, {-0.08f, 0.345f - (z - 0.22f) * 0.2f, z}, {0.08f, 0.345f - (z - 0.22f) * 0.2f, z}, 0.024f);
+        for (float z : {0.22f, 0.31f})
+            white.Capsule(White, {-0.08f, 0.345f - (z - 0.22f) * 0.2f, z}, {0.08f, 0.345f - (z - 0.22f) * 0.2f, z},
+                          0.024f);
     }
     MeshData shoe = Painted(upper.Finish(), Swatch::Shoe);
     shoe.Append(Painted(white.Finish(), Swatch::Plain));
@@ -275,7 +285,8 @@ void AddPaunch(const Body& body, MeshData& mesh) {
     float unit = body.shoulderHeight;
     for (const Vertex& vertex : mesh.vertices) {
         Vec3 at = vertex.position / unit;
-        float share = std::sqrt(Ramp(0.52f, 0.72f, at.y) * Ramp(0.95f, 0.72f, at.y)) * Ramp(0.22f, 0.16f, std::abs(at.x));
+        float share =
+            std::sqrt(Ramp(0.52f, 0.72f, at.y) * Ramp(0.95f, 0.72f, at.y)) * Ramp(0.22f, 0.16f, std::abs(at.x));
         Vec3 outward = Normalized(Flat(at));
         Vec3 round = Normalized(outward + AxisY * (at.y - 0.72f) * 6.0f);
         mesh.morph.push_back({outward * (0.06f + 0.045f * outward.z) * share * unit, (round - vertex.normal) * share});

@@ -62,7 +62,9 @@ void Body::AddBones() {
     for (Side side : Sides) {
         std::string prefix = side == Left ? "Left" : "Right";
         Vec3 outward{Sign(side), 1, 1};
-        auto limb = [&](const char* name, int parent, Vec3 place) { return add(prefix + name, parent, place * outward); };
+        auto limb = [&](const char* name, int parent, Vec3 place) {
+            return add(prefix + name, parent, place * outward);
+        };
         Vec3 shoulder{shoulderX, unit, 0}, elbow = shoulder + AxisX * upperArm, wrist = elbow + AxisX * forearm;
         int arm = limb("Arm", limb("Collar", Bones::Chest, {shoulderX * 0.2f, unit, 0}), shoulder);
         limb("Deltoid", arm, shoulder);

@@ -6,6 +6,9 @@
 
 namespace People {
 
+/// Props, effects and the offsets in clips are made for a man of this height, and scaled from there.
+inline constexpr float StandardHeight = 1.8f;
+
 enum Side { Left, Right };
 inline constexpr std::array<Side, 2> Sides{Left, Right};
 /// Turns "outward" into x.

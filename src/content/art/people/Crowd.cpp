@@ -28,7 +28,9 @@ struct Fan {
 const std::vector<Fan>& Fans() {
     static const auto fans = [] {
         std::vector<Fan> made;
-        auto add = [&](const Person& person) { made.push_back({person, Body::Of(person.build), Anatomy::HairMesh(person.hair)}); };
+        auto add = [&](const Person& person) {
+            made.push_back({person, Body::Of(person.build), Anatomy::HairMesh(person.hair)});
+        };
         for (int look : {0, 1, 2, 3, 4, 5, 8, 10, 11, 12}) add(Man(look % 2 ? 5 : 2, look));
         for (int look = 0; look < int(WomenLooks().size()); ++look) add(Woman(look));
         return made;
@@ -89,7 +91,8 @@ MeshData Bent(MeshData mesh, const Body& body, const Clips::Pose& pose) {
         for (int slot = 0; slot < 4; ++slot) {
             int bone = mesh.skin[i].bones[slot];
             float weight = mesh.skin[i].weights[slot];
-            position += (bones[bone].position + bones[bone].rotation * (vertex.position - body.RestPlace(bone))) * weight;
+            position +=
+                (bones[bone].position + bones[bone].rotation * (vertex.position - body.RestPlace(bone))) * weight;
             normal += bones[bone].rotation * vertex.normal * weight;
         }
         vertex.position = position;
@@ -124,7 +127,8 @@ MeshData BuildGroup(const std::vector<Seat>& seats, int group, int seed) {
         high.Append(Bent(fan, *Fans()[kind].body, poses[1]), place);
     }
     for (std::size_t i = 0; i < low.vertices.size(); ++i)
-        low.morph.push_back({high.vertices[i].position - low.vertices[i].position, high.vertices[i].normal - low.vertices[i].normal});
+        low.morph.push_back(
+            {high.vertices[i].position - low.vertices[i].position, high.vertices[i].normal - low.vertices[i].normal});
     return low;
 }
 

@@ -50,7 +50,8 @@ public:
         : painter(FaceArea.Size(), float(pixels) / FaceArea.Size().x, Ink.WithAlpha(0)), lashes(expression.lashes) {
         for (Side side : Sides) {
             Vec2 flip{Sign(side), 1};
-            Fill(Region::Ellipse(Vec2(0.54f, -0.36f) * flip, {0.14f, 0.08f}), Rgb(0xff5a5a, lashes ? 0.4f : 0.2f), 0.14f);
+            Fill(Region::Ellipse(Vec2(0.54f, -0.36f) * flip, {0.14f, 0.08f}), Rgb(0xff5a5a, lashes ? 0.4f : 0.2f),
+                 0.14f);
             PaintEye(expression.eyes[side], flip);
             PaintBrow(expression.brows[side], flip);
         }
@@ -60,7 +61,9 @@ public:
     Art::Painter painter;
 
 private:
-    void Fill(const Region& region, Color color, float blur = 0) { painter.Fill(region.Moved(-FaceArea.min), color, blur); }
+    void Fill(const Region& region, Color color, float blur = 0) {
+        painter.Fill(region.Moved(-FaceArea.min), color, blur);
+    }
     void Inked(const Region& region, Color color) {
         Fill(region.Grown(Stroke * 0.75f), Ink);
         Fill(region, color);
@@ -68,20 +71,25 @@ private:
 
     void PaintEye(Eye eye, Vec2 flip) {
         auto at = [&](float x, float y) { return Vec2(0.35f + x, 0.03f + y) * flip; };
-        if (eye == Eye::Happy) return Fill(Region::Bend(at(-0.16f, -0.06f), at(0, 0.2f), at(0.17f, -0.06f), 0.065f), Ink);
+        if (eye == Eye::Happy)
+            return Fill(Region::Bend(at(-0.16f, -0.06f), at(0, 0.2f), at(0.17f, -0.06f), 0.065f), Ink);
         if (eye == Eye::Squeezed)
             return Fill(Region::Line({at(0.15f, 0.11f), at(-0.15f, -0.02f), at(0.17f, -0.1f)}, 0.065f), Ink);
 
         Region white = Region::Ellipse(at(0, 0), eye == Eye::Wide ? Vec2(0.2f, 0.24f) : Vec2(0.19f, 0.21f));
-        if (eye == Eye::Narrow) white = white - Region::Polygon({at(-0.3f, 0.04f), at(0.3f, 0.17f), at(0.3f, 0.4f), at(-0.3f, 0.4f)});
+        if (eye == Eye::Narrow)
+            white = white - Region::Polygon({at(-0.3f, 0.04f), at(0.3f, 0.17f), at(0.3f, 0.4f), at(-0.3f, 0.4f)});
         Fill(white.Grown(0.02f).Moved({0, 0.022f}), Ink);
         if (lashes)
-            for (float y : {0.1f, 0.17f}) Fill(Region::Bend(at(0.1f, y), at(0.22f, y - 0.03f), at(0.36f - y * 0.7f, y + 0.06f), 0.04f), Ink);
+            for (float y : {0.1f, 0.17f})
+                Fill(Region::Bend(at(0.1f, y), at(0.22f, y - 0.03f), at(0.36f - y * 0.7f, y + 0.06f), 0.04f), Ink);
         Fill(white.Grown(0.012f), Ink);
         Fill(white, White);
         if (eye == Eye::Spinning) {
-            Fill(Region::Arc(at(0, 0), 0.125f, 0, 180, Stroke) | Region::Arc(at(0, 0) + Vec2(-0.03f, 0), 0.095f, 180, 360, Stroke) |
-                     Region::Arc(at(0, 0) + Vec2(0.01f, 0), 0.055f, 0, 200, Stroke), Ink);
+            Fill(Region::Arc(at(0, 0), 0.125f, 0, 180, Stroke) |
+                     Region::Arc(at(0, 0) + Vec2(-0.03f, 0), 0.095f, 180, 360, Stroke) |
+                     Region::Arc(at(0, 0) + Vec2(0.01f, 0), 0.055f, 0, 200, Stroke),
+                 Ink);
             return;
         }
         Vec2 pupil = at(-0.03f, -0.01f);
@@ -113,7 +121,8 @@ private:
     void PaintMouth(Mouth mouth) {
         auto line = [&](Vec2 from, Vec2 pull, Vec2 to) { Fill(Region::Bend(from, pull, to, 0.052f), Ink); };
         auto crescent = [](float width, float depth) {
-            return (Region::Ellipse({0, -0.5f}, {width, depth}) - Region::Ellipse({0, -0.42f}, {0.6f, 0.14f})).Grown(0.015f);
+            return (Region::Ellipse({0, -0.5f}, {width, depth}) - Region::Ellipse({0, -0.42f}, {0.6f, 0.14f}))
+                .Grown(0.015f);
         };
         switch (mouth) {
         case Mouth::Smile: return OpenMouth(crescent(0.3f, 0.27f), -0.55f, -0.8f);
@@ -122,7 +131,8 @@ private:
         case Mouth::Gritted: return Teeth(Region::Box({0, -0.67f}, {0.74f, 0.25f}, 0.11f), -0.67f);
         case Mouth::Roar: return OpenMouth(Region::Box({0, -0.72f}, {0.56f, 0.38f}, 0.16f), -0.54f, -0.89f);
         case Mouth::Round: return OpenMouth(Region::Ellipse({0, -0.7f}, {0.14f, 0.17f}), -0.49f, -0.88f);
-        case Mouth::Firm: return Teeth(Region::Box({0.02f, -0.65f}, {0.5f, 0.14f}, 0.07f).Turned(7, {0, -0.65f}), -0.65f);
+        case Mouth::Firm:
+            return Teeth(Region::Box({0.02f, -0.65f}, {0.5f, 0.14f}, 0.07f).Turned(7, {0, -0.65f}), -0.65f);
         case Mouth::Frown: return line({-0.24f, -0.74f}, {0, -0.52f}, {0.24f, -0.74f});
         case Mouth::Smirk:
             line({-0.22f, -0.64f}, {0.14f, -0.76f}, {0.35f, -0.53f});

@@ -28,16 +28,19 @@ Ref<MeshRenderer> AddPart(ObjectRef parent, std::string name, MeshRef mesh, cons
 
 void AddAnchors(Figure& figure) {
     const Body& body = *figure.body;
-    figure.head = AddAnchor(figure.Bone(Bones::Head), "HeadAnchor", body.skull - body.RestPlace(Bones::Head), body.headRadius);
+    figure.head =
+        AddAnchor(figure.Bone(Bones::Head), "HeadAnchor", body.skull - body.RestPlace(Bones::Head), body.headRadius);
     figure.back = AddAnchor(figure.Bone(Bones::Chest), "BackAnchor",
                             {0, body.shoulderHeight * 0.13f, -body.chestDepth * 0.85f}, body.ByMuscle(0.9f, 2.0f));
     figure.bar = AddAnchor(figure.Bone(Bones::Bar), "BarAnchor", Vec3(0), body.ByMuscle(0.85f, 1.7f));
     for (Side side : Sides) {
-        figure.hands[side] = AddAnchor(figure.Bone(BoneOf(side, Bones::Hand)), "HandAnchor",
-                                       HandPoint::Grip * Vec3(Sign(side), 1, 1) * body.handSize, body.handSize / StandardHand);
+        figure.hands[side] =
+            AddAnchor(figure.Bone(BoneOf(side, Bones::Hand)), "HandAnchor",
+                      HandPoint::Grip * Vec3(Sign(side), 1, 1) * body.handSize, body.handSize / StandardHand);
         figure.hands[side]->SetLocalEuler({0, -90, 0});
         int foot = BoneOf(side, Bones::Foot);
-        figure.feet[side] = AddAnchor(figure.Bone(foot), "FootAnchor", {0, -body.RestPlace(foot).y, 0}, body.shoeLength / StandardShoe);
+        figure.feet[side] =
+            AddAnchor(figure.Bone(foot), "FootAnchor", {0, -body.RestPlace(foot).y, 0}, body.shoeLength / StandardShoe);
     }
 }
 
@@ -57,13 +60,15 @@ void Figure::Play(const ClipRef& clip, float phase) {
 ObjectRef Figure::AddHat(int hat) {
     const Hat& style = Hats()[hat];
     if (hair) hair->SetActive(style.showsHair);
-    return AddPart(head, style.name, style.mesh, {.castsShadow = false, .gloss = 0.25f, .outline = skin->material.outline});
+    return AddPart(head, style.name, style.mesh,
+                   {.castsShadow = false, .gloss = 0.25f, .outline = skin->material.outline});
 }
 
 void Figure::AddGloves(Color color) {
     for (Side side : Sides) {
-        gloves[side] = AddPart(Bone(BoneOf(side, Bones::Hand)), "Glove", GloveMesh(side == Left),
-                               {.color = color, .castsShadow = false, .gloss = 0.6f, .outline = skin->material.outline});
+        gloves[side] =
+            AddPart(Bone(BoneOf(side, Bones::Hand)), "Glove", GloveMesh(side == Left),
+                    {.color = color, .castsShadow = false, .gloss = 0.6f, .outline = skin->material.outline});
         gloves[side]->SetLocalScale(body->handSize);
     }
 }
@@ -107,7 +112,7 @@ void Figure::MakeExtra() {
     }
 }
 
-void Figure::LateUpdate() {
+void Figure::Tidy() {
     if (hair && hair->material.texture != skin->material.texture) hair->material.texture = skin->material.texture;
     for (Side side : Sides) {
         ShowBone(*Bone(BoneOf(side, Bones::Shoe)), feet[side]->ChildCount() == 0);
@@ -127,20 +132,24 @@ Ref<Figure> Embody(ObjectRef object, const Person& person) {
     Material material{.texture = TextureOf(person.look), .gloss = 0.22f, .rim = 0.22f, .outline = OutlineWidth};
     figure->skin = AddPart(object, "Body", figure->body->mesh, material);
     figure->skin->skinnedBy = figure->animator;
-    figure->face = AddPart(figure->head, "Face", figure->body->faceMesh,
-                           {.texture = TextureOf(person.face), .blend = BlendMode::Alpha, .castsShadow = false, .rim = 0});
+    figure->face =
+        AddPart(figure->head, "Face", figure->body->faceMesh,
+                {.texture = TextureOf(person.face), .blend = BlendMode::Alpha, .castsShadow = false, .rim = 0});
     material.castsShadow = false;
-    if (person.hair != Hair::Bald) figure->hair = AddPart(figure->head, "Hair", Anatomy::HairMesh(person.hair), material);
+    if (person.hair != Hair::Bald)
+        figure->hair = AddPart(figure->head, "Hair", Anatomy::HairMesh(person.hair), material);
     if (person.hat != NoHat) figure->ownHat = figure->AddHat(person.hat);
     return figure;
 }
 
 Ref<Figure> Add(ObjectRef parent, std::string name, const Person& person, Vec3 position, float yaw) {
     // Built as a template, so that nothing wakes half made in a running scene.
-    return TemplateOf<Figure>(std::move(name), [=](ObjectRef object) {
-               object->SetLocalPose(position, Euler(0, yaw, 0));
-               Embody(object, person);
-           }).Instantiate(parent);
+    return TemplateOf<Figure>(std::move(name),
+                              [=](ObjectRef object) {
+                                  object->SetLocalPose(position, Euler(0, yaw, 0));
+                                  Embody(object, person);
+                              })
+        .Instantiate(parent);
 }
 
 Template Posed(const Person& person, ClipRef clip, float seconds) {

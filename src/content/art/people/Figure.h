@@ -43,9 +43,12 @@ public:
     std::vector<Engine::Ref<Engine::RigidBody>> AddRagdoll();
     /// For the background: coarser, and without outlines.
     void MakeExtra();
+    /// Matches the hair to the body's texture, and hides what gloves and other shoes cover. It runs every frame;
+    /// call it for a model that never wakes.
+    void Tidy();
 
 private:
-    void LateUpdate() override;
+    void LateUpdate() override { Tidy(); }
 };
 
 /// Makes `object` itself the person, idling.

@@ -108,15 +108,14 @@ Sculpt Style(Hair hair) {
         SweptFringe(clay);
         clay.Ball({0.8f, 0.95f, -0.15f}, 0.42f, 0.03f);
         break;
-    default:
-        Curtain(clay, hair == Hair::Bob ? -0.62f : -1.35f);
-        SweptFringe(clay);
+    default: Curtain(clay, hair == Hair::Bob ? -0.62f : -1.35f); SweptFringe(clay);
     }
     return clay;
 }
 
 std::vector<MeshData> Levels(Hair hair) {
-    constexpr std::array<std::pair<int, float>, DetailCount> Budgets{{{1100, 0}, {480, 0.03f}, {200, 0.07f}, {64, 0.2f}}};
+    constexpr std::array<std::pair<int, float>, DetailCount> Budgets{
+        {{1100, 0}, {480, 0.03f}, {200, 0.07f}, {64, 0.2f}}};
     Sculpt clay = Style(hair);
     MeshData surface = clay.Surface(0.05f);
     std::vector<MeshData> levels;

@@ -15,11 +15,17 @@ constexpr Color Red = Rgb(0xef3b47), Blue = Rgb(0x2b8df5), Gold = Rgb(0xffc61f),
                 Violet = Rgb(0x7a45e0), Pink = Rgb(0xff6fb1), Coal = Rgb(0x38344f), Leather = Rgb(0xb06a32),
                 Steel = Rgb(0xb4c0d4), Cream = Rgb(0xfff6e0), Orange = Rgb(0xff7d1f);
 
-void SkullCap(Shapes& s, Color color, float height = 0.85f) { s.Dome(color, Vec3(0), {1.02f, height, 1.04f}).Shade(0.85f); }
-void Band(Shapes& s, Color color, float radius, float low, float high) { s.Cylinder(color, {0, low, 0}, {0, high, 0}, radius, 0.05f); }
+void SkullCap(Shapes& s, Color color, float height = 0.85f) {
+    s.Dome(color, Vec3(0), {1.02f, height, 1.04f}).Shade(0.85f);
+}
+void Band(Shapes& s, Color color, float radius, float low, float high) {
+    s.Cylinder(color, {0, low, 0}, {0, high, 0}, radius, 0.05f);
+}
 void Brim(Shapes& s, Color color, float radius) { Band(s, color, radius, -0.03f, 0.09f); }
 void Peak(Shapes& s, Color color) { s.Ellipsoid(color, {0, 0.04f, 0.95f}, {0.78f, 0.07f, 0.75f}); }
-void Badge(Shapes& s, Color color, Vec3 place, float size) { s.Extrude(color, place, Art::StarOutline(size, size * 0.48f), 0.1f); }
+void Badge(Shapes& s, Color color, Vec3 place, float size) {
+    s.Extrude(color, place, Art::StarOutline(size, size * 0.48f), 0.1f);
+}
 
 void BaseballCap(Shapes& s) {
     SkullCap(s, Red);
@@ -40,7 +46,8 @@ void Sweatband(Shapes& s) {
 }
 
 void Cowboy(Shapes& s) {
-    s.Lathe(Leather, Vec3(0), {{0, -0.03f}, {1, -0.03f}, {1.4f, -0.03f}, {1.8f, 0}, {1.8f, 0.08f}, {1.4f, 0.08f}, {0.95f, 0.09f}})
+    s.Lathe(Leather, Vec3(0),
+            {{0, -0.03f}, {1, -0.03f}, {1.4f, -0.03f}, {1.8f, 0}, {1.8f, 0.08f}, {1.4f, 0.08f}, {0.95f, 0.09f}})
         .Warp([](Vec3 at) { return at + AxisY * at.x * at.x * at.x * at.x * 0.05f; });
     s.Lathe(Leather, Vec3(0), {{0.98f, 0}, {0.88f, 0.75f}, {0.72f, 1.02f}, {0.45f, 1.05f}, {0, 0.85f}}).Shade();
     Band(s, Coal, 1, 0.08f, 0.3f);
@@ -74,7 +81,9 @@ void Horned(Shapes& s) {
     Band(s, Leather, 1.07f, -0.06f, 0.22f);
     s.Dome(Gold, Vec3(0), {0.16f, 0.98f, 1.1f});
     s.sides = 9;
-    s.Mirrored([&] { s.Tube(Cream, Art::Smooth({{0.8f, 0.4f, 0}, {1.6f, 0.55f, 0.05f}, {1.55f, 1.45f, 0.15f}}, 2), 0.28f, 0.03f); });
+    s.Mirrored([&] {
+        s.Tube(Cream, Art::Smooth({{0.8f, 0.4f, 0}, {1.6f, 0.55f, 0.05f}, {1.55f, 1.45f, 0.15f}}, 2), 0.28f, 0.03f);
+    });
 }
 
 void Party(Shapes& s) {
@@ -94,11 +103,15 @@ void Wizard(Shapes& s) {
 }
 
 void Propeller(Shapes& s) {
-    s.Dome(White, Vec3(0), {1.02f, 0.85f, 1.04f}).Pattern([](Vec3 at) { return at.x > 0 ? (at.z > 0 ? Gold : Blue) : (at.z > 0 ? Red : Green); });
+    s.Dome(White, Vec3(0), {1.02f, 0.85f, 1.04f}).Pattern([](Vec3 at) {
+        return at.x > 0 ? (at.z > 0 ? Gold : Blue) : (at.z > 0 ? Red : Green);
+    });
     Peak(s, Blue);
     s.sides = 8;
     s.Capsule(Steel, {0, 0.8f, 0}, {0, 1.25f, 0}, 0.07f);
-    s.Around(2, [&](int blade) { s.Ellipsoid(blade ? Red : Gold, {0.48f, 1.22f, 0}, {0.46f, 0.05f, 0.2f}).Turn({30, 0, 0}); });
+    s.Around(2, [&](int blade) {
+        s.Ellipsoid(blade ? Red : Gold, {0.48f, 1.22f, 0}, {0.46f, 0.05f, 0.2f}).Turn({30, 0, 0});
+    });
 }
 
 void TrafficCone(Shapes& s) {
@@ -109,7 +122,8 @@ void TrafficCone(Shapes& s) {
 
 void Headphones(Shapes& s) {
     std::vector<Vec3> arch;
-    for (int step = 0; step <= 10; ++step) arch.push_back(Vec3(0, -0.5f, -0.1f) + Euler(0, 0, 18.0f * float(step)) * AxisX * Vec3(1.2f, 1.32f, 1));
+    for (int step = 0; step <= 10; ++step)
+        arch.push_back(Vec3(0, -0.5f, -0.1f) + Euler(0, 0, 18.0f * float(step)) * AxisX * Vec3(1.2f, 1.32f, 1));
     s.Mirrored([&] {
         s.Cylinder(Coal, {0.9f, -0.62f, -0.08f}, {1.14f, -0.62f, -0.08f}, 0.42f, 0.1f);
         s.Cylinder(Green, {1.1f, -0.62f, -0.08f}, {1.36f, -0.62f, -0.08f}, 0.36f, 0.12f);
@@ -154,11 +168,20 @@ MeshRef MakeGlove(float sign) {
 
 std::span<const Hat> Hats() {
     static const std::vector<Hat> hats{
-        Seated("Cap", false, BaseballCap),    Seated("Beanie", false, Beanie),    Seated("Sweatband", true, Sweatband),
-        Seated("Cowboy", false, Cowboy),      Seated("Top hat", false, TopHat),   Seated("Hard hat", false, HardHat),
-        Seated("Chef", false, Chef),          Seated("Horns", false, Horned),     Seated("Party", true, Party),
-        Seated("Wizard", false, Wizard),      Seated("Propeller", false, Propeller), Seated("Cone", false, TrafficCone),
-        Seated("Headphones", true, Headphones), Seated("Crown", false, Crown),
+        Seated("Cap", false, BaseballCap),
+        Seated("Beanie", false, Beanie),
+        Seated("Sweatband", true, Sweatband),
+        Seated("Cowboy", false, Cowboy),
+        Seated("Top hat", false, TopHat),
+        Seated("Hard hat", false, HardHat),
+        Seated("Chef", false, Chef),
+        Seated("Horns", false, Horned),
+        Seated("Party", true, Party),
+        Seated("Wizard", false, Wizard),
+        Seated("Propeller", false, Propeller),
+        Seated("Cone", false, TrafficCone),
+        Seated("Headphones", true, Headphones),
+        Seated("Crown", false, Crown),
     };
     return hats;
 }

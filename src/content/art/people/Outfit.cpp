@@ -78,8 +78,7 @@ private:
         constexpr std::array Lengths{0.5f, 0.44f, 0.355f, 0.0f};
         float low = Lengths[int(look.bottom)];
         Region cloth = Between(low, Level::Waist);
-        if (look.bottom == Bottom::Briefs)
-            cloth = cloth - Region::Ellipse({0.2f, 0.47f}, {0.185f, 0.115f}).Mirrored(0);
+        if (look.bottom == Bottom::Briefs) cloth = cloth - Region::Ellipse({0.2f, 0.47f}, {0.185f, 0.115f}).Mirrored(0);
         Sew(cloth, Rgb(look.bottomColor));
         Fill((cloth - cloth.Grown(-Hem * 1.3f)) | Between(Level::Waist - 0.022f, Level::Waist), Rgb(look.trim));
         if (front && look.bottom != Bottom::Briefs) {
@@ -117,7 +116,8 @@ private:
 
     Region Emblem(Vec2 center, float size) const {
         if (look.print != Print::Bolt) return Region::Star(center, size, size * 0.46f);
-        std::vector<Vec2> bolt{{0.35f, 1}, {-0.65f, -0.15f}, {-0.08f, -0.15f}, {-0.35f, -1}, {0.65f, 0.22f}, {0.08f, 0.22f}};
+        std::vector<Vec2> bolt{{0.35f, 1},   {-0.65f, -0.15f}, {-0.08f, -0.15f},
+                               {-0.35f, -1}, {0.65f, 0.22f},   {0.08f, 0.22f}};
         for (Vec2& corner : bolt) corner = center + corner * size;
         return Region::Polygon(bolt);
     }
@@ -164,8 +164,10 @@ Vec2 Uv(const Body& body, Vec3 point, bool front) {
 Bitmap Paint(const Look& look, float sharpness) {
     Art::Painter painter(SheetSize, PixelsPerUnit * sharpness, Rgb(look.skin));
     for (bool front : {true, false}) Tailor(painter, look, front).Dress();
-    for (auto [swatch, color] : {std::pair{Swatch::Skin, look.skin}, {Swatch::Hair, look.hair},
-                                 {Swatch::Shoe, look.bottomColor}, {Swatch::Plain, 0xffffff}})
+    for (auto [swatch, color] : {std::pair{Swatch::Skin, look.skin},
+                                 {Swatch::Hair, look.hair},
+                                 {Swatch::Shoe, look.bottomColor},
+                                 {Swatch::Plain, 0xffffff}})
         painter.Fill(Region::Box(SwatchCenter(swatch), {SwatchSize * 2, SwatchSize}), Rgb(color));
     return painter.Finish();
 }

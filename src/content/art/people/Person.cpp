@@ -147,7 +147,9 @@ Person Stage(int stage) {
             {"Stage " + std::to_string(stage + 1), skin, Chestnut, style.top, topColor, style.bottom, style.color,
              style.trim, style.print, style.extras},
             style.hair,
-            stage < 4 ? Face::Smile : stage % 3 == 0 ? Face::Smug : Face::Grin};
+            stage < 4        ? Face::Smile
+            : stage % 3 == 0 ? Face::Smug
+                             : Face::Grin};
 }
 
 Person Man(int stage, int look) { return Men().Pick(look, StageBuild(stage)); }
