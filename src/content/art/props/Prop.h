@@ -17,7 +17,7 @@ struct Traits {
 /// Define each as a constant: it then enters the catalogue, and so the gallery, by itself.
 class Prop {
 public:
-    /// The name is "Group/Thing"; the gallery has a sheet for each group.
+    /// The name is "Group/Thing"; the gallery keeps each group together.
     Prop(std::string_view name, Traits traits, std::function<void(Art::Shapes&)> build);
     Prop(const Prop&) = delete;
 

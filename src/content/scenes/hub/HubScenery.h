@@ -8,9 +8,9 @@
 /// Both are laid out for a camera that looks along -z from about HubCameraOffset behind the player.
 namespace Content {
 
-inline const Engine::Vec3 HubCameraOffset{0, 6.2f, 10.5f};
+inline const Engine::Vec3 HubCameraOffset{0, 5.2f, 10.5f};
 /// How far above the player's feet that camera aims.
-inline constexpr float HubCameraAim = 2.2f;
+inline constexpr float HubCameraAim = 2.5f;
 
 /// Where someone stands; a yaw of 0 faces the camera.
 struct Stand {
