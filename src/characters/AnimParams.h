@@ -8,6 +8,7 @@ struct AnimParams {
     // Bools.
     static constexpr auto RUN_STATE = "Run";
     static constexpr auto WALK_STATE = "Walk";
+    static constexpr auto TREADMILL = "Treadmill";  ///< Makes "Run" the exercise, whose strides are repetitions.
     static constexpr auto SIT = "Sit";
 
     // Set as a trigger in one place and as a bool in another.
@@ -19,6 +20,7 @@ struct AnimParams {
     static constexpr auto SPEED_GYM = "SpeedGym";
     static constexpr auto SPEED_RUN = "SpeedRun";
     static constexpr auto IDLE_TYPE = "IdleType";
+    static constexpr float StartingBlockIdle = 2;
     static constexpr auto CHEER_TYPE = "CheerType";
     static constexpr auto LIFTING_TYPE = "LiftingType";
     static constexpr auto PUSH_TYPE = "PushType";

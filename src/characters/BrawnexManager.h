@@ -8,6 +8,9 @@ class CameraShake;
 class CharacterState;
 class CinemachineCameraController;
 class CreateWall;
+class HumanState;
+class PointArea;
+class PointController;
 class PunchingBag;
 class PunchingMachineGame;
 
@@ -33,6 +36,7 @@ public:
     bool IsTutDone = false;
     std::vector<Engine::Ref<AiState>> aiWalks;
     std::vector<Engine::Ref<AiState>> aiGyms;
+    Engine::Ref<PointController> pointController;  ///< Where the walkers go.
     Engine::Ref<AiState> aiBoxing, aiBoxing1;  ///< The two demonstration fights.
     Engine::Ref<AiState> aiSlap, aiSlap1;
     /// Where one trains, and where one stands afterwards, at the dumbbells, the barbell and the treadmill.
@@ -69,6 +73,8 @@ public:
     // The balloon match (balloon/BrawnexBalloon.cpp).
     bool isUpdate = false;  ///< Everybody is walking to the start of the race.
 
+    Engine::Ref<PointArea> PointAreaBalloon;
+
     void Balloon();
 
 protected:
@@ -77,7 +83,7 @@ protected:
 
 private:
     /// Runs one set-up on the player and then on each of aiStates.
-    void SetUpCast(void (class HumanState::*setUp)());
+    void SetUpCast(void (HumanState::*setUp)());
     void SetUpChampion(void (HumanState::*setUp)(), Engine::ObjectRef light);
 
     void Lobby();

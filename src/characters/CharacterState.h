@@ -40,7 +40,7 @@ public:
     static std::int64_t COIN();
     static int GEM();
     /// Stores the experience, and levels up once if it is enough.
-    void SetEXP(int exp);
+    void SetEXP(std::int64_t exp);
     bool CheckLevel() const { return _exp >= _expMax; }
     void LevelUpgrade();
     /// The mode that opens at the present level, or Lobby.
@@ -58,6 +58,7 @@ public:
     // Training (gym/CharacterTraining.cpp).
     bool isOpenZone = false;  ///< From stepping into a machine's zone until he has walked out again.
 
+    std::int64_t CoinsPerRepetition() const;
     void SetClick() override;
     void UpdateGymClick() override;
     /// The speed that a tap gives, without its sound or sparkle.
@@ -83,6 +84,10 @@ public:
     /// The champions' final blows.
     void ActionPunch();
     void ActionKick();
+    /// The punch meets the machine.
+    void LandPunch();
+    /// How often a champion has transformed in this match.
+    virtual int LEVEL_TRAIN() const { return 0; }
 
 protected:
     /// His name, progress and body.
@@ -95,10 +100,13 @@ private:
     void OnTriggerExit(Engine::Collider& other) override;
 
     void StartHubTutorial();
+    void GainExp(std::int64_t gain);
     void ShowStats() const;
+    void ShowLevel() const;
 
     void TapMachine();
     void EnterMachine(GameActionId machine);
+    void BeginGymWalk(GymWalk walk);
     void UpdateGymWalk();
     void OpenMachine();
     /// Puts the model into the machine's exercise, with its weight.
@@ -109,7 +117,7 @@ private:
     void UpdateHubTimers();
     void PointToGym();
 
-    Engine::Routine FlyingKick();
+    int ChampionStrength() const;
 
     bool hasLoadedProgress = false;
     int hpLent = 0;  ///< The part of _hpMax that a tried skin added.
@@ -124,7 +132,6 @@ private:
     Engine::Quat startRotation = Engine::NoRotation;
     Engine::Quat rotateInGym = Engine::NoRotation;
 
-    Engine::Ref<Engine::CharacterController> character;
     float turnSmooth = 0;
     bool isCooldownInteractGirl = false;
     float timeCooldownInteract = 0;

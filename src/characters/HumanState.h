@@ -106,6 +106,8 @@ public:
     int& LevelOf(GameActionId machine);
     int& ItemIndexOf(GameActionId machine);
     int LevelSum() const { return _levelDumbbell + _levelBarbell + _levelTreadmill; }
+    /// The sum of the levels as the player sees them, counted from 1.
+    int TrainingRank() const { return LevelSum() + int(GymMachines.size()); }
     int GetIdItem() { return ItemIndexOf(gameActionId); }
     const std::vector<DataItemWeight>& GetDataItems() const;
     /// Builds item `id` of the present machine, or dumbbells in any case when `isCustom`.
@@ -124,6 +126,8 @@ public:
     int CountNormalSlap = 0, CountMegaSlap = 0, CountNormalHitSlap = 0, CountMegaHitSlap = 0;
     int CountSadSlap = 0, CountHappySlap = 0, CountProvocationSlap = 0;
 
+    /// A demonstration fight in the hub: all show, and nobody is hurt.
+    bool IsSparring() const;
     /// He is knocked out.
     void FinishKick();
 
@@ -185,6 +189,7 @@ public:
     float speedBonus = 0;  ///< Gained by tapping; it wears off.
 
     virtual void UpdateRun();
+    float RaceBaseSpeed() const;
     void RunClick();
 
     // The champions (contests/HumanChampion.cpp).

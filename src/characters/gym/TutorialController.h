@@ -53,6 +53,8 @@ public:
     bool IsTutNotShowBuff = false;  ///< His first slap match offers no boosters.
 
     void ShowTut(int id, bool isShow);
+    /// Puts away the hint to walk to the gym, and its line on the ground.
+    void HideMoveToGym();
     void TutDone(int id);
     /// Sets the gym's controls for the present stage.
     void CheckTut();

@@ -28,6 +28,5 @@ private:
     /// The digit of the effect, then '1' for the last hit.
     void ActionCombo(const std::string& code);
     void SlapHit(bool isMega);
-    void Punch();
     void Piano();
 };

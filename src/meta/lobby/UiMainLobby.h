@@ -31,6 +31,8 @@ public:
 
     void Show(bool isShown) override;
     void ActiveMainLobby() { Show(true); }
+    /// The two panels, and the ad holder unless ads have been removed.
+    void ShowHubPanels(bool isShown);
     void OnOpenShop();
     void OnOpenGacha();
     void OnOpenProgress();

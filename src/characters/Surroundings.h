@@ -1,0 +1,31 @@
+#pragma once
+
+#include "characters/BrawnexManager.h"
+#include "characters/CharacterState.h"
+#include "characters/gym/TutorialController.h"
+#include "core/flow/GameManager.h"
+#include "core/save/PlayerDataManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/UiController.h"
+
+// Short names for what the humans and the hub's screens reach for all the time. For source files only.
+
+inline GameManager& Manager() { return *GameManager::Instance; }
+inline UiController& Screens() { return *Manager().uiController; }
+inline TutorialController& Hints() { return *Manager().TutorialController; }
+
+template <class Sound> void PlaySound(Sound sound) { SoundManager::Instance()->PlayFxSound(sound); }
+inline void PlayButtonSound() { SoundManager::Instance()->PlaySoundButton(); }
+
+inline bool IsStepDone(int step) { return PlayerDataManager::IsTutorialGame(step); }
+inline void StoreStep(int step) { PlayerDataManager::SetTutorialGame(step, 1); }
+
+/// True this many times in a hundred.
+bool RollPercent(float percent);
+/// Runs a timer down by the frame's time; true once it is below 0.
+inline bool CountDown(float& timer) { return (timer -= Engine::Time::Delta()) < 0; }
+
+/// Whether the player has grown enough for the collapsible banner.
+bool IsCollabBannerDue(int level);
+/// The collapsible banner if it is due, or else the ordinary one.
+void ShowBannerFor(int level);
