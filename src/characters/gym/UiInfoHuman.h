@@ -14,6 +14,9 @@ public:
     Engine::Ref<Engine::Image> imgPower;
     bool IsMaxLevel = false;
 
+    /// 12345 as "12.345".
+    static std::string WithDots(int number);
+
     void SetInfo(int heart, int dame, int coin);
     /// Runs the bar from what it shows to `exp`.
     void SetExp(int exp, int expMax);

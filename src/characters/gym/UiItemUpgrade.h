@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/Types.h"
 #include "core/ui/UICanvas.h"
 #include "engine/render/Texture.h"
 
@@ -56,6 +57,7 @@ private:
     void BuyItem(bool isVideo);
 
     Engine::Ref<CharacterState> characterState;
+    GameActionId machine = GameActionId::Gym_Dumbbell;
     std::int64_t coinUpgrade = 0;
     int gemsBuyItem = 0;
     std::vector<Engine::Ref<UiMuscleUp>> objCoinUps;

@@ -14,6 +14,8 @@ class UiAddMoney;
 /// The top bar. It listens to the wallet, so nothing that pays or charges needs to know of it.
 class UiTop final : public UICanvas {
 public:
+    static constexpr float KeyRowParkedY = 135;
+
     Engine::Ref<Engine::Label> txtGold, txtGem;
     Engine::Ref<UiAddMoney> gem;
     Engine::ObjectRef objParentMoney, objParentGem;
@@ -25,7 +27,7 @@ public:
     void UpdateUIHaveAnim(TypeItem type);
     /// Count on from the number that is showing.
     void SetTextCoin(std::int64_t coin);
-    void SetTextGem(int gems);
+    void SetTextGem(int amount);
     /// Show a balance at once: 0 for the coins, 1 for the gems.
     void UpdateUiGold(int type);
     void UpdateUiGem() { UpdateUiGold(1); }

@@ -104,7 +104,6 @@ public:
 private:
     void Start() override;
     void LeaveHubFor(UICanvas& screen);
-    void GrantAutoClick();
     Engine::Routine ActionWatchVideo();
     void OnRewardGift();
 

@@ -1,0 +1,133 @@
+#include "characters/Surroundings.h"
+#include "characters/gym/UiItemUpgrade.h"
+#include "core/base/Calculation.h"
+#include "core/ui/PopupDialogCanvas.h"
+#include "core/ui/WaitingCanvas.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "meta/hud/UiClaim.h"
+#include "meta/lobby/UiBubbleReward.h"
+#include "meta/lobby/UiMainLobby.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/VarnelAdManager.h"
+#include "services/analytics/Analytics.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int GemOffer = 1000;
+constexpr int RewardIcons = 10;
+constexpr int SmallestGift = 200;
+constexpr int LargestGift = 999;
+constexpr double GiftWaitSeconds = 600;
+constexpr float GiftOverlaySeconds = 15;
+constexpr float GiftPatienceSeconds = 2;
+constexpr float GiftRetrySeconds = 0.5f;
+
+std::int64_t CoinOffer(const CharacterState& player) { return std::max<std::int64_t>(1000, player._coinUp * 10LL); }
+std::int64_t ExpOffer(const CharacterState& player) { return std::max<std::int64_t>(250, player._expUp * 5LL); }
+
+/// `grant` runs only if the player who asked is still in the scene.
+void OfferVideo(const char* placement, void (*grant)(CharacterState& player)) {
+    auto player = CharacterState::Current();
+    VarnelAdManager::ShowAdsReward({player, [player, grant] { grant(*player); }}, placement);
+    PlayButtonSound();
+}
+
+void Celebrate(ObjectRef button, UiClaim::Kind kind) {
+    Screens().UiClaim->OnClaim(RewardIcons, button->Position(), kind, false);
+    PlaySound(GameSound::Sell);
+}
+
+void GrantAutoClick(CharacterState& /*player*/) {
+    Screens().uiBubbleRewards.at(UiBubbleReward::AutoTapIndex)->SetReward();
+    Screens().UiMainLobby->btnAutoClick->SetActive(false);
+    PlaySound(GameSound::PickBuff);
+}
+
+void ReportNoGift(int dialog, std::initializer_list<const char*> events) {
+    PopupDialogCanvas::Instance()->Show(dialog);
+    for (const char* event : events) Analytics::LogEventByName(event);
+}
+
+}  // namespace
+
+void UiMainLobby::ResetRewardBtnAds() {
+    const CharacterState& player = *CharacterState::Current();
+    txtRewardCoin->text = "x" + Calculation::FormatNumber(CoinOffer(player));
+    txtRewardExp->text = "x" + Calculation::FormatNumber(ExpOffer(player));
+}
+
+void UiMainLobby::OnClickAddCoin() {
+    OfferVideo("ads_button_coin", [](CharacterState& player) {
+        Manager().Profile.AddGold(CoinOffer(player));
+        Screens().UiItemUpgrade->ResetButtonUpgrade();
+        Celebrate(Screens().UiAddCoin, UiClaim::Coin);
+    });
+}
+
+void UiMainLobby::OnClickAddExp() {
+    OfferVideo("ads_button_exp", [](CharacterState& player) {
+        player.SetEXP(player._exp + ExpOffer(player));
+        Celebrate(Screens().UiAddExp, UiClaim::Exp);
+    });
+}
+
+void UiMainLobby::OnClickGem() {
+    OfferVideo("ads_button_gem", [](CharacterState&) {
+        Manager().Profile.AddGem(GemOffer);
+        Screens().UiItemUpgrade->ResetButtonBuy();
+        Celebrate(Screens().UiAddGem, UiClaim::Gem);
+    });
+}
+
+void UiMainLobby::OnClickAutoClick() {
+    if (IsStepDone(TutorialStep::FirstAutoClick)) return OfferVideo("ads_button_auto_click", GrantAutoClick);
+    CharacterState& player = *CharacterState::Current();
+    PlayButtonSound();
+    GrantAutoClick(player);
+    StoreStep(TutorialStep::FirstAutoClick);
+    Hints().TutDone(TutorialController::LessonAutoClick);
+    Hints().OnTutBack();
+    player.brawnex->IsTutDone = true;
+    objAdsAutoClick->SetActive(true);
+}
+
+void UiMainLobby::OnClickBtnGift() {
+    WaitingCanvas::Instance()->Show("", {}, GiftOverlaySeconds);
+    // On the screen hub, since this screen may be hidden while it waits.
+    Screens().StartRoutine(ActionWatchVideo());
+}
+
+Routine UiMainLobby::ActionWatchVideo() {
+    auto status = RewardAdStatus::NoVideoNoInterstitialReward;
+    for (float waited = 0; waited < GiftPatienceSeconds; waited += GiftRetrySeconds) {
+        status = AdManager::Instance->ShowAdsReward({this, &UiMainLobby::OnRewardGift}, "video_reward_gift_box", false);
+        if (status != RewardAdStatus::NoVideoNoInterstitialReward) break;
+        co_await Wait(GiftRetrySeconds);
+    }
+    WaitingCanvas::Instance()->Hide();
+    if (status == RewardAdStatus::NoInternet)
+        ReportNoGift(1, {"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"});
+    if (status == RewardAdStatus::NoVideoNoInterstitialReward)
+        ReportNoGift(0, {"Monetize_no_reward", "Monetize_no_reward_no_interstitial"});
+}
+
+void UiMainLobby::OnRewardGift() {
+    PlayerDataManager::SetTimeLoginOpenGift(Clock::Now());
+    Manager().Profile.AddGold(Random::Range(SmallestGift, LargestGift + 1));
+    Screens().UiClaim->OnClaim(RewardIcons, btnGift->Position(), UiClaim::Coin, false);
+    btnGift->SetActive(false);
+    SoundManager::Instance()->PlaySoundReward();
+}
+
+bool UiMainLobby::IsShowGift() {
+    const std::optional<DateTime> opened = PlayerDataManager::GetTimeLoginOpenGift();
+    if (!opened) return true;
+    if (Clock::Now() - *opened < GiftWaitSeconds) return false;
+    PlayerDataManager::SetTimeLoginOpenGift(Clock::Now());
+    return true;
+}

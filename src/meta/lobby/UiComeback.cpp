@@ -1,0 +1,63 @@
+#include "meta/lobby/UiComeback.h"
+
+#include "characters/Surroundings.h"
+#include "characters/gym/UiInfoHuman.h"
+#include "core/base/Calculation.h"
+#include "engine/base/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Label.h"
+#include "services/ads/VarnelAdManager.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int MinutesPerHour = 60;  ///< An hour away pays as one repetition does.
+constexpr int ShortestAbsence = 60;
+constexpr int SmallestSum = 1000;
+constexpr int VideoFactor = 5;
+
+}  // namespace
+
+void UiComeback::Start() {
+    btnClaim->onClick.Add(this, [this] { Pay(1); });
+    btnClaimAds->onClick.Add(this, [this] {
+        VarnelAdManager::ShowAdsReward({this, [this] { Pay(VideoFactor); }}, "ads_coin_comeback");
+    });
+}
+
+void UiComeback::Show(bool isShown) {
+    // Every human asks for it as he starts; only the first is heard.
+    if (isShown && std::exchange(isInit, true)) return;
+    if (isShown && !CountEarnings()) return SetClaimDone();
+    UICanvas::Show(isShown);
+}
+
+bool UiComeback::CountEarnings() {
+    const std::optional<DateTime> left = PlayerDataManager::GetDataComeback();
+    if (!left) {
+        PlayerDataManager::SetCoinOffBonus(0);
+        return false;
+    }
+    const auto minutes = std::max<std::int64_t>(0, std::int64_t((Clock::Now() - *left) / 60));
+    const std::int64_t earned = minutes * CharacterState::Current()->_coinUp / MinutesPerHour;
+    coin = std::clamp<std::int64_t>(PlayerDataManager::GetCoinOffBonus(), 0, Profile::goldMax) + earned;
+    // The sum stays put by until it is claimed, so that closing the app on the popup loses nothing.
+    PlayerDataManager::SetCoinOffBonus(coin);
+    PlayerDataManager::SetDataComeback();
+    txtCoin->text = Calculation::FormatValue(std::to_string(coin));
+    return minutes > ShortestAbsence && earned > SmallestSum;
+}
+
+void UiComeback::Pay(int times) {
+    Manager().Profile.AddGold(std::exchange(coin, 0) * times);
+    PlayerDataManager::SetCoinOffBonus(0);
+    SetClaimDone();
+}
+
+void UiComeback::SetClaimDone() {
+    Show(false);
+    Screens().joystick->SetActive(true);
+    Screens().UiInfoHuman->Show(true);
+}
