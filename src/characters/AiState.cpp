@@ -2,8 +2,7 @@
 
 #include "characters/Surroundings.h"
 #include "characters/model/PrefabsController.h"
-#include "core/data/DataHuman.h"
-#include "core/data/DataMotion.h"
+#include "core/data/GymData.h"
 #include "core/utility/NameGenerator.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/HumanState.h"
-#include "core/data/ItemGirl.h"
+#include "core/data/LookData.h"
 
 namespace Engine {
 class NavAgent;

@@ -2,7 +2,7 @@
 
 #include "characters/Surroundings.h"
 #include "characters/model/PrefabsController.h"
-#include "core/data/DataItem.h"
+#include "core/data/GymData.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "meta/lobby/UiMainLobby.h"

@@ -3,8 +3,8 @@
 #include "characters/Surroundings.h"
 #include "characters/gym/UiInfoHuman.h"
 #include "characters/model/PrefabsController.h"
-#include "core/data/DataIKPose.h"
-#include "core/data/DataMotion.h"
+#include "core/data/LookData.h"
+#include "core/data/GymData.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "meta/lobby/CheckUnlock.h"
@@ -45,7 +45,7 @@ void CharacterState::LoadCharacter() {
 
 void CharacterState::CreateModelLevel() {
     HumanState::CreateModelLevel();
-    ChangeHat(PlayerDataManager::GetIdEquipSkin(TypeEquipment::Hat));
+    ChangeHat(PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::Hat));
 }
 
 void CharacterState::ChangeHat(int index) {
@@ -111,7 +111,7 @@ void CharacterState::InitSlap() {
     AnnounceFight("OnEnter_Slap");
     Hints().CheckTutNotShowBuff();
     if (Hints().IsTutNotShowBuff) StoreStep(TutorialStep::FirstSlap);
-    ShowBannerFor(_level);
+    VarnelAdManager::ShowBannerForLevel(_level);
 }
 
 void CharacterState::InitRun() {
@@ -149,7 +149,7 @@ void CharacterState::InitTakePhoto() {
     CreateHumanPose();
 }
 
-void CharacterState::CreateHumanPose() { Manager().DataIKPose->GetPoseIK(_gymStatus).iKController.Instantiate(this); }
+void CharacterState::CreateHumanPose() { Manager().dataIKPose->GetPoseIK(_gymStatus).iKController.Template::Instantiate(this); }
 
 void CharacterState::InitSumo() {
     HumanState::InitSumo();

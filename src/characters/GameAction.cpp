@@ -3,7 +3,6 @@
 #include "characters/AiState.h"
 #include "characters/Surroundings.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Joystick.h"
 #include "modes/slap/PowerATK.h"
 
 using namespace Engine;
@@ -42,7 +41,7 @@ template <bool WithMeter> void EnterFight(HumanState& /*human*/) {
 void ExitFight(HumanState& /*human*/) {
     Screens().OnExitBoxing();
     Manager().PowerATK->Show(false);
-    Screens().joystick->SetActive(false);
+    Screens().ShowJoystick(false);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ private:
     void Run(GameAction::Hook GameAction::*hook);
 
     HumanState& human;
-    std::array<const GameAction*, std::size_t(GameActionId::Kick_Champion) + 1> gameActions{};
+    std::array<const GameAction*, GameActionCount> gameActions{};
     GameActionId gameActionId = GameActionId::None;
 };
 

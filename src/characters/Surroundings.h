@@ -7,6 +7,8 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UiController.h"
+#include "engine/base/Random.h"
+#include "services/ads/VarnelAdManager.h"
 
 // Short names for what the humans and the hub's screens reach for all the time. For source files only.
 
@@ -21,11 +23,6 @@ inline bool IsStepDone(int step) { return PlayerDataManager::IsTutorialGame(step
 inline void StoreStep(int step) { PlayerDataManager::SetTutorialGame(step, 1); }
 
 /// True this many times in a hundred.
-bool RollPercent(float percent);
+inline bool RollPercent(float percent) { return Engine::Random::Range(0.0f, 100.0f) < percent; }
 /// Runs a timer down by the frame's time; true once it is below 0.
 inline bool CountDown(float& timer) { return (timer -= Engine::Time::Delta()) < 0; }
-
-/// Whether the player has grown enough for the collapsible banner.
-bool IsCollabBannerDue(int level);
-/// The collapsible banner if it is due, or else the ordinary one.
-void ShowBannerFor(int level);

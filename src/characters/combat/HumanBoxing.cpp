@@ -1,5 +1,5 @@
 #include "characters/Surroundings.h"
-#include "core/data/DataMotion.h"
+#include "core/data/GymData.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "meta/lobby/UiMainLobby.h"

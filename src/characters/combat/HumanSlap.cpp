@@ -3,7 +3,7 @@
 #include "characters/camera/CinemachineCameraController.h"
 #include "characters/model/AnimAction.h"
 #include "characters/model/RagdollScripts.h"
-#include "core/data/DataMotion.h"
+#include "core/data/GymData.h"
 #include "core/flow/LevelManager.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "characters/BuffController.h"
 #include "characters/Surroundings.h"
-#include "core/effects/CameraShake.h"
+#include "core/effects/CameraEffects.h"
 #include "core/effects/Vibra.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"

@@ -9,7 +9,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Joystick.h"
 #include "meta/lobby/UiMainLobby.h"
 #include "services/analytics/Analytics.h"
 
@@ -75,7 +74,7 @@ std::int64_t CharacterState::CoinsPerRepetition() const {
 void CharacterState::SetClick() {
     if (!IsGymMachine(gameActionId)) return;
     // Set rather than added, so that training does not count toward the coin quest.
-    Manager().Profile.SetGold(std::min(COIN(), Profile::goldMax - CoinsPerRepetition()) + CoinsPerRepetition());
+    Manager().Profile.SetGold(std::min(COIN(), Profile::GoldMax - CoinsPerRepetition()) + CoinsPerRepetition());
     Screens().UiItemUpgrade->ResetButtonUpgrade();
     GainExp(std::int64_t(_expUp) * (BuffController->IsX2Exp ? 2 : 1));
 }
@@ -87,7 +86,7 @@ void CharacterState::ChangeAniLifting() { animator->SetInt("TypeLifting", ++type
 // Walking in and out
 
 void CharacterState::EnterMachine(GameActionId machine) {
-    Manager().GameStateController->ChangeState(GameState::IN_GAME);
+    Manager().GameStateController.ChangeState(GameState::IN_GAME);
     gameActionId = machine;
     fsmGameAction.ChangeState(GameActionId::Gym);
     (*brawnex->camDollyTrack.*MachineOf(machine).changeCamera)();
@@ -104,8 +103,8 @@ void CharacterState::OnEnterGym() {
         ObjectRef spot = *brawnex.*MachineOf(gameActionId).spot;
         posMoveInGym = spot->Position();
         rotateInGym = spot->Rotation();
-        Analytics::LogEventByName(std::string(NameOf(gameActionId)));
-        ShowBannerFor(_level);
+        Analytics::LogEventByName(NameOf(gameActionId));
+        VarnelAdManager::ShowBannerForLevel(_level);
     }
     isOpenZone = true;
     BeginGymWalk(GymWalk::In);
@@ -127,7 +126,7 @@ void CharacterState::OnExitGym() {
     Screens().UiMainLobby->objLeft->SetActive(false);
     Screens().UiMainLobby->objRight->SetActive(false);
     brawnex->camDollyTrack->ChangeCameraMain();
-    Screens().joystick->SetActive(false);
+    Screens().ShowJoystick(false);
     Log::Info(fmt::format("Exit gamemmmm {}", _level));
 }
 
@@ -191,7 +190,7 @@ void CharacterState::ExitGym() {
     isOpenZone = false;
     animator->SetBool(RUN_STATE, false);
     gameActionId = GameActionId::None;
-    Manager().GameStateController->ChangeState(GameState::LOBBY);
+    Manager().GameStateController.ChangeState(GameState::LOBBY);
     Hints().CheckUnlockSelectMap();
-    if (!IsUiShowInteract && !isInteract) Screens().joystick->SetActive(true);
+    if (!IsUiShowInteract && !isInteract) Screens().ShowJoystick(true);
 }

@@ -1,7 +1,7 @@
 #include "characters/Surroundings.h"
 #include "characters/gym/UiItemUpgrade.h"
 #include "characters/model/PrefabsController.h"
-#include "core/data/DataItem.h"
+#include "core/data/GymData.h"
 #include "engine/animation/Animator.h"
 
 using namespace Engine;

@@ -2,8 +2,7 @@
 
 #include "characters/Surroundings.h"
 #include "core/base/Calculation.h"
-#include "core/data/DataItem.h"
-#include "core/data/DataUpgrade.h"
+#include "core/data/GymData.h"
 #include "core/effects/UiMuscleUp.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -69,7 +68,7 @@ bool UiItemUpgrade::IsLastLevel() const {
 void UiItemUpgrade::ShowUpgrade() {
     const int level = characterState->LevelOf(machine);
     if (!IsLastLevel()) coinUpgrade = Manager().DataUpgrade->GetLevelUpgrades(machine).at(level).gold;
-    txtMoneyUpgrade->text = Calculation::FormatValue(std::to_string(coinUpgrade));
+    txtMoneyUpgrade->text = Calculation::FormatValue(coinUpgrade);
     txtLevelUpgrade->text = fmt::format("LEVEL {}", level + 1);
     ResetButtonUpgrade();
 }
@@ -128,7 +127,7 @@ void UiItemUpgrade::ShowItem() {
     const auto& items = characterState->GetDataItems();
     const std::size_t next = characterState->ItemIndexOf(machine) + 1;
     gemsBuyItem = items[next].gems;
-    txtMoneyBuy->text = Calculation::FormatValue(std::to_string(gemsBuyItem));
+    txtMoneyBuy->text = Calculation::FormatValue(gemsBuyItem);
     ShowWeight(items[next], *imgIconBuy, *txtSpeedBuy);
     imgIconBuy->Owner().SetLocalScale(machine == GameActionId::Gym_Barbell ? sizeBarbells.at(next) : IconScale);
     if (next + 1 < items.size()) ShowWeight(items[next + 1], *imgIconQueue, *txtSpeedQueue);

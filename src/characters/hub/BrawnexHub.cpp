@@ -52,7 +52,7 @@ void BrawnexManager::Lobby() {
         StoreStep(TutorialStep::HubAtIslandLevel);
         Hints().TutSelectMap();
     }
-    ShowBannerFor(characterState->_level);
+    VarnelAdManager::ShowBannerForLevel(characterState->_level);
     Manager().UnTutMoveGym();
     Manager().IsFirstJoinGame = true;
     Log::Info("on Lobby normal");
@@ -61,7 +61,7 @@ void BrawnexManager::Lobby() {
 void BrawnexManager::Island() {
     SetUpHub(true);
     const int level = characterState->_level;
-    if ((level > 0 && !Manager().IsFirstJoinGame) || IsCollabBannerDue(level)) VarnelAdManager::ShowBannerCollab();
+    if ((level > 0 && !Manager().IsFirstJoinGame) || VarnelAdManager::IsCollabLevel(level)) VarnelAdManager::ShowBannerCollab();
     Manager().IsFirstJoinGame = true;
     Log::Info("lobby island");
 }

@@ -1,7 +1,6 @@
 #include "characters/Surroundings.h"
 #include "core/effects/MMapGuide.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Joystick.h"
 #include "meta/lobby/CheckUnlock.h"
 #include "modes/match/NpcGame.h"
 

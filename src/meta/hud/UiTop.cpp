@@ -2,7 +2,7 @@
 
 #include "characters/Surroundings.h"
 #include "core/base/Calculation.h"
-#include "core/data/DataTexture.h"
+#include "core/data/LookData.h"
 #include "engine/ui/Label.h"
 
 using namespace Engine;
@@ -15,7 +15,7 @@ constexpr float KeySlideSeconds = 1;
 
 std::int64_t Coins() { return Manager().Profile.GetGold(); }
 std::int64_t Gems() { return Manager().Profile.GetGem(); }
-std::string Compact(std::int64_t amount) { return Calculation::FormatValue(std::to_string(amount)); }
+std::string Compact(std::int64_t amount) { return Calculation::FormatValue(amount); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "characters/Surroundings.h"
 #include "core/base/Calculation.h"
-#include "core/data/DataUpgrade.h"
+#include "core/data/GymData.h"
 #include "core/effects/MMapGuide.h"
 #include "engine/ui/Label.h"
 #include "meta/lobby/UiMainLobby.h"
@@ -51,6 +51,6 @@ void UiMainLobby::UpgradeUiGymUpgrade() {
     const auto& rows = Manager().DataUpgrade->GetLevelUpgrades(player.gameActionId);
     const int level = player.LevelOf(player.gameActionId);
     if (level >= std::ssize(rows)) return;
-    txtCoin->text = Calculation::FormatValue(std::to_string(rows[level].gold));
+    txtCoin->text = Calculation::FormatValue(rows[level].gold);
     txtLvl->text = std::to_string(level + 1);
 }

@@ -1,9 +1,9 @@
 #include "characters/Surroundings.h"
 #include "characters/gym/UiItemUpgrade.h"
 #include "core/base/Calculation.h"
+#include "core/base/Helper.h"
 #include "core/ui/PopupDialogCanvas.h"
 #include "core/ui/WaitingCanvas.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -27,8 +27,8 @@ constexpr float GiftOverlaySeconds = 15;
 constexpr float GiftPatienceSeconds = 2;
 constexpr float GiftRetrySeconds = 0.5f;
 
-std::int64_t CoinOffer(const CharacterState& player) { return std::max<std::int64_t>(1000, player._coinUp * 10LL); }
-std::int64_t ExpOffer(const CharacterState& player) { return std::max<std::int64_t>(250, player._expUp * 5LL); }
+int CoinOffer(const CharacterState& player) { return std::max(1000, player._coinUp * 10); }
+int ExpOffer(const CharacterState& player) { return std::max(250, player._expUp * 5); }
 
 /// `grant` runs only if the player who asked is still in the scene.
 void OfferVideo(const char* placement, void (*grant)(CharacterState& player)) {
@@ -71,7 +71,7 @@ void UiMainLobby::OnClickAddCoin() {
 
 void UiMainLobby::OnClickAddExp() {
     OfferVideo("ads_button_exp", [](CharacterState& player) {
-        player.SetEXP(player._exp + ExpOffer(player));
+        player.SetEXP(std::int64_t(player._exp) + ExpOffer(player));
         Celebrate(Screens().UiAddExp, UiClaim::Exp);
     });
 }
@@ -117,7 +117,7 @@ Routine UiMainLobby::ActionWatchVideo() {
 }
 
 void UiMainLobby::OnRewardGift() {
-    PlayerDataManager::SetTimeLoginOpenGift(Clock::Now());
+    PlayerDataManager::SetTimeLoginOpenGift(Helper::FormatDate(Clock::Now()));
     Manager().Profile.AddGold(Random::Range(SmallestGift, LargestGift + 1));
     Screens().UiClaim->OnClaim(RewardIcons, btnGift->Position(), UiClaim::Coin, false);
     btnGift->SetActive(false);
@@ -125,9 +125,9 @@ void UiMainLobby::OnRewardGift() {
 }
 
 bool UiMainLobby::IsShowGift() {
-    const std::optional<DateTime> opened = PlayerDataManager::GetTimeLoginOpenGift();
+    const std::optional<DateTime> opened = Helper::ParseDate(PlayerDataManager::GetTimeLoginOpenGift());
     if (!opened) return true;
     if (Clock::Now() - *opened < GiftWaitSeconds) return false;
-    PlayerDataManager::SetTimeLoginOpenGift(Clock::Now());
+    PlayerDataManager::SetTimeLoginOpenGift(Helper::FormatDate(Clock::Now()));
     return true;
 }

@@ -1,18 +1,17 @@
 #include "characters/Surroundings.h"
 #include "core/flow/LevelManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "meta/gacha/UiGacha.h"
 #include "meta/lobby/UiMainLobby.h"
-#include "meta/lobby/UiUpgrade.h"
+#include "openmap/lifting/UiUpgrade.h"
 #include "meta/result/UiLose.h"
 #include "meta/result/UiWin.h"
 #include "openmap/BalloonRacingController.h"
-#include "openmap/challenge/PopupInfoPk.h"
+#include "openmap/walkers/PopupInfoPk.h"
 #include "openmap/lifting/Player.h"
-#include "openmap/tutorial/Tutorial.h"
+#include "openmap/lifting/Tutorial.h"
 #include "services/ads/VarnelAdManager.h"
 
 using namespace Engine;
@@ -75,13 +74,15 @@ void UiMainLobby::OnClickHome() {
 
 void UiMainLobby::OnClickShopGacha() {
     Screens().UnPopup();
-    SwitchAll(false, {Screens().joystick, btnShopGacha, btnBattle, Screens().Uigacha, Screens().popupInfoPk});
+    Screens().ShowJoystick(false);
+SwitchAll(false, {btnShopGacha, btnBattle, Screens().Uigacha, Screens().popupInfoPk});
     PlayButtonSound();
 }
 
 void UiMainLobby::ChangeUiZone(TypeMap typeMap) {
     if (typeMap == TypeMap::Lifting) {
-        SwitchAll(false, {Screens().joystick, btnPush, btnBack});
+        Screens().ShowJoystick(false);
+SwitchAll(false, {btnPush, btnBack});
         CheckTut();
         objTxt->SetActive(IsDone(Lifted));
         if (std::exchange(isInit, true)) return;
@@ -95,7 +96,8 @@ void UiMainLobby::ChangeUiZone(TypeMap typeMap) {
 }
 
 void UiMainLobby::ActiveUiMapTycoon(bool isValue) {
-    SwitchAll(true, {Screens().joystick, btnShopGacha});
+    Screens().ShowJoystick(true);
+btnShopGacha->SetActive(true);
     btnBattle->SetActive(false);
     if (OpenMap().isShow_Icon_Gem) btnGems->SetActive(true);
     SwitchAll(isValue, objUiMapTycoon);

@@ -3,9 +3,8 @@
 #include "characters/Surroundings.h"
 #include "characters/gym/UiInfoHuman.h"
 #include "core/base/Calculation.h"
-#include "engine/base/Clock.h"
+#include "core/base/Helper.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "services/ads/VarnelAdManager.h"
 
@@ -35,29 +34,29 @@ void UiComeback::Show(bool isShown) {
 }
 
 bool UiComeback::CountEarnings() {
-    const std::optional<DateTime> left = PlayerDataManager::GetDataComeback();
+    const std::optional<DateTime> left = Helper::ParseDate(PlayerDataManager::GetDataComeback());
     if (!left) {
-        PlayerDataManager::SetCoinOffBonus(0);
+        PlayerDataManager::SetCoinOffBonus("0");
         return false;
     }
     const auto minutes = std::max<std::int64_t>(0, std::int64_t((Clock::Now() - *left) / 60));
     const std::int64_t earned = minutes * CharacterState::Current()->_coinUp / MinutesPerHour;
-    coin = std::clamp<std::int64_t>(PlayerDataManager::GetCoinOffBonus(), 0, Profile::goldMax) + earned;
+    coin = std::clamp<std::int64_t>(std::stoll(PlayerDataManager::GetCoinOffBonus()), 0, Profile::GoldMax) + earned;
     // The sum stays put by until it is claimed, so that closing the app on the popup loses nothing.
-    PlayerDataManager::SetCoinOffBonus(coin);
+    PlayerDataManager::SetCoinOffBonus(std::to_string(coin));
     PlayerDataManager::SetDataComeback();
-    txtCoin->text = Calculation::FormatValue(std::to_string(coin));
+    txtCoin->text = Calculation::FormatValue(coin);
     return minutes > ShortestAbsence && earned > SmallestSum;
 }
 
 void UiComeback::Pay(int times) {
     Manager().Profile.AddGold(std::exchange(coin, 0) * times);
-    PlayerDataManager::SetCoinOffBonus(0);
+    PlayerDataManager::SetCoinOffBonus("0");
     SetClaimDone();
 }
 
 void UiComeback::SetClaimDone() {
     Show(false);
-    Screens().joystick->SetActive(true);
+    Screens().ShowJoystick(true);
     Screens().UiInfoHuman->Show(true);
 }

@@ -2,9 +2,9 @@
 
 #include "characters/Surroundings.h"
 #include "engine/ui/Button.h"
-#include "meta/gacha/UiLuckyGacha.h"
+#include "meta/wheel/UiLuckyGacha.h"
 #include "meta/hud/UiTop.h"
-#include "meta/maps/UiSelectMap.h"
+#include "meta/unlock/UiSelectMap.h"
 #include "meta/shop/ShopCharacter.h"
 #include "meta/unlock/UIProgressCharacter.h"
 #include "modes/city/CityBuilderMapManager.h"

@@ -3,4 +3,7 @@
 #include "core/ui/UICanvas.h"
 
 // TODO(fights): the fight timer.
-class UiCooldownBattle : public UICanvas {};
+class UiCooldownBattle : public UICanvas {
+public:
+    void AddTime(float /*seconds*/) {}
+};

@@ -6,4 +6,5 @@
 class DataLevelSetup : public Engine::Component {
 public:
     void Init() {}
+    void Win() {}
 };

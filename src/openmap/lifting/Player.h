@@ -13,4 +13,12 @@ public:
     void SetScaleTarget(Engine::Vec3 /*scale*/) {}
     void SetModel(int /*index*/) {}
     void ChangeSkin(const Engine::TextureRef& /*skin*/) {}
+
+    Engine::ObjectRef objFt;
+
+    static std::string FormatFt(float /*feet*/) { return {}; }
+    float GetHighScore() const { return 1; }
+    void OnClickWeightLifting(bool /*isAuto*/) {}
+    void StartDoubleHand() {}
+    void SaveData() {}
 };

@@ -9,4 +9,6 @@ public:
 
     void StartTutUpgrade(bool /*isTut*/, float /*delay*/) {}
     void StopTutUpgrade() {}
+    void StartTutPopup() {}
+    void TutOut() {}
 };

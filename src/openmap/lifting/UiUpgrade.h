@@ -3,4 +3,7 @@
 #include "engine/scene/Component.h"
 
 // TODO(lifting): the upgrade panel.
-class UiUpgrade : public Engine::Component {};
+class UiUpgrade : public Engine::Component {
+public:
+    void LoadItem() {}
+};

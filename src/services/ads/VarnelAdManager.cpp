@@ -28,8 +28,10 @@ void ShowBannerCollab() {
     if (!PlayerDataManager::IsNoAds()) AdmobMediationController::Instance->LoadBannerAd();
 }
 
+bool IsCollabLevel(int playerLevel) { return playerLevel > TorvikRemoteConfig::GetIntConfig("config_lvl_show_collab", 1); }
+
 void ShowBannerForLevel(int playerLevel) {
-    if (playerLevel > TorvikRemoteConfig::GetIntConfig("config_lvl_show_collab", 1))
+    if (IsCollabLevel(playerLevel))
         ShowBannerCollab();
     else
         ShowBannerMediation();

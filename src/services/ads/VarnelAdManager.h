@@ -16,7 +16,9 @@ void ShowInterstitial(const std::string& placement);
 void ShowBannerMediation();
 /// The collapsible banner, unless ads are removed.
 void ShowBannerCollab();
-/// The collapsible banner above a remotely set player level, and the plain one up to it.
+/// Whether the player is above the remotely set level from which the collapsible banner is shown.
+bool IsCollabLevel(int playerLevel);
+/// The collapsible banner above that level, and the plain one up to it.
 void ShowBannerForLevel(int playerLevel);
 
 }  // namespace VarnelAdManager
