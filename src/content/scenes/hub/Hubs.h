@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace Content {
+
+struct Master;
+
+/// All that the hubs keep in the master scene: tables, screens, distant scenery and the guides on the ground.
+/// It comes before every other feature, so that the HUD lies below their screens.
+void AddHubs(const Master& master);
+
+void BuildMainHub(Engine::ObjectRef root);
+void BuildIslandHub(Engine::ObjectRef root);
+
+}  // namespace Content

@@ -1,0 +1,69 @@
+#include "characters/gym/TutorialController.h"
+#include "characters/gym/UiItemUpgrade.h"
+#include "content/screens/hub/HubScreens.h"
+#include "core/effects/MMapGuide.h"
+#include "core/flow/GameManager.h"
+#include "core/ui/UiController.h"
+#include "engine/ui/Joystick.h"
+#include "meta/lobby/UiMainLobby.h"
+
+using namespace Engine;
+
+namespace Content {
+namespace {
+
+using Theme::Hidden;
+
+constexpr int OverlayOrder = CanvasOrder::Screens + 10;
+
+ObjectRef Caption(ObjectRef parent, Theme::Name name, Theme::Name words, const Theme::Spot& spot) {
+    ObjectRef plate = Theme::Plate(parent, name, spot.Or({70 + 31.0f * float(words.size()), 84}));
+    Theme::Text(plate, "Words", words, 44, At::Fill(16, 4, 16, 4));
+    return Theme::Pulse(plate, 0.04f);
+}
+
+/// A tapping hand on a control, and a few words beside it.
+ObjectRef PointAt(ObjectRef control, Theme::Name name, Vec2 fingertip, Theme::Name words, const Theme::Spot& wordsSpot) {
+    ObjectRef hint = Hidden(Theme::Group(control, name));
+    Caption(hint, "Caption", words, wordsSpot);
+    Theme::Hand(hint, "Hand", At::Center(fingertip.x, fingertip.y));
+    return hint;
+}
+
+}  // namespace
+
+void AddGymHints(const Master& master) {
+    auto hints = master.game->TutorialController = master.root->AddChild<TutorialController>("TutorialController");
+    UiMainLobby& lobby = *master.ui->UiMainLobby;
+    UiItemUpgrade& upgrades = *master.ui->UiItemUpgrade;
+    hints->objUpgrade = upgrades.Owner().Find("objUpgrade");
+    hints->objItemBuy = upgrades.objBuyItem;
+    hints->objLeft = lobby.objLeft;
+    hints->objRight = lobby.objRight;
+    hints->objBtnAds = lobby.objLeft->Find("objBtnAds");
+    hints->objAutoClick = lobby.btnAutoClick;
+    hints->objBack = lobby.btnBack;
+    hints->objLock = Theme::LockCover(lobby.btnSelectMap->image, "objLock", "")->Owner().Parent();
+    lobby.btnSelectMap->image->Owner().Find("Label")->SetAsLastSibling();
+
+    const auto banner = At::AboveBanner(0, 30);
+    hints->objTutMove = PointAt(master.ui->stick->base, "objTutMove", {10, 20}, "DRAG TO MOVE", At::Left(290, 40));
+    hints->objTutMoveToGym = Hidden(Caption(&lobby, "objTutMoveToGym", "FOLLOW THE ARROWS TO THE GYM", banner));
+    hints->objTutTapToGrow = PointAt(lobby.btnGym, "objTutTapToGrow", {50, 40}, "TAP FAST!", At::Top(0, -100));
+    hints->objTutUpgrade = PointAt(hints->objUpgrade, "objTutUpgrade", {120, -60}, "UPGRADE!", At::Top(0, -100));
+    hints->objTutAutoClick = PointAt(lobby.btnAutoClick, "objTutAutoClick", {-10, -20}, "FREE AUTO TAP!", At::Right(330, 0));
+    hints->objTutBack = PointAt(lobby.btnBack, "objTutBack", {-10, 0}, "TIME TO FIGHT!", At::BottomLeft(0, 260));
+    hints->objTutClickMap = Hidden(Theme::Hand(lobby.btnSelectMap, "objTutClickMap"));
+    // Later buttons of the panel must not cover it.
+    hints->objTutClickMap->Add<Canvas>(Canvas::Space::Screen, CanvasOrder::Screens);
+    Caption(master.game->mBattle->Owner().AddChild<Canvas>("Hint"), "Caption", "WIN YOUR FIRST SLAP BATTLE", banner);
+
+    // The hands of other features' screens lie over them all.
+    ObjectRef overlay = hints->Owner().Add<Canvas>(Canvas::Space::Screen, OverlayOrder);
+    hints->objTutHandBoxing = Hidden(Theme::Hand(overlay, "objTutHandBoxing"));
+    hints->objTutDragLeft = Hidden(Theme::Hand(overlay, "objTutDragLeft"));
+    hints->objTutEnterLobby = Hidden(Theme::Hand(overlay, "objTutEnterLobby"));
+    hints->objTutEnterIsland = Hidden(Theme::Hand(overlay, "objTutEnterIsland"));
+}
+
+}  // namespace Content

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/art/theme/Theme.h"
+#include "content/scenes/Master.h"
+
+/// The HUD of the hubs and the gym, from the bottom up.
+namespace Content {
+
+/// The joystick and UiMainLobby. Another feature adds its own hub button with HubButton, to objUiLeft or objUiRight.
+void AddLobbyScreen(const Master& master);
+Theme::ButtonParts HubButton(Engine::ObjectRef panel, Theme::Name name, const Theme::Picture& icon,
+                             Theme::Name caption, Engine::Color color);
+void AddUpgradeScreen(const Master& master);
+/// The bubbles and their countdown icons.
+void AddGymRewards(const Master& master);
+/// The wallet and the stats, with the icons that fly to them and the fireworks.
+void AddTopBar(const Master& master);
+void AddGymHints(const Master& master);
+void AddComebackPopup(const Master& master);
+
+/// A screen that keeps its place below the popups, however often it is shown.
+template <class T> Engine::Ref<T> HudScreen(const Master& master, Theme::Name name) {
+    auto screen = Theme::Hidden(Theme::Screen<T>(master.canvas, name));
+    screen->isAutoSetSortingLayer = false;
+    return screen;
+}
+
+}  // namespace Content
