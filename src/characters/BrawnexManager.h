@@ -37,7 +37,7 @@ public:
     std::vector<Engine::Ref<AiState>> aiWalks;
     std::vector<Engine::Ref<AiState>> aiGyms;
     Engine::Ref<PointController> pointController;  ///< Where the walkers go.
-    Engine::Ref<AiState> aiBoxing, aiBoxing1;  ///< The two demonstration fights.
+    Engine::Ref<AiState> aiBoxing, aiBoxing1;      ///< The two demonstration fights.
     Engine::Ref<AiState> aiSlap, aiSlap1;
     /// Where one trains, and where one stands afterwards, at the dumbbells, the barbell and the treadmill.
     Engine::ObjectRef posGymHand, posGymBoxing, posGymLeg;

@@ -34,9 +34,13 @@ void BuffController::StartTimed(bool BuffController::*flag, RoutineHandle& timer
     timer = After(seconds, [this, flag] { this->*flag = false; });
 }
 
-void BuffController::StartBuffX2Coin(bool isOn) { StartTimed(&BuffController::IsX2COIN, IE_X2_COIN, isOn, GymBuffSeconds); }
+void BuffController::StartBuffX2Coin(bool isOn) {
+    StartTimed(&BuffController::IsX2COIN, IE_X2_COIN, isOn, GymBuffSeconds);
+}
 
-void BuffController::StartBuffX2Exp(bool isOn) { StartTimed(&BuffController::IsX2Exp, IE_X2_Exp, isOn, GymBuffSeconds); }
+void BuffController::StartBuffX2Exp(bool isOn) {
+    StartTimed(&BuffController::IsX2Exp, IE_X2_Exp, isOn, GymBuffSeconds);
+}
 
 void BuffController::StartBuffX2Speed(bool isOn, float seconds) {
     StartTimed(&BuffController::IsX2SPEED, IE_X2_SPEED, isOn, seconds);

@@ -3,8 +3,8 @@
 #include "characters/Surroundings.h"
 #include "characters/gym/UiInfoHuman.h"
 #include "characters/model/PrefabsController.h"
-#include "core/data/LookData.h"
 #include "core/data/GymData.h"
+#include "core/data/LookData.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "meta/lobby/CheckUnlock.h"
@@ -149,7 +149,9 @@ void CharacterState::InitTakePhoto() {
     CreateHumanPose();
 }
 
-void CharacterState::CreateHumanPose() { Manager().dataIKPose->GetPoseIK(_gymStatus).iKController.Template::Instantiate(this); }
+void CharacterState::CreateHumanPose() {
+    Manager().dataIKPose->GetPoseIK(_gymStatus).iKController.Template::Instantiate(this);
+}
 
 void CharacterState::InitSumo() {
     HumanState::InitSumo();

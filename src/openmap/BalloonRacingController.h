@@ -4,9 +4,9 @@
 
 class Player;
 
-enum class TypeMap { Lobby, Lifting, MapAll };
+enum class TypeMap { Lobby, Lifting, Matching, BalloonRacing, MapAll };
 
-// TODO(open map): the controller of the park and the plaza, and the rest of TypeMap.
+// TODO(open map): the controller of the park and the plaza.
 class BalloonRacingController : public Engine::Component {
 public:
     Engine::Ref<Player> player, playerBattle;

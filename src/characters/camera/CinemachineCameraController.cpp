@@ -62,7 +62,9 @@ void CinemachineCameraController::ChangeCameraSumo(int isCharacter) {
 }
 
 void CinemachineCameraController::ChangeCamPunchingChampion(int index) {
-    Choose(index == 0 ? camPlayerBattle : index == 1 ? camAiBattle : camEndBattle,
+    Choose(index == 0   ? camPlayerBattle
+           : index == 1 ? camAiBattle
+                        : camEndBattle,
            {camPlayerBattle, camAiBattle, camEndBattle});
 }
 

@@ -10,6 +10,8 @@
 #include "services/ads/VarnelAdManager.h"
 #include "services/analytics/Analytics.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace {
@@ -163,7 +165,8 @@ void UiItemUpgrade::CreateMuscle() {
     if (!IsActive()) return;
     auto idle = std::ranges::find_if(objCoinUps, [](auto text) { return !text->Owner().IsActiveSelf(); });
     if (idle == objCoinUps.end() && objCoinUps.size() == MaxFloatingTexts) return;
-    Ref<UiMuscleUp> text = idle != objCoinUps.end() ? *idle : objCoinUps.emplace_back(objCoinUp.Instantiate(targetMuscle));
+    Ref<UiMuscleUp> text =
+        idle != objCoinUps.end() ? *idle : objCoinUps.emplace_back(objCoinUp.Instantiate(targetMuscle));
     text->SetActive(true);
     text->SetUiMuscleUp(std::to_string(characterState->CoinsPerRepetition()), parentMuscle);
     text->Owner().SetLocalScale(1);

@@ -108,7 +108,8 @@ void AiState::Movement() {
 }
 
 void AiState::Halt(const char* gait, float seconds) {
-    isStop = navMeshAgent->isStopped = true;
+    isStop = true;
+    if (navMeshAgent) navMeshAgent->isStopped = true;
     animator->SetBool(gait, false);
     timeIdle = seconds;
 }

@@ -61,7 +61,8 @@ void BrawnexManager::Lobby() {
 void BrawnexManager::Island() {
     SetUpHub(true);
     const int level = characterState->_level;
-    if ((level > 0 && !Manager().IsFirstJoinGame) || VarnelAdManager::IsCollabLevel(level)) VarnelAdManager::ShowBannerCollab();
+    if ((level > 0 && !Manager().IsFirstJoinGame) || VarnelAdManager::IsCollabLevel(level))
+        VarnelAdManager::ShowBannerCollab();
     Manager().IsFirstJoinGame = true;
     Log::Info("lobby island");
 }

@@ -1,6 +1,7 @@
 #include "characters/Surroundings.h"
 #include "core/effects/MMapGuide.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Joystick.h"
 #include "meta/lobby/CheckUnlock.h"
 #include "modes/match/NpcGame.h"
 
@@ -62,6 +63,7 @@ void CharacterState::StartHubTutorial() {
     isTutMoveToGym = IsStepDone(TutorialStep::ReachedGym);
     if (!isTutMoveToGym && IsStepDone(TutorialStep::FirstTap)) PointToGym();
     timeTutMoveToGym = GymReminderSeconds;
+    Manager().mBattle->posCharacter = this;
 }
 
 void CharacterState::PointToGym() {

@@ -26,7 +26,8 @@ public:
     /// Pass std::type_identity<RoomManager>() or the like for a mode manager of another class.
     template <class Dispatcher = BrawnexManager>
     Level(Engine::ObjectRef sceneRoot, TypeMode mode, std::type_identity<Dispatcher> /*kind*/ = {})
-        : root(sceneRoot), manager(root->AddChild<LobbyManager>("LevelManager")),
+        : root(sceneRoot),
+          manager(root->AddChild<LobbyManager>("LevelManager")),
           brawnex(root->AddChild<Dispatcher>("BrawnexManager")) {
         Connect(mode);
     }
@@ -55,8 +56,8 @@ public:
     Engine::Ref<AiState> AddExtra(std::string name, const People::Person& person, Engine::Vec3 position, float yaw);
 
     /// A fixed camera; set its `follow` or `lookAt` to move it.
-    CinemachineCameraController::Shot AddShot(std::string name, Engine::Vec3 eye, Engine::Vec3 focus,
-                                              float fieldOfView, bool isOn = false);
+    CinemachineCameraController::Shot AddShot(std::string name, Engine::Vec3 eye, Engine::Vec3 focus, float fieldOfView,
+                                              bool isOn = false);
 
 private:
     void Connect(TypeMode mode);

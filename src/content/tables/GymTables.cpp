@@ -5,6 +5,7 @@
 #include "content/art/people/Figure.h"
 #include "content/art/people/Models.h"
 #include "content/art/props/Props.h"
+#include "content/art/theme/Sprites.h"
 #include "content/scenes/Master.h"
 #include "content/tables/Table.h"
 #include "core/data/GymData.h"
@@ -96,6 +97,17 @@ std::shared_ptr<DataMotion> CountMotions() {
     return motions;
 }
 
+std::shared_ptr<DataTextureSkin> GatherLooks() {
+    auto looks = std::make_shared<DataTextureSkin>();
+    looks->faceMans = People::EverydayFaces();
+    return looks;
+}
+
+std::shared_ptr<DataTexture> GatherIcons() {
+    const Sprite coin = Theme::Sprites::Coin();
+    return std::make_shared<DataTexture>(DataTexture{coin, coin, {Sprite::Emoji("🔑"), Theme::Sprites::Ring()}});
+}
+
 }  // namespace
 
 void AddGymTables(const Master& master) {
@@ -109,6 +121,8 @@ void AddGymTables(const Master& master) {
     game.DataMotion = CountMotions();
     game.DataConversation =
         std::make_shared<DataConversation>(Table::Load("tables/chat.json")["lines"].List(&Table::Text));
+    master.store->DataTextureSkin = GatherLooks();
+    master.store->DataTexture = GatherIcons();
     People::PrefetchStages();
 }
 

@@ -2,8 +2,7 @@
 #include "characters/gym/UiItemUpgrade.h"
 #include "core/base/Calculation.h"
 #include "core/base/Helper.h"
-#include "core/ui/PopupDialogCanvas.h"
-#include "core/ui/WaitingCanvas.h"
+#include "core/ui/SystemPopups.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -48,7 +47,7 @@ void GrantAutoClick(CharacterState& /*player*/) {
     PlaySound(GameSound::PickBuff);
 }
 
-void ReportNoGift(int dialog, std::initializer_list<const char*> events) {
+void ReportNoGift(PopupDialogCanvas::Panel dialog, std::initializer_list<const char*> events) {
     PopupDialogCanvas::Instance()->Show(dialog);
     for (const char* event : events) Analytics::LogEventByName(event);
 }
@@ -111,9 +110,10 @@ Routine UiMainLobby::ActionWatchVideo() {
     }
     WaitingCanvas::Instance()->Hide();
     if (status == RewardAdStatus::NoInternet)
-        ReportNoGift(1, {"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"});
+        ReportNoGift(PopupDialogCanvas::NoInternet,
+                     {"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"});
     if (status == RewardAdStatus::NoVideoNoInterstitialReward)
-        ReportNoGift(0, {"Monetize_no_reward", "Monetize_no_reward_no_interstitial"});
+        ReportNoGift(PopupDialogCanvas::NoAd, {"Monetize_no_reward", "Monetize_no_reward_no_interstitial"});
 }
 
 void UiMainLobby::OnRewardGift() {

@@ -5,13 +5,13 @@
 #include "engine/ui/Layout.h"
 #include "meta/gacha/UiGacha.h"
 #include "meta/lobby/UiMainLobby.h"
-#include "openmap/lifting/UiUpgrade.h"
 #include "meta/result/UiLose.h"
 #include "meta/result/UiWin.h"
 #include "openmap/BalloonRacingController.h"
-#include "openmap/walkers/PopupInfoPk.h"
 #include "openmap/lifting/Player.h"
 #include "openmap/lifting/Tutorial.h"
+#include "openmap/lifting/UiUpgrade.h"
+#include "openmap/walkers/PopupInfoPk.h"
 #include "services/ads/VarnelAdManager.h"
 
 using namespace Engine;
@@ -35,7 +35,9 @@ ObjectRef RowOf(ObjectRef button) { return button->Parent(); }
 
 }  // namespace
 
-void UiMainLobby::OnClickTab() { (OpenMap().player ? OpenMap().player : OpenMap().playerBattle)->OnClickWeightLifting(false); }
+void UiMainLobby::OnClickTab() {
+    (OpenMap().player ? OpenMap().player : OpenMap().playerBattle)->OnClickWeightLifting(false);
+}
 
 void UiMainLobby::OnClickDoubleHand() {
     auto grant = [this] {
@@ -75,14 +77,14 @@ void UiMainLobby::OnClickHome() {
 void UiMainLobby::OnClickShopGacha() {
     Screens().UnPopup();
     Screens().ShowJoystick(false);
-SwitchAll(false, {btnShopGacha, btnBattle, Screens().Uigacha, Screens().popupInfoPk});
+    SwitchAll(false, {btnShopGacha, btnBattle, Screens().Uigacha, Screens().popupInfoPk});
     PlayButtonSound();
 }
 
 void UiMainLobby::ChangeUiZone(TypeMap typeMap) {
     if (typeMap == TypeMap::Lifting) {
         Screens().ShowJoystick(false);
-SwitchAll(false, {btnPush, btnBack});
+        SwitchAll(false, {btnPush, btnBack});
         CheckTut();
         objTxt->SetActive(IsDone(Lifted));
         if (std::exchange(isInit, true)) return;
@@ -97,7 +99,7 @@ SwitchAll(false, {btnPush, btnBack});
 
 void UiMainLobby::ActiveUiMapTycoon(bool isValue) {
     Screens().ShowJoystick(true);
-btnShopGacha->SetActive(true);
+    btnShopGacha->SetActive(true);
     btnBattle->SetActive(false);
     if (OpenMap().isShow_Icon_Gem) btnGems->SetActive(true);
     SwitchAll(isValue, objUiMapTycoon);

@@ -9,6 +9,8 @@
 #include "meta/lobby/UiCooldown.h"
 #include "services/ads/VarnelAdManager.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace {
@@ -82,7 +84,7 @@ void UiBubbleReward::HeadFor(Vec2 point) {
 }
 
 void UiBubbleReward::OnClickReward() {
-    VarnelAdManager::ShowAdsReward({this, &UiBubbleReward::Reward}, fmt::format("ads_bubble_{}", NameOf(TypeBuff)));
+    VarnelAdManager::ShowAdsReward({this, &UiBubbleReward::Reward}, "ads_bubble_" + std::string(NameOf(TypeBuff)));
 }
 
 void UiBubbleReward::Reward() {

@@ -2,11 +2,11 @@
 
 #include "characters/Surroundings.h"
 #include "engine/ui/Button.h"
-#include "meta/wheel/UiLuckyGacha.h"
 #include "meta/hud/UiTop.h"
-#include "meta/unlock/UiSelectMap.h"
 #include "meta/shop/ShopCharacter.h"
 #include "meta/unlock/UIProgressCharacter.h"
+#include "meta/unlock/UiSelectMap.h"
+#include "meta/wheel/UiLuckyGacha.h"
 #include "modes/city/CityBuilderMapManager.h"
 #include "modes/match/ButtonTapTap.h"
 #include "modes/race/UiRace.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Texture.h"
 #include "core/ui/UICanvas.h"
+#include "engine/render/Texture.h"
 
 // TODO(fights): the fight HUD.
 class UiPvp : public UICanvas {

@@ -28,7 +28,9 @@ void ShowBannerCollab() {
     if (!PlayerDataManager::IsNoAds()) AdmobMediationController::Instance->LoadBannerAd();
 }
 
-bool IsCollabLevel(int playerLevel) { return playerLevel > TorvikRemoteConfig::GetIntConfig("config_lvl_show_collab", 1); }
+bool IsCollabLevel(int playerLevel) {
+    return playerLevel > TorvikRemoteConfig::GetIntConfig("config_lvl_show_collab", 1);
+}
 
 void ShowBannerForLevel(int playerLevel) {
     if (IsCollabLevel(playerLevel))

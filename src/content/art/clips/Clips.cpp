@@ -11,6 +11,8 @@ const List& All() {
                  Everyday,
                  Gym,
                  Reactions,
+                 Slapping,
+                 Sparring,
              }) {
             for (const auto& clip : file()) joined.push_back(clip);
         }

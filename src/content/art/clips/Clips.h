@@ -19,5 +19,7 @@ List Family(std::string_view family);
 List Everyday();
 List Gym();
 List Reactions();
+List Slapping();
+List Sparring();
 
 }  // namespace Clips

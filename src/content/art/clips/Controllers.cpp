@@ -13,6 +13,41 @@ template <class Fill> ControllerRef Make(Fill fill) {
     return controller;
 }
 
+ControllerRef SlapController() {
+    static const ControllerRef controller = Make([](auto& layers) {
+        AnimLayer& base = layers[0];
+        base.Add("Idle", Family("SlapStance")).Blend("IdleType");
+        const std::array<const char*, 3> moves[] = {{"NormalSlap", "Slap", "NormalSlapType"},
+                                                    {"MegaSlap", "MegaSlap", "MegaSlapType"},
+                                                    {"NormalHit", "Slapped", "NormalHitType"},
+                                                    {"MegaHit", "MegaSlapped", "MegaHitType"},
+                                                    {"Provocation", "Taunt", "ProvocationType"}};
+        for (auto [trigger, family, variant] : moves) {
+            base.Add(trigger, Family(family)).Variants(variant).Then("Idle");
+            base.FromAny(trigger, {When(trigger)}, 0.06f);
+        }
+        AddResults(base);
+    });
+    return controller;
+}
+
+ControllerRef SparringController() {
+    static const ControllerRef controller = Make([](auto& layers) {
+        AnimLayer& base = layers[0];
+        const List hits = Family("SparHit");
+        const float floored = float(hits.size() - 1);
+        base.Add("Idle", {Named("Spar.Guard")});
+        base.Add("Combo", Family("SparCombo")).Variants("ComboType").Then("Idle");
+        base.Add("Hit", hits).Variants("HitType").Then("Idle");
+        base.Add("Down", {hits.back()}).To("StandUp", {When("StandUp")});
+        base.Add("StandUp", {Named("Spar.GetUp")}).Then("Idle");
+        base.FromAny("Combo", {When("Combo")});
+        base.FromAny("Down", {WhenEqual("HitType", floored), When("Hit")});
+        base.FromAny("Hit", {When("Hit")});
+    });
+    return controller;
+}
+
 }  // namespace
 
 void AddLocomotion(AnimLayer& layer) {
@@ -54,17 +89,17 @@ ControllerRef ControllerOf(const ClipRef& clip) {
 std::vector<ControllerRef> ModeControllers() {
     // The rules pick these by number. A mode without clips of its own stands, walks, wins and loses as in the hub.
     return {
-        HubController(),  // 0: hubs, gym, race, punching champion's training
-        HubController(),  // 1: TODO(boxing)
-        HubController(),  // 2: TODO(slap); also the win screen
-        HubController(),  // 3: TODO(photo): studio and storyline
-        HubController(),  // 4: TODO(boxing): the hub's demonstration
-        HubController(),  // 5: TODO(sumo); also the lose screen
-        HubController(),  // 6: TODO(balloon): pumping
-        HubController(),  // 7: TODO(house)
-        HubController(),  // 8: city walkers
-        HubController(),  // 9: TODO(champions): the final punch
-        HubController(),  // 10: TODO(champions): kicks
+        HubController(),       // 0: hubs, gym, race, punching champion's training
+        HubController(),       // 1: TODO(boxing)
+        SlapController(),      // 2: TODO(slap): moods and the shield; also the win screen
+        HubController(),       // 3: TODO(photo): studio and storyline
+        SparringController(),  // 4: the hub's demonstration
+        HubController(),       // 5: TODO(sumo); also the lose screen
+        HubController(),       // 6: TODO(balloon): pumping
+        HubController(),       // 7: TODO(house)
+        HubController(),       // 8: city walkers
+        HubController(),       // 9: TODO(champions): the final punch
+        HubController(),       // 10: TODO(champions): kicks
     };
 }
 

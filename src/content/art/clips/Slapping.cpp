@@ -5,7 +5,9 @@
 namespace Clips {
 namespace {
 
-Pose Ready() { return Braced().Lean(4, 10).Head(0, -10).Open(Right).Arm(Right, {0.6f, -0.8f, 0.2f}, {0.3f, 0.9f, 0.6f}); }
+Pose Ready() {
+    return Braced().Lean(4, 10).Head(0, -10).Open(Right).Arm(Right, {0.6f, -0.8f, 0.2f}, {0.3f, 0.9f, 0.6f});
+}
 
 /// Hands behind his back, and chin out.
 Pose Waiting() { return Braced().Hips(8).Lean(8).Head(-14).Reach(Both, From::Hip, {-0.08f, 0, -0.16f}, {1, 0, -0.6f}); }
@@ -17,8 +19,12 @@ Motion Slap(std::string name, float seconds, float effort, const char* event) {
                             .Lean(-6, 35 * effort)
                             .Head(0, -45 * effort)
                             .Arm(Right, {1, 0.2f, -0.3f}, {0.8f, 0.8f, -0.2f});
-    const Pose contact = Ready().Shift({0, -0.05f, 0.1f}).Hips(8, -10).Lean(12, -22).Head(-12, 28).Reach(
-        Right, From::Shoulder, {-0.12f, 0.34f, 0.92f});
+    const Pose contact = Ready()
+                             .Shift({0, -0.05f, 0.1f})
+                             .Hips(8, -10)
+                             .Lean(12, -22)
+                             .Head(-12, 28)
+                             .Reach(Right, From::Shoulder, {-0.12f, 0.34f, 0.92f});
     const Pose through = contact.Lean(16, -48).Head(-10, 40).Arm(Right, {-0.2f, 0, 1}, {-1, 0.1f, 0.4f});
     return Once(std::move(name), seconds, Ready())
         .Key(0.4f, windUp)
@@ -49,7 +55,12 @@ Motion Slapped(std::string name, float seconds, float force) {
 Motion Beckon() {
     const Pose out = Waiting().Open(Left).Wrist(Left, 90).Arm(Left, {0.3f, -0.7f, 0.7f}, {0, 0.3f, 1});
     const Pose in = out.Wrist(Left, 90, 50).Arm(Left, {0.3f, -0.7f, 0.7f}, {0, 1, 0.4f});
-    return Once("Taunt.Beckon", 1.4f, Waiting()).Key(0.2f, out).Key(0.38f, in).Key(0.54f, out).Key(0.72f, in).Key(1, Waiting());
+    return Once("Taunt.Beckon", 1.4f, Waiting())
+        .Key(0.2f, out)
+        .Key(0.38f, in)
+        .Key(0.54f, out)
+        .Key(0.72f, in)
+        .Key(1, Waiting());
 }
 
 }  // namespace

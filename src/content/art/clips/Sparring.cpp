@@ -20,7 +20,12 @@ Pose Guard() {
 
 Pose Punch(Limbs arm, float rise) {
     const float twist = arm == Left ? 32 : -38;
-    return Guard().Shift({0, -0.1f, 0.1f}).Lean(14, twist).Head(-4, -twist).Wrist(arm, -80).Reach(arm, From::Shoulder, {-0.22f, rise, 0.95f});
+    return Guard()
+        .Shift({0, -0.1f, 0.1f})
+        .Lean(14, twist)
+        .Head(-4, -twist)
+        .Wrist(arm, -80)
+        .Reach(arm, From::Shoulder, {-0.22f, rise, 0.95f});
 }
 
 Motion Combo(std::string name, const std::array<Pose, 3>& punches) {
@@ -34,24 +39,31 @@ Motion Reel(std::string name) {
     Motion reel = Once(std::move(name), ComboSeconds, Guard());
     for (std::size_t i = 0; i < Blows.size(); ++i) {
         const Pose rocked = Guard().Shift({0, -0.08f, -0.06f}).Lean(-14).Head(-20, i % 2 ? -28 : 28);
-        reel.Key(Blows[i], Guard()).Key(Blows[i] + 0.05f, rocked.Arm(Both, {0.7f, -0.8f, 0.3f}, {0.3f, 0.6f, 0.8f}), Ease::OutQuad);
+        reel.Key(Blows[i], Guard())
+            .Key(Blows[i] + 0.05f, rocked.Arm(Both, {0.7f, -0.8f, 0.3f}, {0.3f, 0.6f, 0.8f}), Ease::OutQuad);
     }
     return reel;
 }
 
 Pose Floored() {
-    return Braced().Lean(-6).Head(8, 20).Open(Both).Arm(Both, {1, 0.2f, 0}, {0.7f, 1, 0}).Fly({0, -0.78f, -0.45f}, {-88, 0, 0});
+    return Braced()
+        .Lean(-6)
+        .Head(8, 20)
+        .Open(Both)
+        .Arm(Both, {1, 0.2f, 0}, {0.7f, 1, 0})
+        .Fly({0, -0.78f, -0.45f}, {-88, 0, 0});
 }
 
 }  // namespace
 
 List Sparring() {
-    const Pose jab = Punch(Left, 0.2f), cross = Punch(Right, 0.2f), low = Punch(Left, -0.3f), high = Punch(Right, 0.45f);
+    const Pose jab = Punch(Left, 0.2f), cross = Punch(Right, 0.2f), low = Punch(Left, -0.3f),
+               high = Punch(Right, 0.45f);
     const Pose sitting = Braced().Crouch(0.6f).Hips(20).Lean(25).Head(10).Reach(Both, From::Knee, {0, 0.05f, 0});
     return {
-        Loop("Spar.Guard", 0.9f, Guard()).Key(0.5f, Guard().Shift({0.04f, -0.09f, 0.05f}).Lean(10, 2, -4)).Also([](Pose& pose, float time) {
-            pose.hipsOffset.y += 0.025f * Wave(time, 2);
-        }),
+        Loop("Spar.Guard", 0.9f, Guard())
+            .Key(0.5f, Guard().Shift({0.04f, -0.09f, 0.05f}).Lean(10, 2, -4))
+            .Also([](Pose& pose, float time) { pose.hipsOffset.y += 0.025f * Wave(time, 2); }),
         Combo("SparCombo.OneTwo", {jab, cross, jab}),
         Combo("SparCombo.Body", {low, cross, low}),
         Combo("SparCombo.Floor", {jab, low, high}),

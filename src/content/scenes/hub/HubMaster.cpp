@@ -42,7 +42,8 @@ void AddGuides(const Master& master) {
         game.mMapGuides.push_back(AddGuide(guides, "mMapGuides" + std::to_string(i), Theme::Green));
     for (ObjectRef hub : {game.objZoneCity, game.objZoneCity, game.objZoneCity, game.objZoneCity, game.objZoneIsland,
                           game.objZoneIsland})
-        game.mMapUnlocks.push_back(AddGuide(hub, "mMapUnlocks" + std::to_string(game.mMapUnlocks.size()), Theme::Violet));
+        game.mMapUnlocks.push_back(
+            AddGuide(hub, "mMapUnlocks" + std::to_string(game.mMapUnlocks.size()), Theme::Violet));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ ObjectRef Caption(ObjectRef parent, Theme::Name name, Theme::Name words, const T
 }
 
 /// A tapping hand on a control, and a few words beside it.
-ObjectRef PointAt(ObjectRef control, Theme::Name name, Vec2 fingertip, Theme::Name words, const Theme::Spot& wordsSpot) {
+ObjectRef PointAt(ObjectRef control, Theme::Name name, Vec2 fingertip, Theme::Name words,
+                  const Theme::Spot& wordsSpot) {
     ObjectRef hint = Hidden(Theme::Group(control, name));
     Caption(hint, "Caption", words, wordsSpot);
     Theme::Hand(hint, "Hand", At::Center(fingertip.x, fingertip.y));
@@ -51,7 +52,8 @@ void AddGymHints(const Master& master) {
     hints->objTutMoveToGym = Hidden(Caption(&lobby, "objTutMoveToGym", "FOLLOW THE ARROWS TO THE GYM", banner));
     hints->objTutTapToGrow = PointAt(lobby.btnGym, "objTutTapToGrow", {50, 40}, "TAP FAST!", At::Top(0, -100));
     hints->objTutUpgrade = PointAt(hints->objUpgrade, "objTutUpgrade", {120, -60}, "UPGRADE!", At::Top(0, -100));
-    hints->objTutAutoClick = PointAt(lobby.btnAutoClick, "objTutAutoClick", {-10, -20}, "FREE AUTO TAP!", At::Right(330, 0));
+    hints->objTutAutoClick =
+        PointAt(lobby.btnAutoClick, "objTutAutoClick", {-10, -20}, "FREE AUTO TAP!", At::Right(330, 0));
     hints->objTutBack = PointAt(lobby.btnBack, "objTutBack", {-10, 0}, "TIME TO FIGHT!", At::BottomLeft(0, 260));
     hints->objTutClickMap = Hidden(Theme::Hand(lobby.btnSelectMap, "objTutClickMap"));
     // Later buttons of the panel must not cover it.

@@ -76,8 +76,8 @@ void AddWeightCard(UiItemUpgrade& screen) {
     screen.btnBuyItem = pay;
     screen.txtMoneyBuy = Named(pay.label, "txtMoneyBuy");
     screen.iconBuys = {Sprites::Button(Theme::Grey), Sprites::Button(Theme::Violet)};
-    screen.btnBuyItemVideo =
-        Theme::IconButton(card, "btnBuyItemVideo", Sprites::Video(), "", Theme::Yellow, At::BottomRight(22, 26, 116, 112));
+    screen.btnBuyItemVideo = Theme::IconButton(card, "btnBuyItemVideo", Sprites::Video(), "", Theme::Yellow,
+                                               At::BottomRight(22, 26, 116, 112));
     screen.sizeBarbells.assign(Props::GearTiers, 0.9f);
 }
 
@@ -91,8 +91,8 @@ struct Reward {
 void AddBubble(const Master& master, const Reward& reward, Ref<ParticleSystem> pop) {
     constexpr float DriftSpeed = 170;
     auto& bubbles = master.ui->uiBubbleRewards;
-    auto bubble = Hidden(Theme::Screen<UiBubbleReward>(master.ui->objBubbleReward,
-                                                       "uiBubbleRewards" + std::to_string(bubbles.size())));
+    auto bubble = Hidden(
+        Theme::Screen<UiBubbleReward>(master.ui->objBubbleReward, "uiBubbleRewards" + std::to_string(bubbles.size())));
     auto button = Theme::SpriteButton(bubble, "objItem", Sprites::Bubble(), At::Size(190));
     Theme::Wiggle(Theme::Icon(button.face, "Icon", reward.icon, At::Center(0, 12, 100)));
     Theme::Text(button.face, "Label", reward.caption, 34, At::Bottom(0, 0, 240));

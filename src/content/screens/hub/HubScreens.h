@@ -8,8 +8,8 @@ namespace Content {
 
 /// The joystick and UiMainLobby. Another feature adds its own hub button with HubButton, to objUiLeft or objUiRight.
 void AddLobbyScreen(const Master& master);
-Theme::ButtonParts HubButton(Engine::ObjectRef panel, Theme::Name name, const Theme::Picture& icon,
-                             Theme::Name caption, Engine::Color color);
+Theme::ButtonParts HubButton(Engine::ObjectRef panel, Theme::Name name, const Theme::Picture& icon, Theme::Name caption,
+                             Engine::Color color);
 void AddUpgradeScreen(const Master& master);
 /// The bubbles and their countdown icons.
 void AddGymRewards(const Master& master);

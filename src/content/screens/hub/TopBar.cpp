@@ -16,7 +16,7 @@ using Theme::Hidden, Theme::Named;
 namespace Sprites = Theme::Sprites;
 
 constexpr int KeySlots = 3;
-constexpr float ClaimOrder = CanvasOrder::Screens + 5;
+constexpr int ClaimOrder = CanvasOrder::Screens + 5;
 
 void AddStats(const Master& master) {
     auto info = master.ui->UiInfoHuman = HudScreen<UiInfoHuman>(master, "UiInfoHuman");
@@ -39,7 +39,8 @@ ObjectRef AddWallet(const Master& master) {
     top->objParentMoney = Named(coins.root, "objParentMoney");
     top->objParentGem = Named(gems.root, "objParentGem");
     top->transCoin = Named(coins.icon, "transCoin");
-    top->btnSetting = Theme::IconButton(top, "btnSetting", Sprites::Gear(), "", Theme::Blue, At::TopRight(40, 18, 114, 114));
+    top->btnSetting =
+        Theme::IconButton(top, "btnSetting", Sprites::Gear(), "", Theme::Blue, At::TopRight(40, 18, 114, 114));
 
     auto gain = Hidden(Theme::Text(gems.root, "gem", "", 44, At::Size(280, 64), Rgb(0x8ff3ff)));
     top->gem = gain->Owner().Add<UiAddMoney>();
