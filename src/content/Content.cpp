@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
-#include "engine/camera/Camera.h"
+#include "content/scenes/BootScene.h"
+#include "content/scenes/Master.h"
+#include "content/screens/system/SystemScreens.h"
 #include "engine/scene/Scenes.h"
 
 using namespace Engine;
@@ -8,7 +10,10 @@ using namespace Engine;
 namespace Content {
 
 void Register() {
-    Scenes::Register(0, "Boot", [](ObjectRef root) { root->AddChild<Camera>("Camera"); });
+    RegisterSystemPopups();
+
+    Scenes::Register(SceneIndex::Boot, "Boot", BuildBootScene);
+    Scenes::Register(SceneIndex::Master, "Master", BuildMasterScene);
 }
 
 }  // namespace Content

@@ -2,12 +2,17 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
-#include "engine/base/Math.h"
 
+#include <array>
 #include <map>
 #include <string>
 
 enum class AdKind { AppOpen, Interstitial, Rewarded, Banner, MRec };
+
+/// As the settings spell it.
+inline std::string NameOf(AdKind kind) {
+    return std::array{"appOpen", "interstitial", "rewarded", "banner", "mrec"}.at(std::size_t(kind));
+}
 
 /// What an ad event is about.
 struct AdInfo {

@@ -1,0 +1,94 @@
+#include "content/scenes/StandIns.h"
+
+#include "content/scenes/Master.h"
+#include "engine/base/Log.h"
+#include "meta/gacha/ShopGachaCharacter.h"
+#include "meta/gacha/UiGacha.h"
+#include "meta/gacha/UiGachapon.h"
+#include "meta/quest/QuestController.h"
+#include "meta/quest/UiQuest.h"
+#include "meta/result/UITrySkin.h"
+#include "meta/result/UiLose.h"
+#include "meta/result/UiWin.h"
+#include "meta/reward/PopupChestKey.h"
+#include "meta/reward/PopupRewardEndGame.h"
+#include "meta/shop/ShopCharacter.h"
+#include "meta/unlock/UIProgressCharacter.h"
+#include "meta/unlock/UiPopupNotifyUnlock.h"
+#include "meta/unlock/UiSelectMap.h"
+#include "meta/wheel/LuckyWheel.h"
+#include "meta/wheel/UiLuckyGacha.h"
+#include "modes/champion/UiBarSpeed.h"
+#include "modes/champion/UiChooseRole.h"
+#include "modes/champion/UiMatchHighScore.h"
+#include "modes/house/UiChatGirl.h"
+#include "modes/match/UiBooster.h"
+#include "modes/match/UiCooldownBattle.h"
+#include "modes/match/UiPvp.h"
+#include "modes/match/UiSearchOpponent.h"
+#include "modes/match/UiStart.h"
+#include "modes/photo/UiPose.h"
+#include "modes/race/BxhEndGame.h"
+#include "modes/race/UiRace.h"
+#include "modes/result/UiGymLose.h"
+#include "modes/result/UiGymWin.h"
+#include "modes/slap/DataLevelSetup.h"
+#include "modes/slap/PowerATK.h"
+#include "modes/slap/UiBadge.h"
+#include "modes/slap/UiStateSlap.h"
+#include "openmap/balloon/UiBattleTime.h"
+#include "openmap/balloon/UiMatching.h"
+#include "openmap/balloon/UiRacing.h"
+#include "openmap/balloon/UiShowBuff.h"
+#include "openmap/lifting/PopupBuff.h"
+#include "openmap/lifting/Tutorial.h"
+#include "openmap/lifting/UiUpgrade.h"
+#include "openmap/walkers/NotifyStatusPk.h"
+#include "openmap/walkers/PopupInfoPk.h"
+#include "openmap/walkers/UiNotifyPk.h"
+#include "services/ads/AdmobMediationController.h"
+#include "services/ads/InterIngame.h"
+#include "services/ads/OddeAdsController.h"
+
+using namespace Engine;
+
+namespace Content {
+
+namespace {
+
+template <class... T> void Supply(ObjectRef parent, Ref<T>&... references) {
+    auto supply = [&]<class Kind>(Ref<Kind>& reference) {
+        if (reference) return;
+        ObjectRef object = parent->AddChild(TypeName(typeid(Kind)));
+        object->SetActive(false);
+        if constexpr (std::is_same_v<Kind, Object>)
+            reference = object;
+        else
+            reference = object->Add<Kind>();
+    };
+    (supply(references), ...);
+}
+
+template <class T> void SupplyController(ObjectRef root) {
+    if (!root->GetInChildren<T>()) root->AddChild<T>(TypeName(typeid(T)));
+}
+
+}  // namespace
+
+void AddStandIns(const Master& master) {
+    UiController& ui = *master.ui;
+    Supply(master.canvas, ui.UiStart, ui.UiCooldownBattle, ui.UiSearchOpponent, ui.UiStateSlap, ui.UiBadge, ui.UiPvp, ui.UiBooster, ui.UiTrySkin, ui.UiRace, ui.bxhEndGame, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole, ui.UiGymWin, ui.UiGymLose, ui.UiWin, ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiTakePhoto, ui.UiChatGirl, ui.UiQuest, ui.ShopCharacter, ui.shopGachaCharacter, ui.Uigacha, ui.uiGachapon, ui.UiLuckyGacha, ui.LuckyWheel, ui.UiSelectMap, ui.UiPopupNotifyUnlock, ui.UiProgressCharacter, ui.UiUpgrade, ui.UiRacing, ui.UiBattleTime, ui.UiShowBuff, ui.uiMatching, ui.popupInfoPk, ui.notifyStatusPk, ui.uiNotifyPk, ui.tutorial, ui.popX2Luck);
+    Supply(master.canvas, ui.UiCircleHold, ui.ObjUiChatGirl, ui.bxhGlobal, ui.fakeMatching, ui.PopupBuff, ui.objAds, ui.UiShowAds, ui.audioAdAnchor, ui.objImage);
+
+    GameManager& game = *master.game;
+    Supply(master.root, game.dataLevelSetup, game.PowerATK, game.InterIngame);
+    Supply(master.arena, game.objBoxing, game.objSlap, game.objSumo);
+    Supply(master.scenery, game.objMapAll, game.objBalloon, game.objBox, game.objRunning, game.objIsland, game.objCollider, game.objIslandDeco, game.objZoneCity, game.objZoneIsland, game.objFx);
+    Supply(master.scenery, game.lightGame, game.lightLobby, game.lightIsland, game.lightRun, game.lightInHouse, game.lightMatching, game.lightKickChampion, game.lightPunchingChampion);
+
+    SupplyController<QuestController>(master.root);
+    SupplyController<OddeAdsController>(master.root);
+    SupplyController<AdmobMediationController>(master.root);
+}
+
+}  // namespace Content
