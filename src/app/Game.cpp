@@ -1,13 +1,16 @@
 #include "app/Game.h"
 
 #include "content/Content.h"
+#include "core/flow/SceneIndex.h"
 #include "engine/scene/Scenes.h"
+#include "platform/services/LocalServices.h"
 
 namespace App {
 
 void StartGame() {
+    Platform::ProvideLocalServices();
     Content::Register();
-    Engine::Scenes::Load(0, Engine::LoadMode::Single);
+    Engine::Scenes::Load(SceneIndex::Boot, Engine::LoadMode::Single);
 }
 
 }  // namespace App
