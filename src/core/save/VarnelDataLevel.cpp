@@ -8,6 +8,8 @@
 using namespace Engine;
 using RecordJson::Json;
 
+RECORD_MEMBERS(LevelTypeInfo, levelType, currentLevel, maxLevel)
+
 namespace {
 
 constexpr std::array<const char*, LevelTypeCount> TypeNames{"Normal"};
@@ -27,8 +29,6 @@ struct StoredLevels {
 RECORD_MEMBERS(StoredLevels, levelType, displayLevel, isKeyCollected, levelTypesIndex)
 
 }  // namespace
-
-RECORD_MEMBERS(LevelTypeInfo, levelType, currentLevel, maxLevel)
 
 int LevelConstraint::GetStartIndex() const {
     return startIndexes.empty() ? std::numeric_limits<int>::max() : std::ranges::min(startIndexes);

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "engine/scene/Template.h"
+#include "engine/base/Ref.h"
+
+#include <string>
+
+class LoadingStartManager;
+class PopupGDPR;
 
 /// The screens that belong to the app rather than to any one place or mode.
 namespace Content {
@@ -8,8 +13,8 @@ namespace Content {
 struct Master;
 
 // Of the boot scene
-Engine::Ref<class LoadingStartManager> AddLoadingScreen(Engine::ObjectRef root);
-Engine::Ref<class PopupGDPR> AddConsentForm(Engine::ObjectRef root);
+Engine::Ref<LoadingStartManager> AddLoadingScreen(Engine::ObjectRef root);
+Engine::Ref<PopupGDPR> AddConsentForm(Engine::ObjectRef root);
 void AddAdPlaceholder(Engine::ObjectRef root);
 
 // Of the master scene
