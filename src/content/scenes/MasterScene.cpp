@@ -29,7 +29,8 @@ void AddSharedEffects(const Master& master) {
     confetti->playsOnEnable = true;
     storage->fxWinPrefab = Theme::Hidden(confetti);
 
-    master.game->posCoin = Theme::Group(AddCanvas(master.root, "EffectsCanvas", CanvasOrder::Screens + 1), "posCoin", At::Size(1));
+    master.game->posCoin =
+        Theme::Group(AddCanvas(master.root, "EffectsCanvas", CanvasOrder::Screens + 1), "posCoin", At::Size(1));
     master.game->imgCoinMove = TemplateOf<CoinMoveUI>("imgCoinMove", [](ObjectRef coin) {
         coin->Add<Image>(Theme::Sprites::Coin())->Frame().SetSize({90, 90});
         coin->Add<CoinMoveUI>();
@@ -38,12 +39,9 @@ void AddSharedEffects(const Master& master) {
 
 /// In the order built, which is also the order in which they wake.
 constexpr void (*Features[])(const Master&) = {
-    AddCamera,
-    AddSharedEffects,
-    AddLoadingOverlay,
+    AddCamera,   AddSharedEffects, AddLoadingOverlay,
 
-    AddSettings,
-    AddStandIns,
+    AddSettings, AddStandIns,
 };
 
 }  // namespace

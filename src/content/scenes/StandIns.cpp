@@ -77,14 +77,23 @@ template <class T> void SupplyController(ObjectRef root) {
 
 void AddStandIns(const Master& master) {
     UiController& ui = *master.ui;
-    Supply(master.canvas, ui.UiStart, ui.UiCooldownBattle, ui.UiSearchOpponent, ui.UiStateSlap, ui.UiBadge, ui.UiPvp, ui.UiBooster, ui.UiTrySkin, ui.UiRace, ui.bxhEndGame, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole, ui.UiGymWin, ui.UiGymLose, ui.UiWin, ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiTakePhoto, ui.UiChatGirl, ui.UiQuest, ui.ShopCharacter, ui.shopGachaCharacter, ui.Uigacha, ui.uiGachapon, ui.UiLuckyGacha, ui.LuckyWheel, ui.UiSelectMap, ui.UiPopupNotifyUnlock, ui.UiProgressCharacter, ui.UiUpgrade, ui.UiRacing, ui.UiBattleTime, ui.UiShowBuff, ui.uiMatching, ui.popupInfoPk, ui.notifyStatusPk, ui.uiNotifyPk, ui.tutorial, ui.popX2Luck);
-    Supply(master.canvas, ui.UiCircleHold, ui.ObjUiChatGirl, ui.bxhGlobal, ui.fakeMatching, ui.PopupBuff, ui.objAds, ui.UiShowAds, ui.audioAdAnchor, ui.objImage);
+    Supply(master.canvas, ui.UiStart, ui.UiCooldownBattle, ui.UiSearchOpponent, ui.UiStateSlap, ui.UiBadge, ui.UiPvp,
+           ui.UiBooster, ui.UiTrySkin, ui.UiRace, ui.bxhEndGame, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole,
+           ui.UiGymWin, ui.UiGymLose, ui.UiWin, ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiTakePhoto,
+           ui.UiChatGirl, ui.UiQuest, ui.ShopCharacter, ui.shopGachaCharacter, ui.Uigacha, ui.uiGachapon,
+           ui.UiLuckyGacha, ui.LuckyWheel, ui.UiSelectMap, ui.UiPopupNotifyUnlock, ui.UiProgressCharacter, ui.UiUpgrade,
+           ui.UiRacing, ui.UiBattleTime, ui.UiShowBuff, ui.uiMatching, ui.popupInfoPk, ui.notifyStatusPk, ui.uiNotifyPk,
+           ui.tutorial, ui.popX2Luck);
+    Supply(master.canvas, ui.UiCircleHold, ui.ObjUiChatGirl, ui.bxhGlobal, ui.fakeMatching, ui.PopupBuff, ui.objAds,
+           ui.UiShowAds, ui.audioAdAnchor, ui.objImage);
 
     GameManager& game = *master.game;
     Supply(master.root, game.dataLevelSetup, game.PowerATK, game.InterIngame);
     Supply(master.arena, game.objBoxing, game.objSlap, game.objSumo);
-    Supply(master.scenery, game.objMapAll, game.objBalloon, game.objBox, game.objRunning, game.objIsland, game.objCollider, game.objIslandDeco, game.objZoneCity, game.objZoneIsland, game.objFx);
-    Supply(master.scenery, game.lightGame, game.lightLobby, game.lightIsland, game.lightRun, game.lightInHouse, game.lightMatching, game.lightKickChampion, game.lightPunchingChampion);
+    Supply(master.scenery, game.objMapAll, game.objBalloon, game.objBox, game.objRunning, game.objIsland,
+           game.objCollider, game.objIslandDeco, game.objZoneCity, game.objZoneIsland, game.objFx);
+    Supply(master.scenery, game.lightGame, game.lightLobby, game.lightIsland, game.lightRun, game.lightInHouse,
+           game.lightMatching, game.lightKickChampion, game.lightPunchingChampion);
 
     SupplyController<QuestController>(master.root);
     SupplyController<OddeAdsController>(master.root);

@@ -12,7 +12,9 @@ void CameraShake::ShakeCamera(float intensity, float duration) {
     Ref<VirtualCamera> camera = Get<VirtualCamera>();
     camera->noiseAmplitude = intensity;
     decay.Kill();
-    decay = Tweens::Float(camera, intensity, 0, duration, [camera](float amplitude) { camera->noiseAmplitude = amplitude; }).SetEase(Ease::Linear);
+    decay = Tweens::Float(camera, intensity, 0, duration, [camera](float amplitude) {
+                camera->noiseAmplitude = amplitude;
+            }).SetEase(Ease::Linear);
 }
 
 float CameraRotate::ClampAngle(float angle, float min, float max) {

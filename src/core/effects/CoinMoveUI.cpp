@@ -27,7 +27,8 @@ void CoinMoveUI::SetCoinMove() {
 void CoinMoveUI::Update() {
     if (GameManager::Instance->IsLevelLoading) return SetActive(false);
 
-    Vec3 position = MoveTowards(Owner().LocalPosition(), posCong, (isCoinCreate ? BurstSpeed : FlightSpeed) * Time::Delta());
+    Vec3 position =
+        MoveTowards(Owner().LocalPosition(), posCong, (isCoinCreate ? BurstSpeed : FlightSpeed) * Time::Delta());
     Owner().SetLocalPosition(position);
     if (isCoinCreate) {
         isCoinCreate = glm::distance(position, posCong) > BurstReach;

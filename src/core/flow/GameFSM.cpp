@@ -14,7 +14,9 @@
 
 using namespace Engine;
 
-VarnelFSMAction::VarnelFSMAction(GameManager& game, FSMState* owner) : FSMAction(owner), game(game) { owner->AddAction(*this); }
+VarnelFSMAction::VarnelFSMAction(GameManager& game, FSMState* owner) : FSMAction(owner), game(game) {
+    owner->AddAction(*this);
+}
 
 void VarnelFSMAction::OnUpdate() {
     if (Ref<BrawnexManager> brawnex = game.Brawnex()) brawnex->OnUpdate();

@@ -87,9 +87,13 @@ void GameManager::CountPlayTime() {
     }
 }
 
-float GameManager::TIME_NO_ADS() { return float(TorvikRemoteConfig::GetIntConfig("config_capping_time_inter_ads_start", 120)); }
+float GameManager::TIME_NO_ADS() {
+    return float(TorvikRemoteConfig::GetIntConfig("config_capping_time_inter_ads_start", 120));
+}
 
-float GameManager::TIME_CAPPING() { return float(TorvikRemoteConfig::GetIntConfig("config_capping_time_inter_ads", 60)); }
+float GameManager::TIME_CAPPING() {
+    return float(TorvikRemoteConfig::GetIntConfig("config_capping_time_inter_ads", 60));
+}
 
 void GameManager::CheckShowInterAds() {
     if (IsNoAds) {

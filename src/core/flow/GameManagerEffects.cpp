@@ -23,7 +23,9 @@ void SetAllActive(std::initializer_list<ObjectRef> objects, bool isActive) {
 
 void GameManager::SetModeMap() {
     ObjectRef arena = objBoxing->Parent();
-    SetAllActive({objBalloon, objBoxing, objMapAll, objRunning, objSlap, objSumo, arena, objCollider, objIsland, objIslandDeco}, false);
+    SetAllActive(
+        {objBalloon, objBoxing, objMapAll, objRunning, objSlap, objSumo, arena, objCollider, objIsland, objIslandDeco},
+        false);
     if (!CurrentMode()) return;
 
     switch (*CurrentMode()) {

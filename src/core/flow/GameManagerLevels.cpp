@@ -54,7 +54,9 @@ void GameManager::RegisterLevelManager(Ref<LevelManager> levelManager) {
     IsLevelLoading = false;
 }
 
-Ref<BrawnexManager> GameManager::Brawnex() const { return currentLevelManager ? currentLevelManager->brawnex : nullptr; }
+Ref<BrawnexManager> GameManager::Brawnex() const {
+    return currentLevelManager ? currentLevelManager->brawnex : nullptr;
+}
 
 std::optional<TypeMode> GameManager::CurrentMode() const {
     return Brawnex() ? std::optional(Brawnex()->TypeMode) : std::nullopt;

@@ -68,9 +68,9 @@ void PopupRateGame::RequestForReview() {
     constexpr float TimeoutSeconds = 15;
     WaitingCanvas::Instance()->Show("", {}, TimeoutSeconds);
     Service<IReview>().RequestFlow({this, [this](const std::string& error) {
-        if (!error.empty()) return EndReview(error);
-        Service<IReview>().LaunchFlow({this, &PopupRateGame::EndReview});
-    }});
+                                        if (!error.empty()) return EndReview(error);
+                                        Service<IReview>().LaunchFlow({this, &PopupRateGame::EndReview});
+                                    }});
 }
 
 void PopupRateGame::EndReview(const std::string& error) {

@@ -75,7 +75,9 @@ void UiController::OpenFxPhao() {
     SoundManager::Instance()->PlayFxSound(GameSound::PhaoHoa);
 }
 
-void UiController::OpenLoadingTime(float time, Callback<> action) { StartRoutine(LoadingTime(time, std::move(action))); }
+void UiController::OpenLoadingTime(float time, Callback<> action) {
+    StartRoutine(LoadingTime(time, std::move(action)));
+}
 
 Routine UiController::LoadingTime(float time, Callback<> action) {
     OpenLoading(true);

@@ -47,7 +47,8 @@ void UiController::ShowSidePanels(bool isShow) {
 }
 
 void UiController::ShowGymButtons(bool isShow) {
-    for (Ref<Button> button : {UiMainLobby->btnGym, UiMainLobby->btnBack, UiMainLobby->btnGymUpgrade}) button->SetActive(isShow);
+    for (Ref<Button> button : {UiMainLobby->btnGym, UiMainLobby->btnBack, UiMainLobby->btnGymUpgrade})
+        button->SetActive(isShow);
 }
 
 void UiController::OnEnterLobby() {
@@ -63,7 +64,8 @@ void UiController::OnEnterLobby() {
     UiTop->Show(true);
     UiTop->objParentMoney->SetActive(true);
     UiTop->objParentGem->SetActive(true);
-    if (GameManager::Instance->TutorialController->CheckTutDone() && PlayerDataManager::IsTutorialGame(TutorialStep::FirstExit))
+    if (GameManager::Instance->TutorialController->CheckTutDone() &&
+        PlayerDataManager::IsTutorialGame(TutorialStep::FirstExit))
         ShowSidePanels(true);
 }
 
@@ -147,7 +149,8 @@ void UiController::OnEnterPump() {
 }
 
 void UiController::OnExitBalloon() {
-    for (ObjectRef piece : std::initializer_list<ObjectRef>{UiRacing, UiBattleTime, UiShowBuff, UiMainLobby->btnPush}) piece->SetActive(false);
+    for (ObjectRef piece : std::initializer_list<ObjectRef>{UiRacing, UiBattleTime, UiShowBuff, UiMainLobby->btnPush})
+        piece->SetActive(false);
     OpenFakeMatching(false);
     GameManager::Instance->isRevive = false;
     GameManager::Instance->isReviveRacing = false;

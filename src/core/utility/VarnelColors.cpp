@@ -88,12 +88,15 @@ Color Combine(ColoringMode mode, Color source, Color target) {
 
 Color GetColorAt(int index) { return index >= 0 && index < std::ssize(Colors) ? Rgb(Colors[index].hex) : White; }
 
-Color Named(std::string_view name) { return GetColorAt(int(std::ranges::find(Colors, name, &NamedColor::name) - Colors)); }
+Color Named(std::string_view name) {
+    return GetColorAt(int(std::ranges::find(Colors, name, &NamedColor::name) - Colors));
+}
 
 Color RandomColor() { return GetColorAt(Random::Range(0, WebColorCount)); }
 
 Color RandomColor(Color min, Color max) {
-    return {Random::Range(min.r, max.r), Random::Range(min.g, max.g), Random::Range(min.b, max.b), Random::Range(min.a, max.a)};
+    return {Random::Range(min.r, max.r), Random::Range(min.g, max.g), Random::Range(min.b, max.b),
+            Random::Range(min.a, max.a)};
 }
 
 Color Colorize(ColoringMode mode, Color source, Color target, float lerpAmount) {

@@ -56,7 +56,8 @@ class LocalAds final : public IAdMediation, public Tracked {
     void FinishLoad(const Unit& unit) {
         loading.erase(unit);
         if (!IsNetworkReachable()) return Raise(&AdEvents::loadFailed, "load_failed", unit, "", "NoNetwork");
-        if (!Settings::GetBool("ads." + NameOf(unit.first) + "Fill")) return Raise(&AdEvents::loadFailed, "load_failed", unit, "", "NoFill");
+        if (!Settings::GetBool("ads." + NameOf(unit.first) + "Fill"))
+            return Raise(&AdEvents::loadFailed, "load_failed", unit, "", "NoFill");
         stock.insert(unit);
         Raise(&AdEvents::loaded, "loaded", unit);
         RefreshViews();
@@ -70,9 +71,10 @@ class LocalAds final : public IAdMediation, public Tracked {
         isDisplaying = true;
         Raise(&AdEvents::displayed, "displayed", unit, placement);
         Raise(&AdEvents::revenuePaid, "revenue", unit, placement);
-        surface->ShowFullScreen(unit.first, Settings::GetFloat("ads.seconds"), {this, [=, this](bool wasWatched) {
-            Post({this, [=, this] { Dismiss(unit, placement, wasWatched); }});
-        }});
+        surface->ShowFullScreen(unit.first, Settings::GetFloat("ads.seconds"),
+                                {this, [=, this](bool wasWatched) {
+                                     Post({this, [=, this] { Dismiss(unit, placement, wasWatched); }});
+                                 }});
     }
 
     void Dismiss(const Unit& unit, const std::string& placement, bool wasWatched) {
@@ -95,10 +97,12 @@ class LocalAds final : public IAdMediation, public Tracked {
             background = view.background;
             if (!std::exchange(view.isPaid, true)) Raise(&AdEvents::revenuePaid, "revenue", unit);
         }
-        if (auto* surface = FindService<IAdSurface>()) surface->ShowBanner(background.has_value(), background.value_or(Clear));
+        if (auto* surface = FindService<IAdSurface>())
+            surface->ShowBanner(background.has_value(), background.value_or(Clear));
     }
 
-    void Raise(AdEvent event, const char* name, const Unit& unit, const std::string& placement = "", const std::string& error = "") {
+    void Raise(AdEvent event, const char* name, const Unit& unit, const std::string& placement = "",
+               const std::string& error = "") {
         const auto& [kind, unitId] = unit;
         Record({"ads", name, {{"kind", NameOf(kind)}, {"unit", unitId}, {"placement", placement}}});
         (Events(kind).*event)({unitId, placement, "local", NameOf(kind), Settings::GetFloat("ads.revenue"), error});

@@ -13,7 +13,9 @@ class LocalConsent final : public IConsent {
     static bool IsRequired() { return Settings::GetBool("consent.required"); }
     static bool IsAnswered() { return Prefs::GetInt("agreeGDPR") != 0; }
 
-    std::string StatusName() const override { return !IsRequired() ? "NotRequired" : IsAnswered() ? "Obtained" : "Required"; }
+    std::string StatusName() const override {
+        return !IsRequired() ? "NotRequired" : IsAnswered() ? "Obtained" : "Required";
+    }
     bool CanRequestAds() const override { return !IsRequired() || IsAnswered(); }
 
     void Update(bool /*isUnderAge*/, Completion done) override {
@@ -23,7 +25,8 @@ class LocalConsent final : public IConsent {
 
     void ShowFormIfRequired(Form form, Completion dismissed) override {
         if (CanRequestAds()) return CallLater(dismissed, std::string());
-        if (!form || Settings::GetBool("consent.formFails")) return CallLater(dismissed, std::string("the form cannot be loaded"));
+        if (!form || Settings::GetBool("consent.formFails"))
+            return CallLater(dismissed, std::string("the form cannot be loaded"));
         form({WholeRun(), [dismissed] { CallLater(dismissed, std::string()); }});
     }
 };

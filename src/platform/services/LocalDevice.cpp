@@ -8,9 +8,13 @@ namespace Platform {
 namespace {
 
 class LocalDevice final : public IVibrator, public INetwork, public ILinkOpener, public IReview {
-    void Vibrate(std::int64_t milliseconds) override { Record({"vibrator", "vibrate", {{"milliseconds", milliseconds}}}); }
+    void Vibrate(std::int64_t milliseconds) override {
+        Record({"vibrator", "vibrate", {{"milliseconds", milliseconds}}});
+    }
     void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) override {
-        Record({"vibrator", "vibrate", {{"pattern", fmt::format("{}", fmt::join(pattern, " "))}, {"repeat", std::int64_t(repeat)}}});
+        Record({"vibrator",
+                "vibrate",
+                {{"pattern", fmt::format("{}", fmt::join(pattern, " "))}, {"repeat", std::int64_t(repeat)}}});
     }
     void Cancel() override { Record({"vibrator", "cancel"}); }
 

@@ -29,7 +29,8 @@ class LocalRemoteConfig final : public IRemoteConfig {
     void Fetch(double /*cacheSeconds*/, Callback<const FetchResult&> done) override {
         if (!IsNetworkReachable()) return CallLater(done, FetchResult{FetchResult::Status::Failed, Clock::Now()});
         fetched.emplace();
-        for (const std::string& key : Settings::Keys("remoteConfig")) (*fetched)[key] = Settings::GetText("remoteConfig." + key).value_or("");
+        for (const std::string& key : Settings::Keys("remoteConfig"))
+            (*fetched)[key] = Settings::GetText("remoteConfig." + key).value_or("");
         CallLater(done, FetchResult{FetchResult::Status::Success, Clock::Now()});
     }
 

@@ -22,8 +22,10 @@ void Append(const ServiceEvent& event) {
 
     using Json = nlohmann::ordered_json;
     Json params = Json::object();
-    for (const auto& [key, value] : event.params) params[key] = std::visit([](const auto& held) { return Json(held); }, value);
-    Json line{{"time", Clock::Now().Format("%F %T")}, {"service", event.service}, {"name", event.name}, {"params", params}};
+    for (const auto& [key, value] : event.params)
+        params[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    Json line{
+        {"time", Clock::Now().Format("%F %T")}, {"service", event.service}, {"name", event.name}, {"params", params}};
 
     std::error_code error;
     auto size = std::filesystem::file_size(path, error);
@@ -38,17 +40,25 @@ void Report(const ServiceEvent& event) {
 }
 
 class LocalReporting final : public IAnalyticsService, public IAttribution, public ICrashLog {
-    void CheckDependencies(Callback<bool> done) override { CallLater(done, Settings::GetBool("analytics.available", true)); }
+    void CheckDependencies(Callback<bool> done) override {
+        CallLater(done, Settings::GetBool("analytics.available", true));
+    }
     void SetCollectionEnabled(bool enabled) override { isCollecting = enabled; }
-    void SetSessionTimeout(int seconds) override { Append({"analytics", "session_timeout", {{"seconds", std::int64_t(seconds)}}}); }
+    void SetSessionTimeout(int seconds) override {
+        Append({"analytics", "session_timeout", {{"seconds", std::int64_t(seconds)}}});
+    }
     void LogEvent(const std::string& name, const EventParams& params) override {
         if (isCollecting) Report({"analytics", name, params});
     }
-    void SetUserProperty(const std::string& key, const std::string& value) override { LogEvent("user_property", {{key, value}}); }
+    void SetUserProperty(const std::string& key, const std::string& value) override {
+        LogEvent("user_property", {{key, value}});
+    }
     std::string AppInstanceId() const override { return Settings::GetString("analytics.appInstanceId"); }
 
     std::string DeviceId() const override { return Settings::GetString("analytics.deviceId"); }
-    void SendEvent(const std::string& name, const EventParams& values) override { Report({"attribution", name, values}); }
+    void SendEvent(const std::string& name, const EventParams& values) override {
+        Report({"attribution", name, values});
+    }
 
     void Log(const std::string& line) override { Report({"crash", "log", {{"text", line}}}); }
     void RecordException(const std::string& what) override { Report({"crash", "exception", {{"text", what}}}); }

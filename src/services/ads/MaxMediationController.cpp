@@ -18,14 +18,17 @@ IAdMediation& Sdk() { return Service<IAdMediation>(); }
 
 std::string UnitOf(AdKind kind) { return Settings::GetString("ads.units." + NameOf(kind)); }
 
-void Attribute(const std::string& event, const std::string& value) { Service<IAttribution>().SendEvent(event, {{value, value}}); }
+void Attribute(const std::string& event, const std::string& value) {
+    Service<IAttribution>().SendEvent(event, {{value, value}});
+}
 
 }  // namespace
 
 void MaxMediationController::Init() {
     using enum AdKind;
     Sdk().SetUserId(Service<IAttribution>().DeviceId());
-    Sdk().Initialize({UnitOf(Interstitial), UnitOf(Banner), UnitOf(Rewarded), UnitOf(AppOpen)}, {this, &MaxMediationController::OnSdkReady});
+    Sdk().Initialize({UnitOf(Interstitial), UnitOf(Banner), UnitOf(Rewarded), UnitOf(AppOpen)},
+                     {this, &MaxMediationController::OnSdkReady});
 }
 
 void MaxMediationController::OnSdkReady() {
@@ -81,7 +84,8 @@ void MaxMediationController::InitBanner() {
         Log::Info("Banner ad loaded");
         SetBackgroundBanner();
     });
-    events.loadFailed.Add(this, [](const AdInfo& ad) { Log::Info("Banner ad failed to load with error code: " + ad.error); });
+    events.loadFailed.Add(this,
+                          [](const AdInfo& ad) { Log::Info("Banner ad failed to load with error code: " + ad.error); });
     ReportRevenue(AdKind::Banner, "banner");
     Sdk().CreateView(AdKind::Banner, UnitOf(AdKind::Banner));
     Sdk().SetBannerBackground(UnitOf(AdKind::Banner), Clear);
@@ -121,9 +125,11 @@ void MaxMediationController::On(Event<const AdInfo&>& event, std::function<void(
 
 void MaxMediationController::ReportRevenue(AdKind kind, std::optional<std::string> format) {
     Sdk().Events(kind).revenuePaid.Add(this, [kind, format](const AdInfo& ad) {
-        ImpressionData impression{Sdk().CountryCode(), ad.network, ad.unitId, ad.placement, ad.revenue, format.value_or(ad.format)};
+        ImpressionData impression{Sdk().CountryCode(), ad.network, ad.unitId,
+                                  ad.placement,        ad.revenue, format.value_or(ad.format)};
         AnalyticsRevenueAds::SendEvent(impression);
-        if (kind == AdKind::Interstitial || kind == AdKind::Rewarded) AnalyticsRevenueAds::SendEventAdsInter(impression);
+        if (kind == AdKind::Interstitial || kind == AdKind::Rewarded)
+            AnalyticsRevenueAds::SendEventAdsInter(impression);
     });
 }
 

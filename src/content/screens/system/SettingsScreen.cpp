@@ -12,7 +12,8 @@ namespace {
 
 const Theme::Spot RowSize = At::Size(800, 128);
 
-void AddSwitch(ObjectRef rows, const std::string& name, const char* icon, const std::string& title, Ref<Button>& button, ObjectRef& onLook) {
+void AddSwitch(ObjectRef rows, const std::string& name, const char* icon, const std::string& title, Ref<Button>& button,
+               ObjectRef& onLook) {
     ObjectRef row = Theme::Inset(rows, "Row", RowSize);
     Theme::Icon(row, "Icon", icon, At::Left(28, 0, 84, 84));
     Theme::Body(row, "Title", title, 48, At::Left(140, 0, 380, 70));

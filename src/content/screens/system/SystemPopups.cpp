@@ -12,9 +12,9 @@ namespace {
 
 template <class Popup> void RegisterPopup(const char* name, int order, void (*build)(Ref<Popup>)) {
     Resources::Register(std::string(Popup::Attribute.Name), Template(name, [=](ObjectRef root) {
-        root->Add<Canvas>(Canvas::Space::Screen, order);
-        build(root->Add<Popup>());
-    }));
+                            root->Add<Canvas>(Canvas::Space::Screen, order);
+                            build(root->Add<Popup>());
+                        }));
 }
 
 void BuildDialog(Ref<PopupDialogCanvas> dialog) {
@@ -37,7 +37,8 @@ void BuildWaiting(Ref<WaitingCanvas> waiting) {
     ObjectRef spinner = Theme::Spin(Theme::Group(waiting, "Spinner", At::Center(0, 50, 200, 200)), {0, 0, -240});
     for (int i = 0; i < Dots; ++i) {
         float share = float(i + 1) / Dots, angle = -2 * Pi * share, size = 22 + 26 * share;
-        Theme::Image(spinner, "Dot", Theme::Sprites::Disc(), At::Center(80 * std::cos(angle), 80 * std::sin(angle), size, size),
+        Theme::Image(spinner, "Dot", Theme::Sprites::Disc(),
+                     At::Center(80 * std::cos(angle), 80 * std::sin(angle), size, size),
                      Theme::Gold.WithAlpha(0.3f + 0.7f * share));
     }
     waiting->text = Theme::Text(waiting, "text", "", 54, At::Center(0, -130, 1200, 80));
