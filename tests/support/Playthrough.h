@@ -16,11 +16,32 @@ protected:
         options.dataFolder = folder.Path();
         game.emplace(options);
     }
+    /// Starts the app and waits until the loading screen has lifted from the hub of the saved map.
+    void LaunchToHub() {
+        Launch();
+        game->Await("LoadingStartManager");
+        game->AwaitGone("LoadingStartManager");
+        game->AwaitGone("Loading");
+    }
     void Quit() {
         if (!game) return;
         game->Pause();
         EXPECT_THAT(game->GetState().faults, testing::IsEmpty());
         game.reset();
+    }
+
+    /// Sits through the ad that is showing or about to.
+    void WatchAd() {
+        game->Await("AdPlaceholder", 1);
+        game->AwaitGone("AdPlaceholder");
+        game->Wait(0.1f);
+    }
+    /// What one service was sent, in order. It uses up the other services' events too.
+    std::vector<std::string> EventNames(const std::string& service) {
+        std::vector<std::string> names;
+        for (const auto& event : game->Events())
+            if (event.service == service) names.push_back(event.name);
+        return names;
     }
 
     /// While the app is closed.
