@@ -34,12 +34,24 @@ TEST(Calculation, HandlesHugeEmptyAndOddOperands) {
 
 TEST(Calculation, WritesCompactTexts) {
     const std::pair<std::string, const char*> cases[] = {
-        {FormatValue("999"), "999"}, {FormatValue("1000"), "1.00K"}, {FormatValue("999999999"), "999.99M"},
-        {FormatValue("1234567890123"), "1234.56B"}, {FormatValue("12345678901234"), "10.000B"},
-        {FormatNumber(-5000), "-5000"}, {FormatNumber(1499), "1K"}, {FormatNumber(2500), "3K"}, {FormatNumber(999'999), "1000K"},
-        {FormatNumber(2'000'000'000), "2B"}, {FormatNumber(1250.0), "1.3K"}, {FormatNumber(3e6), "3M"}, {FormatNumber(12.5), "12.5"},
-        {FormatNumberRound(1'250'000, 1), "1.2M"}, {FormatNumberRound(5000, 2), "5K"}, {FormatNumberRound(999, 1), "999"},
-        {FormatValueDistance(999), "999m"}, {FormatValueDistance(2300), "2.3km"},
+        {FormatValue("999"), "999"},
+        {FormatValue("1000"), "1.00K"},
+        {FormatValue("999999999"), "999.99M"},
+        {FormatValue("1234567890123"), "1234.56B"},
+        {FormatValue("12345678901234"), "10.000B"},
+        {FormatNumber(-5000), "-5000"},
+        {FormatNumber(1499), "1K"},
+        {FormatNumber(2500), "3K"},
+        {FormatNumber(999'999), "1000K"},
+        {FormatNumber(2'000'000'000), "2B"},
+        {FormatNumber(1250.0), "1.3K"},
+        {FormatNumber(3e6), "3M"},
+        {FormatNumber(12.5), "12.5"},
+        {FormatNumberRound(1'250'000, 1), "1.2M"},
+        {FormatNumberRound(5000, 2), "5K"},
+        {FormatNumberRound(999, 1), "999"},
+        {FormatValueDistance(999), "999m"},
+        {FormatValueDistance(2300), "2.3km"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }

@@ -7,7 +7,10 @@
 namespace {
 
 struct Traced : FSMAction {
-    Traced(FSMState* state, std::string name, std::string& trace) : FSMAction(state), name(std::move(name)), trace(trace) { state->AddAction(*this); }
+    Traced(FSMState* state, std::string name, std::string& trace)
+        : FSMAction(state), name(std::move(name)), trace(trace) {
+        state->AddAction(*this);
+    }
     void OnEnter() override { trace += "+" + name; }
     void OnExit() override { trace += "-" + name; }
     void OnUpdate() override {

@@ -38,7 +38,8 @@ TEST_F(SaveTest, WholeNumbersKeepTheirKeysAndDefaults) {
         {"GEM", 0, Store::GetGem, Store::SetGem},
         {"KEY", 0, Store::GetKey, Store::SetKey},
         {"DataEquipSkinHat", -1, of(&Store::GetIdEquipSkin, &*store, Hat), of(&Store::SetIdEquipSkin, &*store, Hat)},
-        {"DataNumberWatchVideoSkin2", 0, of(&Store::GetVideoSkinCount, &*store, Skin, 2), of(&Store::SetVideoSkinCount, &*store, Skin, 2)},
+        {"DataNumberWatchVideoSkin2", 0, of(&Store::GetVideoSkinCount, &*store, Skin, 2),
+         of(&Store::SetVideoSkinCount, &*store, Skin, 2)},
         {"ItemGachaWing", -1, of(Store::GetIdItemGachaUse, Wing), of(Store::SetIdItemGachaUse, Wing)},
         {"CurrentRewardEndGame", 0, Store::GetCurrentIndexRewardEndGame, Store::SetCurrentIndexRewardEndGame},
         {"ProcessReceiveEndGame", 0, Store::GetProcessReceiveRewardEndGame, Store::SetProcessReceiveRewardEndGame},
@@ -51,7 +52,8 @@ TEST_F(SaveTest, WholeNumbersKeepTheirKeysAndDefaults) {
         {"Vibration", 0, Store::GetVibrationSetting, Store::SetVibrationSetting},
         {"IdItemWeightUse", 0, Store::GetDataIdItemUse, Store::SetDataIdItemWeightUse},
         {"IdItemWeight", 0, Store::GetDataIdItemWeight, Store::SetDataIdItemWeight},
-        {"Upgradeair", 0, [] { return Store::GetDataUpgrade("air"); }, [](int level) { Store::SetDataUpgrade("air", level); }},
+        {"Upgradeair", 0, [] { return Store::GetDataUpgrade("air"); },
+         [](int level) { Store::SetDataUpgrade("air", level); }},
         {"LvSpeed", 0, Store::GetLvSpeed, [](int) { Store::SetLvSpeed(); }},
         {"LvCoin", 0, Store::GetLvCoin, [](int) { Store::SetLvCoin(); }},
         {"NumberAi", 0, Store::GetDataNumberAiBattle, Store::SetDataNumberAiBattle},
@@ -62,9 +64,11 @@ TEST_F(SaveTest, WholeNumbersKeepTheirKeysAndDefaults) {
         {"TutorialId13", 0, of(Store::IsTutorialGame, 13), of(Store::SetTutorialGame, 13)},
         {"TutMove", 0, Store::IsTutMove, Store::SetTutMove},
         {"DataSttYou", 50000, Store::GetDataSttYou, Store::SetDataSttYou},
-        {"LevelUpgradeGym_Dumbbell", 0, [=] { return Store::GetDataUpgrade(hand); }, [=](int level) { Store::SetDataUpgrade(hand, level); }},
+        {"LevelUpgradeGym_Dumbbell", 0, [=] { return Store::GetDataUpgrade(hand); },
+         [=](int level) { Store::SetDataUpgrade(hand, level); }},
         {"IdItemGymGym_Dumbbell", 0, of(Store::GetIdItemGym, hand), of(Store::SetIdItemGym, hand)},
-        {"HighScoreKick_Champion", 0, of(Store::GetHighScoreGame, TypeMode::Kick_Champion), of(Store::SetHighScoreGame, TypeMode::Kick_Champion)},
+        {"HighScoreKick_Champion", 0, of(Store::GetHighScoreGame, TypeMode::Kick_Champion),
+         of(Store::SetHighScoreGame, TypeMode::Kick_Champion)},
         {"MaxLevelModeSlap", 0, Store::GetDataModeSlap, Store::SetDataModeSlap},
         {"IDMapGame", 0, Store::GetIDMap, Store::SetChangeIDMap},
         {"TimeFirstGame", 0, Store::GetMinutesFirstGame, Store::SetMinutesFirstGame},
@@ -125,7 +129,8 @@ TEST_F(SaveTest, SomeSettersDoMoreThanStore) {
 
 TEST_F(SaveTest, RecordsKeepTheirMembersInOrder) {
     Store::SetDataInfo({0, 1, 2, 3, 4, 5, 6, 7});
-    EXPECT_EQ(Prefs::GetString("DataInfo"), R"({"_gymStatus":0,"_level":1,"_exp":2,"_expMax":3,"_expUp":4,"_coinUp":5,"_hp":6,"_atk":7})");
+    EXPECT_EQ(Prefs::GetString("DataInfo"),
+              R"({"_gymStatus":0,"_level":1,"_exp":2,"_expMax":3,"_expUp":4,"_coinUp":5,"_hp":6,"_atk":7})");
     EXPECT_EQ(SaveData::GetToJsonDataQuest({{QuestType::collect_coin, true, 2, 5'000'000'000}}),
               R"([{"questType":3,"isCompleted":true,"indexSideQuest":2,"pointSideQuest":5000000000}])");
     EXPECT_EQ(VarnelDataLevel().ToJson(),
@@ -143,8 +148,11 @@ TEST_F(SaveTest, RecordsKeepTheirMembersInOrder) {
 
 TEST_F(SaveTest, BrokenRecordsAreAbsentAndPartialOnesFilledIn) {
     for (const char* rubbish : {"null", "{", "7", "[1]", R"({"_level":"x","displayLevel":[],"dataObjects":3})"}) {
-        for (const char* key : {"DataInfo", "DataQuest", "DataInfoOpponent", "DataSkinGamePet", "DataLevel"}) Prefs::SetString(key, rubbish);
-        EXPECT_FALSE(Store::GetDataInfo() || SaveData::LoadDataQuest() || Store::GetDataInfoOpponent() || SaveData::LoadFromJson(Pet)) << rubbish;
+        for (const char* key : {"DataInfo", "DataQuest", "DataInfoOpponent", "DataSkinGamePet", "DataLevel"})
+            Prefs::SetString(key, rubbish);
+        EXPECT_FALSE(Store::GetDataInfo() || SaveData::LoadDataQuest() || Store::GetDataInfoOpponent() ||
+                     SaveData::LoadFromJson(Pet))
+            << rubbish;
         EXPECT_EQ(Store::GetDataLevel().ToJson(), VarnelDataLevel().ToJson());
     }
     Prefs::SetString("DataInfo", R"({"_level":3,"unknown":true})");
@@ -180,5 +188,6 @@ TEST_F(SaveTest, TheWalletStopsAtItsCapsAndAnnouncesChanges) {
     EXPECT_EQ(wallet.GetKey(), 3);
 
     using Item = TypeItem;
-    EXPECT_THAT(announced, testing::ElementsAre(Item::Coin, Item::Coin, Item::Gem, Item::Gem, Item::Gem, Item::Coin, Item::Key));
+    EXPECT_THAT(announced,
+                testing::ElementsAre(Item::Coin, Item::Coin, Item::Gem, Item::Gem, Item::Gem, Item::Coin, Item::Key));
 }

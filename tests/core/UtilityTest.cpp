@@ -36,7 +36,9 @@ TEST_F(UtilityTest, ASingletonIsMadeOnDemandAndSuffersNoDouble) {
 
 TEST_F(UtilityTest, ThePoolReusesWhatIsStillThere) {
     root->AddChild<PrefabStorage>("Storage");
-    Template spark("Spark", [](ObjectRef object) { object->Add<AutoDestructor>()->typeDestroy = AutoDestructor::TypeDestroy::PutToPool; });
+    Template spark("Spark", [](ObjectRef object) {
+        object->Add<AutoDestructor>()->typeDestroy = AutoDestructor::TypeDestroy::PutToPool;
+    });
     auto made = SimplePool::Preload(spark, 2);
     SimplePool::Despawn(made[0]);
     EXPECT_EQ(SimplePool::GetStackCount(spark), 2);

@@ -19,7 +19,9 @@ struct Ads : Playthrough {
         LaunchToHub();
         game->Events();
     }
-    RewardAdStatus AskForReward() { return VarnelAdManager::ShowAdsReward({WholeRun(), [this] { ++rewards; }}, "ads_test"); }
+    RewardAdStatus AskForReward() {
+        return VarnelAdManager::ShowAdsReward({WholeRun(), [this] { ++rewards; }}, "ads_test");
+    }
 
     int rewards = 0;
 };
@@ -40,9 +42,11 @@ TEST_F(Ads, AVideoFreezesTheGameAndPaysAtItsEnd) {
     EXPECT_EQ(rewards, 1);
     std::vector<std::string> names;
     for (const auto& event : game->Events())
-        if (event.service == "ads" || event.name == "watch_video" || event.name == "ads_test") names.push_back(event.name);
+        if (event.service == "ads" || event.name == "watch_video" || event.name == "ads_test")
+            names.push_back(event.name);
     EXPECT_THAT(names, ElementsAre("displayed", "revenue", "reward", "watch_video", "ads_test", "hidden", "loaded"));
-    EXPECT_THAT(Files::ReadData("events.jsonl").value(), testing::HasSubstr(R"("name":"watch_video","params":{"location":"ads_test"})"));
+    EXPECT_THAT(Files::ReadData("events.jsonl").value(),
+                testing::HasSubstr(R"("name":"watch_video","params":{"location":"ads_test"})"));
 }
 
 TEST_F(Ads, AVideoClosedEarlyPaysNothing) {
@@ -61,7 +65,8 @@ TEST_F(Ads, AnInterstitialStandsInForAMissingVideo) {
     EXPECT_EQ(AskForReward(), RewardAdStatus::ShowInterstitialReward);
     WatchAd();
     EXPECT_EQ(rewards, 1);
-    EXPECT_THAT(EventNames("analytics"), testing::AllOf(testing::Contains("Monetize_no_reward"), Not(testing::Contains("watch_video"))));
+    EXPECT_THAT(EventNames("analytics"),
+                testing::AllOf(testing::Contains("Monetize_no_reward"), Not(testing::Contains("watch_video"))));
 
     // One that fails to show must not leave its reward to the next.
     Settings::Overlay(R"({"ads": {"displayFails": true}})");
@@ -94,8 +99,12 @@ TEST_F(Ads, ADialogSaysWhyThereIsNone) {
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {R"({"network": {"reachable": false}})", "NoInternet", {"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"}},
-        {R"({"ads": {"rewardedFill": false, "interstitialFill": false}})", "NoAd", {"Monetize_no_reward", "Monetize_no_interstitial", "Monetize_no_reward_no_interstitial"}},
+        {R"({"network": {"reachable": false}})",
+         "NoInternet",
+         {"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"}},
+        {R"({"ads": {"rewardedFill": false, "interstitialFill": false}})",
+         "NoAd",
+         {"Monetize_no_reward", "Monetize_no_interstitial", "Monetize_no_reward_no_interstitial"}},
     };
     for (const Case& expected : cases) {
         LaunchWith(expected.settings);
@@ -113,11 +122,13 @@ TEST_F(Ads, FailedLoadsBackOffToAMinute) {
     WriteSettings(R"({"ads": {"rewardedFill": false}, "remoteConfig": {"config_capping_time_inter_ads_start": 500}})");
     Launch();
     auto nextFailure = [this] {
-        return game->AwaitThat([this] {
-            return std::ranges::any_of(game->Events(), [](const auto& event) {
-                return event.name == "load_failed" && std::get<std::string>(event.params[0].second) == "rewarded";
-            });
-        }, 70);
+        return game->AwaitThat(
+            [this] {
+                return std::ranges::any_of(game->Events(), [](const auto& event) {
+                    return event.name == "load_failed" && std::get<std::string>(event.params[0].second) == "rewarded";
+                });
+            },
+            70);
     };
     nextFailure();
     for (float seconds : {2, 4, 8, 16, 32, 64, 64}) EXPECT_NEAR(nextFailure(), seconds, 0.1f);

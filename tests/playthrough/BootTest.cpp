@@ -40,8 +40,9 @@ TEST_F(Boot, ArrivesInTheHubOfTheSavedMap) {
 }
 
 TEST_F(Boot, GoesOnWhateverServiceFails) {
-    for (const char* settings : {R"({"network": {"reachable": false}, "consent": {"required": true}})",
-                                 R"({"consent": {"required": true, "formFails": true}})", R"({"analytics": {"available": false}})"}) {
+    for (const char* settings :
+         {R"({"network": {"reachable": false}, "consent": {"required": true}})",
+          R"({"consent": {"required": true, "formFails": true}})", R"({"analytics": {"available": false}})"}) {
         WriteSettings(settings);
         LaunchToHub();
         EXPECT_TRUE(game->CanTap("btnSetting")) << settings;
@@ -64,9 +65,30 @@ TEST_F(Boot, SurvivesRubbishInTheSave) {
     for (PrefValue rubbish : {PrefValue("{\"x\xff"), PrefValue(2.5), PrefValue(std::int64_t(-7))}) {
         Quit();
         PrefStore::Values save;
-        for (const char* key : {"GOLD", "GEM", "MONEY", "KEY", "CoinBonus", "DataComeback", "DataEquipSkinHat", "IdBadge", "TimeLoginOpenGift", "NameYou",
-              "DataInfo", "DataInfoOpponent", "DataLevel", "DataQuest", "DataRank", "DataSkinGamePet", "DateInitApp", "IDMapGame",
-              "LevelUpgradeGym_Barbell", "IdItemGymGym_Dumbbell", "TimeFirstGame", "TimeNoAds", "MoneyUpgrade", "TutorialId0"})
+        for (const char* key : {"GOLD",
+                                "GEM",
+                                "MONEY",
+                                "KEY",
+                                "CoinBonus",
+                                "DataComeback",
+                                "DataEquipSkinHat",
+                                "IdBadge",
+                                "TimeLoginOpenGift",
+                                "NameYou",
+                                "DataInfo",
+                                "DataInfoOpponent",
+                                "DataLevel",
+                                "DataQuest",
+                                "DataRank",
+                                "DataSkinGamePet",
+                                "DateInitApp",
+                                "IDMapGame",
+                                "LevelUpgradeGym_Barbell",
+                                "IdItemGymGym_Dumbbell",
+                                "TimeFirstGame",
+                                "TimeNoAds",
+                                "MoneyUpgrade",
+                                "TutorialId0"})
             save[key] = rubbish;
         WriteSave(save);
         LaunchToHub();

@@ -1,3 +1,4 @@
+#include "content/art/people/Person.h"
 #include "content/art/theme/Theme.h"
 #include "content/scenes/Master.h"
 #include "content/screens/system/SystemScreens.h"
@@ -6,6 +7,30 @@
 using namespace Engine;
 
 namespace Content {
+
+namespace {
+
+/// The whole game in one picture: the same man at three stages.
+void AddGrowthPicture(ObjectRef screen) {
+    struct Step {
+        int stage;
+        float x;
+        float size;
+    };
+    constexpr Step Steps[] = {{0, -590, 400}, {9, -90, 500}, {People::StageCount - 1, 530, 640}};
+    constexpr float Floor = -380;
+
+    for (auto [stage, x, size] : Steps) {
+        Theme::Image(screen, "Shadow", Theme::Sprites::Disc(),
+                     At::Center(x, Floor + size * 0.06f, size * 0.5f, size * 0.1f), Theme::Ink.WithAlpha(0.35f));
+        Theme::Icon(screen, "Hero", People::FullPortrait(People::Stage(stage)),
+                    At::Center(x, Floor + size / 2, size, size));
+    }
+    for (float x : {-360.0f, 190.0f})
+        Theme::Image(screen, "Arrow", Theme::Sprites::Arrow(), At::Center(x, -220, 110, 110), Theme::Gold);
+}
+
+}  // namespace
 
 ObjectRef AddCanvas(ObjectRef parent, const std::string& name, int order) {
     return parent->AddChild(name)->Add<Canvas>(Canvas::Space::Screen, order);
@@ -17,7 +42,7 @@ Ref<LoadingStartManager> AddLoadingScreen(ObjectRef root) {
     loading->group = screen->Add<CanvasGroup>();
 
     Theme::Backdrop(screen, Theme::Blue);
-    Theme::Icon(screen, "Hero", "💪", At::Center(0, -40, 400, 400));
+    AddGrowthPicture(screen);
     Theme::Pulse(Theme::Text(screen, "Logo", "BRAWNEX", 210, At::Center(0, 370, 1400, 260), Theme::Gold), 0.02f);
 
     auto bar = Theme::Bar(screen, "imgLoading", Theme::Green, At::Bottom(0, 60, 1000, 76));
