@@ -1,0 +1,140 @@
+#include "characters/BuffController.h"
+#include "core/flow/GameManager.h"
+#include "core/ui/UiController.h"
+#include "engine/animation/Animator.h"
+#include "meta/lobby/UiBubbleReward.h"
+#include "support/HubTest.h"
+
+#include <set>
+
+using namespace Engine;
+
+namespace {
+
+class GymRewardsTest : public HubTest {
+protected:
+    /// The coins and the experience of the next repetition.
+    std::pair<std::int64_t, int> NextPay() {
+        const auto coins = Coins();
+        const int exp = Hero()._exp;
+        game->AwaitThat([&] { return Hero()._exp != exp; });
+        return {Coins() - coins, Hero()._exp - exp};
+    }
+    /// What the last tap adds to the resting speed.
+    float TapSpeed() {
+        game->Tap("btnGym");
+        game->Step();
+        return (Hero().animator->GetFloat("SpeedGym") - 0.3f) / Hero().speedGymClick;
+    }
+    static const auto& Bubbles() { return GameManager::Instance->uiController->uiBubbleRewards; }
+};
+
+TEST_F(GymRewardsTest, EveryBubbleComesOnceAndGivesWhatItShows) {
+    WriteSettings(R"({"remoteConfig": {"config_capping_time_inter_ads_start": 1000}})");
+    WriteVeteran(1);
+    Arrive();
+    StartTraining("GymDumbbell");
+    std::set<TypeBuff> taken;
+    for (std::size_t offer = 0; offer < Bubbles().size(); ++offer) {
+        Ref<UiBubbleReward> bubble;
+        game->AwaitThat([&] {
+            for (auto each : Bubbles())
+                if (each->IsShow()) bubble = each;
+            return bubble && game->CanTap(bubble->Owner().name + "/objItem");
+        });
+        game->Wait(2);
+        const auto coins = Coins();
+        Watch(bubble->Owner().name + "/objItem");
+        EXPECT_TRUE(taken.insert(bubble->TypeBuff).second);
+        EXPECT_FALSE(bubble->IsShow());
+        switch (bubble->TypeBuff) {
+        case TypeBuff::x2_coin: EXPECT_EQ(NextPay().first, 6); break;
+        case TypeBuff::x2_exp: EXPECT_EQ(NextPay().second, 2); break;
+        case TypeBuff::x2_speed: EXPECT_NEAR(TapSpeed(), 1.5f, 0.2f); break;
+        case TypeBuff::auto_tap: EXPECT_GT(Hero().animator->GetFloat("SpeedGym"), 1); break;
+        case TypeBuff::ruby: break;
+        default: NextPay(); EXPECT_GE(Coins(), coins + 30);
+        }
+    }
+    const auto coins = Coins();
+    Arrive();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_GE(Gems(), 1000);
+}
+
+TEST_F(GymRewardsTest, ABuffTakenAgainRunsItsFullLengthAndNoLonger) {
+    WriteVeteran(1);
+    Arrive();
+    const BuffController& buffs = *Hero().BuffController;
+    auto running = [&] { return buffs.IsX2COIN + buffs.IsX2SPEED + buffs.IsX2Exp + buffs.IsAutoTap; };
+    for (float seconds : {10.0f, 29.8f}) {
+        for (int i = 0; i < 4; ++i) Bubbles()[i]->SetReward();
+        game->Wait(seconds);
+    }
+    EXPECT_EQ(running(), 4);
+    game->Wait(0.4f);
+    EXPECT_EQ(running(), 0);
+    EXPECT_FALSE(game->IsShown("uiCooldowns0"));
+}
+
+TEST_F(GymRewardsTest, TheGiftAndTheVideoButtonsPayForGood) {
+    WriteVeteran(1);
+    Arrive();
+    Watch("btnGift");
+    const auto gift = Coins();
+    EXPECT_THAT(gift, testing::AllOf(testing::Ge(200), testing::Le(999)));
+    EXPECT_FALSE(game->IsShown("btnGift"));
+
+    StartTraining("GymDumbbell");
+    for (const char* offer : {"btnAddCoin", "btnAddGem", "btnAddExp", "btnAutoClick"}) Watch(offer);
+    EXPECT_FALSE(game->IsShown("btnAutoClick"));
+    game->Await("btnAutoClick", 31);
+    EXPECT_EQ(game->TextOf("txtGem"), "1.00K");
+
+    Arrive();
+    EXPECT_EQ(Gems(), 1000);
+    EXPECT_EQ(Coins(), gift + 1000 + 3 * (Hero()._exp - 250));
+}
+
+TEST_F(GymRewardsTest, TheGiftGivesUpWhenThereIsNoAd) {
+    WriteSettings(R"({"ads": {"rewardedFill": false, "interstitialFill": false}})");
+    WriteVeteran(1);
+    Arrive();
+    game->Tap("btnGift");
+    EXPECT_NEAR(game->Await("PopupDialogCanvas"), 2, 0.3f);
+    EXPECT_FALSE(game->IsShown("WaitingCanvas"));
+    EXPECT_TRUE(Reported("Monetize_no_reward_no_interstitial"));
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(GymRewardsTest, TimeAwayIsPutByUntilItIsWorthAPopup) {
+    const struct {
+        const char* left;
+        int coinUp;
+        const char* button;
+        int paid;
+        const char* putBy;
+    } absences[] = {
+        {"03/01/2026 10:30:00", 600, nullptr, 0, "1800"},    // Too little.
+        {"03/01/2026 11:00:00", 6000, nullptr, 0, "6900"},   // Too short.
+        {"03/02/2026 12:00:00", 600, nullptr, 0, "900"},     // The clock was set back.
+        {"03/01/2026 10:00:00", 600, "btnClaim", 2100, "0"},
+        {"03/01/2026 10:00:00", 600, "btnClaimAds", 10500, "0"},
+    };
+    for (const auto& [left, coinUp, button, paid, putBy] : absences) {
+        SCOPED_TRACE(left);
+        Quit();
+        WriteVeteran(1, {{"DataComeback", left}, {"CoinBonus", "900"}, {"GOLD", "0"}, {"DataInfo", Record(1, 0, 100000, coinUp)}});
+        Arrive();
+        EXPECT_EQ(game->IsShown("UiComeback"), button != nullptr);
+        if (button) Watch(std::string("UiComeback/") + button);
+        EXPECT_EQ(Coins(), paid);
+        EXPECT_EQ(game->Get("CoinBonus"), PrefValue(putBy));
+    }
+    StartTraining("GymDumbbell");
+    NextPay();
+    Arrive();
+    EXPECT_EQ(Coins(), 10503);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "characters/CharacterState.h"
+#include "core/flow/SceneIndex.h"
+#include "support/Playthrough.h"
+
+#include <fmt/core.h>
+
+/// A playthrough that starts in a hub.
+class HubTest : public Playthrough {
+protected:
+    using Values = Engine::PrefStore::Values;
+
+    /// Writes the save of a player who has the gym tutorial behind him, at a level counted from 1.
+    void WriteVeteran(int level, Values more = {}) const {
+        for (int step = 0; step <= 4; ++step) more.emplace("TutorialId" + std::to_string(step), std::int64_t(1));
+        more.emplace("DataInfo", Record(level));
+        WriteSave(more);
+    }
+    /// The character's record, too far from his next level for a test to reach it unless it says otherwise.
+    static std::string Record(int level, int exp = 0, int expMax = 100000, int coinUp = 3) {
+        return fmt::format(
+            R"({{"_gymStatus":0,"_level":{},"_exp":{},"_expMax":{},"_expUp":1,"_coinUp":{},"_hp":224,"_atk":27}})",
+            level - 1, exp, expMax, coinUp);
+    }
+
+    /// Starts, or restarts, the app and waits for the loading screen to go.
+    void Arrive(int hub = SceneIndex::MainHub) {
+        Launch();
+        game->AwaitScene(hub);
+        game->AwaitThat([&] { return game->CanTap("btnSetting") || game->CanTap("UiComeback/btnClaim"); });
+    }
+    void StartTraining(const std::string& machine) {
+        game->Walk(machine);
+        game->Await("btnGym");
+    }
+    void LeaveMachine() {
+        game->Tap("btnBack");
+        game->AwaitThat([] { return !Hero().isOpenZone; });
+    }
+    /// Taps it and sits through its video.
+    void Watch(const std::string& button) {
+        game->Tap(button);
+        game->Wait(3.5f);
+    }
+
+    static CharacterState& Hero() { return *CharacterState::Current(); }
+    static std::int64_t Coins() { return CharacterState::COIN(); }
+    static int Gems() { return CharacterState::GEM(); }
+    /// Whether a service heard of this since the events were last looked at.
+    bool Reported(const std::string& name) {
+        for (const auto& event : game->Events())
+            if (event.name == name) return true;
+        return false;
+    }
+};
