@@ -16,7 +16,7 @@ class MatchRulesTest : public HubTest {
 protected:
     void Begin(TypeMode mode, int rivalHp, std::array<int, 3> rivalLevels = {}) {
         WriteVeteran(1);
-        Arrive();
+        LaunchToHub();
         Scenes::Register("Stage", [this, mode](ObjectRef root) {
             Content::Level level(root, mode);
             you = level.AddPlayer({1, 0, 0}, -90);
@@ -79,7 +79,7 @@ TEST_F(MatchRulesTest, ATriedSkinsHitPointsAreNotSaved) {
     Begin(TypeMode::Boxing, 100);
     you->SetX2HP();
     EXPECT_EQ(you->_hp, 448);
-    Arrive();
+    LaunchToHub();
     EXPECT_EQ(Hero()._hpMax, 224);
 }
 

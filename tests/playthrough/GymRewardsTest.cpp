@@ -32,7 +32,7 @@ protected:
 TEST_F(GymRewardsTest, EveryBubbleComesOnceAndGivesWhatItShows) {
     WriteSettings(R"({"remoteConfig": {"config_capping_time_inter_ads_start": 1000}})");
     WriteVeteran(1);
-    Arrive();
+    LaunchToHub();
     StartTraining("GymDumbbell");
     std::set<TypeBuff> taken;
     for (std::size_t offer = 0; offer < Bubbles().size(); ++offer) {
@@ -57,14 +57,14 @@ TEST_F(GymRewardsTest, EveryBubbleComesOnceAndGivesWhatItShows) {
         }
     }
     const auto coins = Coins();
-    Arrive();
+    LaunchToHub();
     EXPECT_EQ(Coins(), coins);
     EXPECT_GE(Gems(), 1000);
 }
 
 TEST_F(GymRewardsTest, ABuffTakenAgainRunsItsFullLengthAndNoLonger) {
     WriteVeteran(1);
-    Arrive();
+    LaunchToHub();
     const BuffController& buffs = *Hero().BuffController;
     auto running = [&] { return buffs.IsX2COIN + buffs.IsX2SPEED + buffs.IsX2Exp + buffs.IsAutoTap; };
     for (float seconds : {10.0f, 29.8f}) {
@@ -79,7 +79,7 @@ TEST_F(GymRewardsTest, ABuffTakenAgainRunsItsFullLengthAndNoLonger) {
 
 TEST_F(GymRewardsTest, TheGiftAndTheVideoButtonsPayForGood) {
     WriteVeteran(1);
-    Arrive();
+    LaunchToHub();
     Watch("btnGift");
     const auto gift = Coins();
     EXPECT_THAT(gift, testing::AllOf(testing::Ge(200), testing::Le(999)));
@@ -91,7 +91,7 @@ TEST_F(GymRewardsTest, TheGiftAndTheVideoButtonsPayForGood) {
     game->Await("btnAutoClick", 31);
     EXPECT_EQ(game->TextOf("txtGem"), "1.00K");
 
-    Arrive();
+    LaunchToHub();
     EXPECT_EQ(Gems(), 1000);
     EXPECT_EQ(Coins(), gift + 1000 + 3 * (Hero()._exp - 250));
 }
@@ -99,11 +99,11 @@ TEST_F(GymRewardsTest, TheGiftAndTheVideoButtonsPayForGood) {
 TEST_F(GymRewardsTest, TheGiftGivesUpWhenThereIsNoAd) {
     WriteSettings(R"({"ads": {"rewardedFill": false, "interstitialFill": false}})");
     WriteVeteran(1);
-    Arrive();
+    LaunchToHub();
     game->Tap("btnGift");
     EXPECT_NEAR(game->Await("PopupDialogCanvas"), 2, 0.3f);
     EXPECT_FALSE(game->IsShown("WaitingCanvas"));
-    EXPECT_TRUE(Reported("Monetize_no_reward_no_interstitial"));
+    EXPECT_THAT(EventNames("analytics"), testing::Contains("Monetize_no_reward_no_interstitial"));
     EXPECT_EQ(Coins(), 0);
 }
 
@@ -115,25 +115,27 @@ TEST_F(GymRewardsTest, TimeAwayIsPutByUntilItIsWorthAPopup) {
         int paid;
         const char* putBy;
     } absences[] = {
-        {"03/01/2026 10:30:00", 600, nullptr, 0, "1800"},    // Too little.
-        {"03/01/2026 11:00:00", 6000, nullptr, 0, "6900"},   // Too short.
-        {"03/02/2026 12:00:00", 600, nullptr, 0, "900"},     // The clock was set back.
-        {"03/01/2026 10:00:00", 600, "btnClaim", 2100, "0"},
-        {"03/01/2026 10:00:00", 600, "btnClaimAds", 10500, "0"},
+        {"03/01/2026 10:30:00", 600, nullptr, 0, "1800"},   // Too little.
+        {"03/01/2026 11:00:00", 6000, nullptr, 0, "6900"},  // Too short.
+        {"03/02/2026 12:00:00", 600, nullptr, 0, "900"},    // The clock was set back.
+        {"03/01/2026 10:00:00", 600, "btnClaim", 2100, "0"}, {"03/01/2026 10:00:00", 600, "btnClaimAds", 10500, "0"},
     };
     for (const auto& [left, coinUp, button, paid, putBy] : absences) {
         SCOPED_TRACE(left);
         Quit();
-        WriteVeteran(1, {{"DataComeback", left}, {"CoinBonus", "900"}, {"GOLD", "0"}, {"DataInfo", Record(1, 0, 100000, coinUp)}});
-        Arrive();
+        WriteVeteran(
+            1,
+            {{"DataComeback", left}, {"CoinBonus", "900"}, {"GOLD", "0"}, {"DataInfo", Record(1, 0, 100000, coinUp)}});
+        LaunchToHub();
         EXPECT_EQ(game->IsShown("UiComeback"), button != nullptr);
-        if (button) Watch(std::string("UiComeback/") + button);
+        if (button) game->Tap(std::string("UiComeback/") + button);
+        game->AwaitGone("UiComeback");
         EXPECT_EQ(Coins(), paid);
         EXPECT_EQ(game->Get("CoinBonus"), PrefValue(putBy));
     }
     StartTraining("GymDumbbell");
     NextPay();
-    Arrive();
+    LaunchToHub();
     EXPECT_EQ(Coins(), 10503);
 }
 

@@ -10,7 +10,7 @@ namespace {
 using GymTrainingTest = HubTest;
 
 TEST_F(GymTrainingTest, TapsSpeedTheLiftAndTheFirstLevelComesWithinHalfAMinute) {
-    Arrive();
+    LaunchToHub();
     StartTraining("GymDumbbell");
     game->Wait(5);
     const auto unaided = Coins();
@@ -33,7 +33,7 @@ TEST_F(GymTrainingTest, TapsSpeedTheLiftAndTheFirstLevelComesWithinHalfAMinute) 
 
 TEST_F(GymTrainingTest, EachMachineSellsLevelsAndWeightsThatAreSavedWithTheirPrice) {
     WriteVeteran(1, {{"GOLD", "1000"}, {"GEM", std::int64_t(160)}});
-    Arrive();
+    LaunchToHub();
     for (std::string machine : {"Dumbbell", "Barbell", "Treadmill"}) {
         SCOPED_TRACE(machine);
         StartTraining("Gym" + machine);
@@ -55,7 +55,7 @@ TEST_F(GymTrainingTest, EachMachineSellsLevelsAndWeightsThatAreSavedWithTheirPri
     const int hearts = Hero()._hpMax, exp = Hero()._exp;
     EXPECT_GT(hearts, 224);
 
-    Arrive();
+    LaunchToHub();
     EXPECT_EQ(Hero()._hpMax, hearts);
     StartTraining("GymTreadmill");
     EXPECT_EQ(Hero()._exp, exp) << "walking is no exercise";
@@ -70,7 +70,7 @@ TEST_F(GymTrainingTest, EachMachineSellsLevelsAndWeightsThatAreSavedWithTheirPri
 
 TEST_F(GymTrainingTest, AVideoStandsInForCoinsUntilNothingIsLeftToBuy) {
     WriteVeteran(1, {{"LevelUpgradeGym_Dumbbell", std::int64_t(98)}, {"IdItemGymGym_Dumbbell", std::int64_t(7)}});
-    Arrive();
+    LaunchToHub();
     StartTraining("GymDumbbell");
     game->Wait(0.5f);
     EXPECT_FALSE(game->IsShown("btnUpgrade") || game->IsShown("objBuyItem"));
@@ -78,16 +78,16 @@ TEST_F(GymTrainingTest, AVideoStandsInForCoinsUntilNothingIsLeftToBuy) {
     EXPECT_EQ(game->TextOf("txtLevelUpgrade"), "LEVEL 100");
     EXPECT_TRUE(game->IsShown("objMaxLevel"));
 
-    game->Events();
-    Watch("btnUpgradeBg");
-    EXPECT_FALSE(Reported("ads_upgrade"));
+    game->Tap("btnUpgradeBg");
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->IsShown("AdPlaceholder"));
     EXPECT_EQ(Hero()._levelDumbbell, 99);
 }
 
 TEST_F(GymTrainingTest, GrowthStopsAtTheLastStageAndStaysStopped) {
     WriteVeteran(20, {{"DataInfo", Record(20, 99, 100)}});
     for (int run = 0; run < 3; ++run) {
-        Arrive();
+        LaunchToHub();
         if (run < 2) {
             StartTraining("GymDumbbell");
             Watch("btnAddExp");
@@ -100,7 +100,7 @@ TEST_F(GymTrainingTest, GrowthStopsAtTheLastStageAndStaysStopped) {
 
 TEST_F(GymTrainingTest, ALockedHostNamesHisLevelUntilThePlayerReachesIt) {
     WriteVeteran(2, {{"DataInfo", Record(2, 12345, 12400)}});
-    Arrive();
+    LaunchToHub();
     EXPECT_EQ(game->TextOf("txtExp"), "12.345 / 12.400");
     EXPECT_EQ(game->TextOf("NpcSlap/txtStatus"), "Slap Battle");
     EXPECT_EQ(game->TextOf("NpcBoxing/txtStatus"), "Unlock Lvl. 3");
@@ -117,7 +117,7 @@ TEST_F(GymTrainingTest, ALockedHostNamesHisLevelUntilThePlayerReachesIt) {
 
 TEST_F(GymTrainingTest, TheIslandHasAGymAndTheChampions) {
     WriteVeteran(7, {{"IDMapGame", std::int64_t(1)}});
-    Arrive(SceneIndex::Island);
+    LaunchToHub();
     EXPECT_EQ(game->TextOf("NpcBoxingGame/txtStatus"), "Punching Champion");
     EXPECT_EQ(game->TextOf("NpcPunchingRagdoll/txtStatus"), "Unlock Lvl. 8");
     StartTraining("GymBarbell");
@@ -129,8 +129,10 @@ TEST_F(GymTrainingTest, TheIslandHasAGymAndTheChampions) {
 
 TEST_F(GymTrainingTest, AnIdlePlayerIsShownTheGymWhileTheExtrasSparAmongThemselves) {
     WriteVeteran(1);
-    Arrive();
-    auto isGuided = [&] { return game->IsShown("mMapGuides0") || game->IsShown("mMapGuides1") || game->IsShown("mMapGuides2"); };
+    LaunchToHub();
+    auto isGuided = [&] {
+        return game->IsShown("mMapGuides0") || game->IsShown("mMapGuides1") || game->IsShown("mMapGuides2");
+    };
     const Vec3 walkerWas = game->Find("Walker")->Position();
     EXPECT_FALSE(isGuided());
     game->Wait(45);

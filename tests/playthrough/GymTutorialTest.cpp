@@ -49,12 +49,12 @@ protected:
 
 TEST_P(GymTutorialTest, LeadsFromAFreshSaveToTheSlapHostAcrossARestart) {
     constexpr int Lessons = 6;
-    Arrive();
+    LaunchToHub();
     EXPECT_EQ(game->TextOf("txtLv") + " " + game->TextOf("txtHeart") + " " + game->TextOf("txtDame"), "1 224 17");
     for (int lesson = 0; lesson < Lessons; ++lesson) {
         SCOPED_TRACE(lesson);
         if (lesson == GetParam()) {
-            Arrive();
+            LaunchToHub();
             if (lesson < Lessons - 1) StartTraining("GymDumbbell");
         }
         Play(lesson);

@@ -24,12 +24,6 @@ protected:
             level - 1, exp, expMax, coinUp);
     }
 
-    /// Starts, or restarts, the app and waits for the loading screen to go.
-    void Arrive(int hub = SceneIndex::MainHub) {
-        Launch();
-        game->AwaitScene(hub);
-        game->AwaitThat([&] { return game->CanTap("btnSetting") || game->CanTap("UiComeback/btnClaim"); });
-    }
     void StartTraining(const std::string& machine) {
         game->Walk(machine);
         game->Await("btnGym");
@@ -41,16 +35,10 @@ protected:
     /// Taps it and sits through its video.
     void Watch(const std::string& button) {
         game->Tap(button);
-        game->Wait(3.5f);
+        WatchAd();
     }
 
     static CharacterState& Hero() { return *CharacterState::Current(); }
     static std::int64_t Coins() { return CharacterState::COIN(); }
     static int Gems() { return CharacterState::GEM(); }
-    /// Whether a service heard of this since the events were last looked at.
-    bool Reported(const std::string& name) {
-        for (const auto& event : game->Events())
-            if (event.name == name) return true;
-        return false;
-    }
 };

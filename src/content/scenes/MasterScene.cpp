@@ -40,9 +40,15 @@ void AddSharedEffects(const Master& master) {
 
 /// In the order built, which is also the order in which they wake.
 constexpr void (*Features[])(const Master&) = {
-    AddCamera,   AddSharedEffects, AddLoadingOverlay,
+    // clang-format off
+    AddCamera,
+    AddHubs,
+    AddSharedEffects,
+    AddLoadingOverlay,
 
-    AddSettings, AddStandIns,
+    AddSettings,
+    AddStandIns,
+    // clang-format on
 };
 
 }  // namespace

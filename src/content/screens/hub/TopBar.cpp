@@ -3,6 +3,7 @@
 #include "content/screens/hub/HubScreens.h"
 #include "core/flow/GameManager.h"
 #include "core/ui/UiController.h"
+#include "meta/hud/MuscleUpUi.h"
 #include "meta/hud/UiAddMoney.h"
 #include "meta/hud/UiClaim.h"
 #include "meta/hud/UiTop.h"
@@ -83,6 +84,10 @@ void AddTopBar(const Master& master) {
         burst->Owner().SetLocalScale(110);
         master.game->fxPhaos.push_back(burst);
     }
+    master.game->imgMuscleUpUi = {"imgMuscleUpUi", [](ObjectRef root) {
+                                      Theme::Text(root, "txtMuscleUp", "+💪", 60, At::Size(160, 90));
+                                      root->Add<MuscleUpUi>();
+                                  }};
     master.ui->fxPhao = master.game->fxPhaos;
 }
 
