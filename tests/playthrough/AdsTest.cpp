@@ -66,7 +66,7 @@ TEST_F(Ads, AnInterstitialStandsInForAMissingVideo) {
     WatchAd();
     EXPECT_EQ(rewards, 1);
     EXPECT_THAT(EventNames("analytics"),
-                testing::AllOf(testing::Contains("Monetize_no_reward"), Not(testing::Contains("watch_video"))));
+                testing::AllOf(testing::Contains("Monetize_no_reward"), testing::Not(testing::Contains("watch_video"))));
 
     // One that fails to show must not leave its reward to the next.
     Settings::Overlay(R"({"ads": {"displayFails": true}})");
