@@ -74,7 +74,7 @@ TEST_F(UtilityTest, OpeningAnOpenScreenOnlyRaisesIt) {
 
 TEST_F(UtilityTest, AWallFadesOnlyWhileItHidesTheTarget) {
     ObjectRef wall = root->AddChild("Wall", {0, 1, 5});
-    wall->Add<BoxCollider>();
+    Collider::AddBox(wall, Vec3(1));
     auto renderer = wall->Add<MeshRenderer>();
     wall->Add<FadingObject>();
     auto fader = root->AddChild<FadeObjectBlockingObject>("Camera", {0, 1, 0});

@@ -65,8 +65,8 @@ TEST_F(Ads, AnInterstitialStandsInForAMissingVideo) {
     EXPECT_EQ(AskForReward(), RewardAdStatus::ShowInterstitialReward);
     WatchAd();
     EXPECT_EQ(rewards, 1);
-    EXPECT_THAT(EventNames("analytics"),
-                testing::AllOf(testing::Contains("Monetize_no_reward"), testing::Not(testing::Contains("watch_video"))));
+    EXPECT_THAT(EventNames("analytics"), testing::AllOf(testing::Contains("Monetize_no_reward"),
+                                                        testing::Not(testing::Contains("watch_video"))));
 
     // One that fails to show must not leave its reward to the next.
     Settings::Overlay(R"({"ads": {"displayFails": true}})");
