@@ -57,6 +57,7 @@ private:
         float value = 0;
         bool hasValue = false;
         bool triggered = false;
+        bool used = false;
     };
     struct Playback {
         const AnimState* state = nullptr;

@@ -61,6 +61,7 @@ private:
     struct Voice {
         int id;
         float gain;
+        float sentLoudness;
         double endsAt;
         bool isOneShot;
     };
@@ -73,7 +74,6 @@ private:
     float Loudness() const;
 
     std::vector<Voice> voices;
-    float sentLoudness = 0;
 };
 
 }  // namespace Engine

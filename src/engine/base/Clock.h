@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,8 @@ struct DateTime {
 namespace Clock {
 
 DateTime Now();
+/// With no source, the clock starts at a fixed date and moves with the steps.
+void SetSource(std::function<DateTime()> source);
 
 }  // namespace Clock
 

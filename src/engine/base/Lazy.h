@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace Engine {
 
@@ -37,7 +38,8 @@ public:
 
     /// Starts building in the background; does nothing in a run that does not draw.
     void Prefetch() const {
-        if (!IsBuilt()) Workers::Submit([self = this->shared_from_this()] { self->Get(); });
+        if (IsBuilt() || !Workers::AreRunning() || std::exchange(queued, true)) return;
+        Workers::Submit([self = this->shared_from_this()] { self->Get(); });
     }
 
 protected:
@@ -51,6 +53,7 @@ private:
     std::function<Value()> build;
     mutable std::mutex building;
     mutable std::atomic<bool> built = false;
+    mutable bool queued = false;
     mutable Value value;
 };
 

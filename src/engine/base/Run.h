@@ -56,6 +56,7 @@ public:
     static void Leave(T* member) { std::erase(PerRun<Roster>().members, Ref<T>(member)); }
     /// Copy the list before calling anything that may enable or disable a member.
     static const std::vector<Ref<T>>& All() { return PerRun<Roster>().members; }
+    static Ref<T> Newest() { return All().empty() ? Ref<T>() : All().back(); }
 
 private:
     std::vector<Ref<T>> members;

@@ -31,6 +31,8 @@ class NavSurface final : public Component {
 public:
     float agentRadius = NavMesh::DefaultAgentRadius;
 
+    /// The newest live one, if any.
+    static Ref<NavSurface> Current();
     NavMesh& Mesh();
 
 private:

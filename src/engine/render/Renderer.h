@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -10,15 +11,15 @@ struct FrameStats {
 };
 
 /// Draws the loaded scenes with OpenGL ES 3. Its context must be current for as long as it lives.
-class Renderer {
+class Renderer final : public Screen::IFrameSource {
 public:
     Renderer();
-    ~Renderer();
+    ~Renderer() override;
 
     /// Draws the world and then the screens into the context's own framebuffer.
     void DrawFrame();
     /// Draws a frame and reads it back.
-    Bitmap CaptureFrame();
+    Bitmap CaptureFrame() override;
     /// Waits until the GPU has finished, for timing.
     void Finish();
     /// Of the last frame, over all passes.

@@ -39,6 +39,8 @@ public:
 
     /// Shows other pixels from now on, as for each frame of a video.
     void SetPixels(Bitmap bitmap);
+    /// In pixels; it paints the picture to find out.
+    Vec2 Size() const { return subject ? Vec2(subject->size) : Get().Size(); }
     int Revision() const { return revision; }
     const std::optional<ModelPicture>& Subject() const { return subject; }
 

@@ -32,7 +32,7 @@ public:
     bool IsActive() const { return activeInScene; }
     /// Destroys it and all below it at the end of the frame.
     void Destroy();
-    bool IsBeingDestroyed() const { return doomed; }
+    bool IsBeingDestroyed() const { return doomed || (parent && parent->IsBeingDestroyed()); }
 
     // Hierarchy
 

@@ -35,7 +35,8 @@ public:
 private:
     class Database;
     void Load();
-    void Recover();
+    bool LoadSnapshot(const std::filesystem::path& source);
+    void Recover(std::string_view cause);
 
     std::filesystem::path file;
     std::unique_ptr<Database> database;

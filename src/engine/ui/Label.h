@@ -31,6 +31,7 @@ public:
 
 private:
     struct Cached;
+    void Prefetch() const override;
     const TextLayout& Layout() const;
 
     mutable std::shared_ptr<Cached> cached;

@@ -1,0 +1,66 @@
+#include "engine/base/Lazy.h"
+#include "engine/base/Run.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+namespace Engine::Workers {
+
+namespace {
+
+class Pool {
+public:
+    void Start() {
+        // One core stays with the frame.
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 7u) - 1;
+        while (threads.size() < count) threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+
+    void Submit(std::function<void()> job) {
+        ++unfinished;
+        std::scoped_lock lock(mutex);
+        jobs.push_back(std::move(job));
+        wake.notify_one();
+    }
+
+    bool IsRunning() const { return !threads.empty(); }
+    bool IsIdle() const { return unfinished == 0; }
+
+private:
+    void Work(std::stop_token stop) {
+        for (;;) {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, stop, [this] { return !jobs.empty(); });
+            if (stop.stop_requested()) return;
+            const auto job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            try {
+                job();
+            } catch (...) {
+                // The value stays unbuilt, so the main thread meets the same error and records it.
+            }
+            --unfinished;
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<std::function<void()>> jobs;
+    std::atomic<int> unfinished = 0;
+    std::vector<std::jthread> threads;
+};
+
+}  // namespace
+
+void Start() { PerRun<Pool>().Start(); }
+bool AreRunning() { return PerRun<Pool>().IsRunning(); }
+bool AreIdle() { return PerRun<Pool>().IsIdle(); }
+
+void Submit(std::function<void()> job) {
+    if (AreRunning()) PerRun<Pool>().Submit(std::move(job));
+}
+
+}  // namespace Engine::Workers

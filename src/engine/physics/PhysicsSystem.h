@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/base/Run.h"
+#include "engine/physics/Bullet.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+namespace Engine {
+
+/// A collider as the physics library sees it.
+struct Detail::PhysicsProxy {
+    /// What the shape and place were worked out from.
+    struct Form {
+        Collider::Shape shape = Collider::Shape::Box;
+        Vec3 size{0};
+        Vec3 center{0};
+        Quat rotation = NoRotation;
+        std::uint32_t poseVersion = 0;
+        bool operator==(const Form&) const = default;
+    };
+    /// What the body was made for; a change makes it anew.
+    struct Role {
+        bool dynamic = false;
+        bool solid = false;
+        bool moves = false;
+        float mass = 0;
+        int layer = 0;
+        LayerMask meets = 0;
+        bool operator==(const Role&) const = default;
+    };
+
+    Form form;
+    Vec3 worldSize{0};
+    std::shared_ptr<btConvexShape> shape;
+    btTransform transform;
+    Bounds bounds;
+
+    Role role;
+    std::unique_ptr<btRigidBody> body;
+    std::shared_ptr<btConvexShape> bodyShape;  ///< Kept alive until the body is made anew.
+    std::uint32_t simulatedVersion = 0;        ///< The object's pose version when physics last agreed with it.
+    bool isJointed = false;
+
+    Ref<RigidBody> rigidBody;
+    bool senses = false;  ///< Its object has a trigger handler.
+    bool isController = false;
+    std::size_t knownComponents = 0;
+    std::optional<Vec3> lastCenter;
+    Vec3 travel{0};
+};
+
+struct Detail::JointLink {
+    std::unique_ptr<btTypedConstraint> constraint;
+    Ref<RigidBody> connected;
+};
+
+/// Keeps the library's world in step with the components. Internal to the engine.
+///
+/// Only what blocks or is simulated has a body there. Triggers, rays and the character controller test
+/// shapes directly, so they always see where an object is now, and a ragdoll at rest costs next to nothing.
+class PhysicsSystem {
+public:
+    struct Separation {
+        Vec3 normal;     ///< From the second shape toward the first.
+        float distance;  ///< Negative when they overlap.
+    };
+
+    static PhysicsSystem& Get() { return PerRun<PhysicsSystem>(); }
+    PhysicsSystem();
+
+    /// With its shape, place and bounds brought up to date.
+    static Detail::PhysicsProxy& Sync(const Collider& collider);
+    static Separation Measure(const btConvexShape& a, const btTransform& atA, const Detail::PhysicsProxy& b);
+
+    bool LayersMeet(int a, int b) const { return meets[a] & LayerBit(b); }
+    void SetLayersMeet(int a, int b, bool meet);
+    void Forget(Collider& collider);
+    void Unlink(Joint& joint);
+    void Advance();
+
+private:
+    using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
+
+    static void Inspect(Collider& collider);
+    static btRigidBody* BodyOf(Ref<RigidBody> body);
+    void PushBody(Collider& collider);
+    void MakeBody(Collider& collider, const Detail::PhysicsProxy::Role& role);
+    void DropBody(Collider& collider);
+    void PushJoint(Joint& joint);
+    void PullBodies();
+    void ReportContacts();
+    void ReportTriggers();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::array<LayerMask, 32> meets;
+    std::vector<Pair> overlaps;
+    std::vector<Pair> contacts;
+};
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/gl/MeshBatcher.h"
+
+namespace Engine::Gl {
+
+/// The sun's depth picture of the ground ahead of the camera. Static scenery is drawn into a copy that is kept
+/// until the camera has moved on; each frame adds only what moves.
+class ShadowMap {
+public:
+    ShadowMap();
+
+    /// Moves the covered area with the view, and tells what it holds.
+    Frustum Aim(const View& view);
+    void Draw(const DrawList& list, MeshBatcher& batcher, const std::vector<Call>& movingCasters, FrameStats& stats);
+
+    GLuint DepthTexture() const { return live.texture; }
+    /// From the world to the texture's coordinates and depth.
+    Mat4 Lookup() const;
+    float TexelSize() const;
+
+private:
+    struct Layer {
+        Layer();
+        TextureName texture;
+        FramebufferName framebuffer;
+    };
+
+    void DrawCalls(const std::vector<Call>& calls, FrameStats& stats);
+
+    Program program;
+    Layer scenery;
+    Layer live;
+    Vec3 center{Infinity};
+    Vec3 toSun{0};
+    float range = 1;
+    Mat4 viewProjection{1};
+    /// What the kept copy shows.
+    Mat4 keptViewProjection{0};
+    std::vector<std::pair<MeshRef, Mat4>> keptScenery;
+};
+
+}  // namespace Engine::Gl

@@ -1,0 +1,108 @@
+#include "engine/render/gl/TextureCache.h"
+
+#include <algorithm>
+
+namespace Engine::Gl {
+
+namespace {
+
+constexpr int PageSize = 2048;
+constexpr int PageLevels = 3;
+/// One texel of the smallest level, so that neighbours never bleed into each other.
+constexpr int Gutter = 1 << (PageLevels - 1);
+constexpr int LargestPacked = 520;
+constexpr std::size_t MostPages = 3;
+/// Shelves come in heights that are multiples of this.
+constexpr int ShelfStep = 16;
+
+int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
+
+Color32 Premultiplied(Color32 color) {
+    for (std::uint8_t* channel : {&color.r, &color.g, &color.b})
+        *channel = std::uint8_t((*channel * color.a + 127) / 255);
+    return color;
+}
+
+Bitmap Halved(const Bitmap& source) {
+    Bitmap half(source.width / 2, source.height / 2);
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x) {
+            Color sum = Clear;
+            for (int i = 0; i < 4; ++i) sum = sum + source.At(2 * x + i % 2, 2 * y + i / 2).ToColor();
+            half.At(x, y) = sum * 0.25f;
+        }
+    return half;
+}
+
+}  // namespace
+
+GLuint TextureCache::Whole(const TextureRef& texture) {
+    Single& single = singles[texture];
+    if (single.revision == texture->Revision()) return single.name;
+    single.revision = texture->Revision();
+
+    Bitmap pixels = texture->Get().IsEmpty() ? Bitmap(1, 1) : texture->Get();
+    std::ranges::transform(pixels.pixels, pixels.pixels.begin(), Premultiplied);
+    glBindTexture(GL_TEXTURE_2D, single.name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.pixels.data());
+    const bool hasLevels = texture->smooth && single.revision == 0;
+    if (hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint filter = texture->smooth ? GL_LINEAR : GL_NEAREST;
+    SetSampling(hasLevels ? GL_LINEAR_MIPMAP_NEAREST : filter, filter, texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return single.name;
+}
+
+TextureRegion TextureCache::Packed(const TextureRef& texture) {
+    const Bitmap& source = texture->Get();
+    const bool changes = texture->Revision() > 0 && !texture->Subject();
+    if (changes || texture->repeats || !texture->smooth || source.IsEmpty() ||
+        std::max(source.width, source.height) > LargestPacked)
+        return {Whole(texture)};
+    if (const auto found = packed.find(texture); found != packed.end()) return found->second;
+
+    Bitmap cell(RoundUp(source.width, Gutter) + 2 * Gutter, RoundUp(source.height, Gutter) + 2 * Gutter);
+    for (int y = 0; y < cell.height; ++y)
+        for (int x = 0; x < cell.width; ++x)
+            cell.At(x, y) = Premultiplied(
+                source.At(std::clamp(x - Gutter, 0, source.width - 1), std::clamp(y - Gutter, 0, source.height - 1)));
+
+    Shelf& shelf = ShelfFor({cell.width, cell.height});
+    const glm::ivec2 corner{shelf.used, shelf.y};
+    shelf.used += cell.width;
+    glBindTexture(GL_TEXTURE_2D, pages[shelf.page]);
+    for (int level = 0; level < PageLevels; ++level, cell = Halved(cell))
+        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, cell.width, cell.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, cell.pixels.data());
+
+    const Vec2 low(corner + Gutter);
+    return packed[texture] = {pages[shelf.page], {low / float(PageSize), (low + source.Size()) / float(PageSize)}};
+}
+
+TextureCache::Shelf& TextureCache::ShelfFor(glm::ivec2 cell) {
+    const int height = RoundUp(cell.y, ShelfStep);
+    for (Shelf& shelf : shelves)
+        if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.used + cell.x <= PageSize) return shelf;
+
+    int y = shelves.empty() ? PageSize : shelves.back().y + shelves.back().height;
+    if (y + height > PageSize) {
+        glBindTexture(GL_TEXTURE_2D, pages.emplace_back());
+        glTexStorage2D(GL_TEXTURE_2D, PageLevels, GL_RGBA8, PageSize, PageSize);
+        SetSampling(GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP_TO_EDGE);
+        y = 0;
+    }
+    return shelves.emplace_back(Shelf{int(pages.size()) - 1, y, height});
+}
+
+void TextureCache::Collect() {
+    const auto isGone = [](const auto& entry) { return entry.first.expired(); };
+    std::erase_if(singles, isGone);
+    std::erase_if(packed, isGone);
+    if (pages.size() <= MostPages) return;
+    // Packing afresh, as things are next drawn, wins back the room of all that is no longer shown.
+    packed.clear();
+    shelves.clear();
+    pages.clear();
+}
+
+}  // namespace Engine::Gl
