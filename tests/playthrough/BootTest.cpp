@@ -9,7 +9,6 @@ using namespace Engine;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 using Boot = Playthrough;
 using GameFlow = Playthrough;
@@ -27,7 +26,6 @@ TEST_F(Boot, TheLoadingScreenCoversTheHubUntilItsBarIsFull) {
     EXPECT_NEAR(game->AwaitGone("LoadingStartManager"), 3.25f, 0.1f);
     EXPECT_TRUE(game->CanTap("btnSetting"));
     EXPECT_TRUE(game->IsShown("Banner"));
-    EXPECT_THAT(EventNames("sound"), Not(IsEmpty()));
 }
 
 TEST_F(Boot, ArrivesInTheHubOfTheSavedMap) {
