@@ -24,7 +24,7 @@ Bitmap Photograph(Studio& studio, const Person& person, const ClipRef& clip, flo
 }
 
 Framing WholeBody(float height, float yaw) {
-    return {.target = {0, height * 0.485f, 0}, .height = height, .yaw = yaw, .pitch = 5, .fieldOfView = 18};
+    return {.target = {0, height * 0.46f, 0}, .height = height, .yaw = yaw, .pitch = 5, .fieldOfView = 18};
 }
 
 Bitmap CloseUp(Studio& studio, const Person& person, float yaw) {
@@ -40,7 +40,7 @@ const Sheet stages{
         std::vector<Cell> cells;
         for (int stage = 0; stage < StageCount; ++stage)
             cells.push_back({std::to_string(stage + 1), Photograph(studio, Stage(stage), Clips::Named("Flex"), 0,
-                                                                   WholeBody(3.15f, 8), {380, 400})});
+                                                                   WholeBody(3.3f, 8), {380, 400})});
         return studio.Contact(cells, 5);
     }};
 
@@ -138,8 +138,7 @@ Bitmap Strips(Studio& studio, std::span<const ClipRef> clips) {
             for (int frame = 0; frame < Frames; ++frame) {
                 float seconds = clip->duration * float(frame) / (clip->loops ? Frames + 1 : Frames - 1);
                 cells.push_back({frame == 0 ? clip->name : fmt::format("{:.2f} s", seconds),
-                                 Photograph(studio, person, clip, seconds, WholeBody(person.build.height * 1.42f, 38),
-                                            {192, 230}, [&](Figure& figure) { Equip(figure, clip->name); })});
+                                 Photograph(studio, person, clip, seconds, WholeBody(person.build.height * 1.58f, 38), {220, 260}, [&](Figure& figure) { Equip(figure, clip->name); })});
             }
         }
     }

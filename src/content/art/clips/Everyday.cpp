@@ -41,8 +41,8 @@ Motion Greeting() {
                    .Head(0, 0, -7)
                    .Open(Right)
                    .Wrist(Right, -10)
-                   .Arm(Right, {1, 0.25f, 0.3f}, {0.45f, 1, 0.15f});
-    return Loop("Wave", 0.7f, out).Key(0.5f, out.Lean(-3, 0, 7).Arm(Right, {1, 0.35f, 0.3f}, {-0.3f, 1, 0.15f}));
+                   .Arm(Right, {1, 0.25f, 0.3f}, {0.65f, 1, 0.15f});
+    return Loop("Wave", 0.7f, out).Key(0.5f, out.Lean(-3, 0, 7).Arm(Right, {1, 0.35f, 0.3f}, {-0.1f, 1, 0.15f}));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ Motion Greeting() {
 List Everyday() {
     constexpr Gait Walk{
         .stride = 0.33f, .lift = 0.09f, .contact = 0.58f, .bounce = 0.012f, .armSwing = 26, .elbow = 22};
-    constexpr Gait Run{.stride = 0.42f, .lift = 0.36f, .contact = 0.32f, .bounce = 0.04f, .armSwing = 48, .elbow = 88};
+    constexpr Gait Run{.stride = 0.48f, .lift = 0.46f, .contact = 0.3f, .bounce = 0.035f, .armSwing = 48, .elbow = 88};
     Motion run = Loop("Run", 0.56f, Pose().Hips(8).Lean(7).Head(-12).Fist(Both)).Also(Striding(Run));
     return {
         Slouch(),
@@ -58,7 +58,7 @@ List Everyday() {
         WarmUp(),
         Loop("Stand", 3, Pose()).Also(Breathing(1, 1)),
         Loop("HandsOnHips", 3, HandsOnHips()).Also(Breathing(1.3f, 1)),
-        Loop("Flex", 2, Flexing()).Key(0.5f, Flexing().Crouch(0.08f).Arm(Both, {1, 0.2f, 0.15f}, {-0.55f, 1, 0.1f})),
+        Loop("Flex", 2, Flexing()).Key(0.5f, Flexing().Crouch(0.08f).Arm(Both, {1, 0.2f, 0.15f}, {-0.36f, 1, 0.1f})),
         Greeting(),
         Loop("Walk", 0.95f, Pose().Lean(2)).Also(Striding(Walk)),
         run,

@@ -16,7 +16,7 @@ Motion Exercise(std::string name, const Pose& low, const Pose& high) {
 }
 
 Pose Hanging(const Pose& pose, Limbs limbs) { return pose.Arm(limbs, {0.16f, -1, 0.08f}, {0.2f, -1, 0.42f}); }
-Pose Curled(const Pose& pose, Limbs limbs) { return pose.Arm(limbs, {0.16f, -1, 0.4f}, {0.2f, 1, 0.62f}); }
+Pose Curled(const Pose& pose, Limbs limbs) { return pose.Arm(limbs, {0.16f, -1, 0.3f}, {0.28f, 0.85f, 0.8f}); }
 
 Motion DumbbellCurl() {
     Pose stance = Braced().Wrist(Both, 15);
@@ -45,7 +45,7 @@ Motion DumbbellRaise() {
 
 Pose Racked(const Pose& pose) { return pose.OnBar().Reach(Both, From::Collar, {0.17f, 0.01f, 0.15f}, {0.6f, -1, 0}); }
 Pose Overhead(const Pose& pose) {
-    return pose.OnBar().Reach(Both, From::Shoulder, {0.32f, 0.92f, 0.2f}, {1, -0.3f, 0.1f});
+    return pose.OnBar().Reach(Both, From::Shoulder, {0.3f, 0.93f, 0.2f}, {1, -0.3f, 0.1f});
 }
 
 Motion BarbellPress() {

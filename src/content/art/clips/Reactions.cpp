@@ -20,9 +20,10 @@ Motion Hop(std::string name, float seconds, float height) {
 }
 
 Motion Clap() {
-    Pose apart = Pose().Open(Both).Lean(-3).Head(-3).Reach(Both, From::Chest, {0.2f, 0.02f, 0.24f});
+    const Vec3 elbow{0.35f, -1, 0};
+Pose apart = Pose().Open(Both).Wrist(Both, 20, -25).Lean(-3).Head(-3).Reach(Both, From::Chest, {0.22f, 0.02f, 0.26f}, elbow);
     return Loop("Cheer.Clap", 0.42f, apart)
-        .Key(0.45f, apart.Crouch(0.035f).Lean(2).Reach(Both, From::Chest, {0.005f, 0.04f, 0.25f}), Ease::InQuad);
+        .Key(0.45f, apart.Crouch(0.035f).Lean(2).Reach(Both, From::Chest, {0.005f, 0.04f, 0.27f}, elbow), Ease::InQuad);
 }
 
 Motion PoseDown() {
@@ -33,7 +34,7 @@ Motion PoseDown() {
                     .Head(-24)
                     .Shrug(Both, 8)
                     .Wrist(Both, 0, 25)
-                    .Reach(Both, From::Chest, {0.1f, -0.3f, 0.2f}, {1, 0.2f, 0});
+                    .Reach(Both, From::Chest, {0.1f, -0.14f, 0.24f}, {1, 0.2f, 0});
     Pose archer = Flexing()
                       .Shift({-0.1f, -0.12f, 0})
                       .Lean(-4, 0, 12)
@@ -62,7 +63,7 @@ Motion Slump() {
                    .Crouch(0.09f)
                    .Hips(6)
                    .Lean(27)
-                   .Head(20, -18)
+                   .Head(6, -18)
                    .Shrug(Both, -8)
                    .Grip(Both, 0.2f)
                    .Foot(Both, Vec3(0), 0, -8)
@@ -77,7 +78,7 @@ Motion Despair() {
                     .Head(10, -16)
                     .Grip(Both, 0.2f)
                     .Wrist(Both, 60)
-                    .Reach(Both, From::Head, {1.05f, 0.35f, 0.25f}, {1, -0.2f, 0.7f});
+                    .Reach(Both, From::Head, {1.1f, 0.45f, 0}, {1, 0.1f, 0.15f});
     return Loop("Lose.Despair", 2.2f, left)
         .Key(0.25f, left.Mirrored())
         .Key(0.5f, left)

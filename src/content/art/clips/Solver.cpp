@@ -221,8 +221,8 @@ private:
         Place(bone(Bones::Hand), HandTurn(side, aim));
 
         float grip = Mixed(side, &ArmPose::grip);
-        Bend(bone(Bones::Fingers), AngleAxis(-88 * grip * sign, AxisZ));
-        Bend(bone(Bones::Tips), AngleAxis(-98 * grip * sign, AxisZ));
+        Bend(bone(Bones::Fingers), AngleAxis(-86 * (grip - 0.5f) * sign, AxisZ));
+        Bend(bone(Bones::Tips), AngleAxis(-92 * (grip - 0.5f) * sign, AxisZ));
         Quat tucked = FromToRotation(Normalized(Outward(side, {0.55f, -0.12f, 0.49f})),
                                      Normalized(Outward(side, {0.5f, -0.6f, 0.02f})));
         Bend(bone(Bones::Thumb), Slerp(NoRotation, tucked, grip));

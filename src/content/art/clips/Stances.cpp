@@ -42,7 +42,7 @@ Pose HandsOnHips() {
         .Reach(Both, From::Hip, {0.05f, 0.01f, 0.01f}, {1, 0, -0.35f});
 }
 
-Pose Flexing() { return Braced().Lean(-4).Arm(Both, {1, 0.12f, 0.12f}, {-0.22f, 1, 0.08f}).Wrist(Both, 70, 22); }
+Pose Flexing() { return Braced().Lean(-4).Arm(Both, {1, 0.12f, 0.12f}, {-0.12f, 1, 0.08f}).Wrist(Both, 70, 22); }
 
 Motion::Touch Striding(const Gait& gait) {
     return [gait](Pose& pose, float time) {

@@ -21,7 +21,7 @@ struct Budget {
     float error;  ///< In shoulder heights.
 };
 constexpr std::array<Budget, DetailCount> Budgets{
-    {{5400, 900, 520, 14, 0}, {2400, 380, 200, 9, 0.0035f}, {960, 170, 64, 6, 0.008f}, {210, 64, 12, 4, 0.025f}}};
+    {{5800, 1000, 520, 14, 0}, {2300, 420, 200, 9, 0.0035f}, {960, 200, 64, 6, 0.008f}, {210, 64, 12, 4, 0.025f}}};
 
 /// Sculpts everything between neck, wrists and ankles, in shoulder heights. `m` picks from scrawny to absurd.
 class Physique {
@@ -47,8 +47,8 @@ private:
         Vec3 slim = woman ? Vec3(0.84f, 1, 0.9f) : Vec3(1);
         Vec3 waist = m({0.072f, 0.13f, 0.056f}, {0.116f, 0.15f, 0.092f}) * slim;
         clay.Lump({0, 0.61f, -0.003f}, m({0.086f, 0.07f, 0.062f}, {0.132f, 0.08f, 0.095f}), 0.03f);
-        clay.Ball(m({0.04f, 0.575f, -0.024f}, {0.066f, 0.575f, -0.05f}), m(0.046f, 0.08f) + (woman ? 0.009f : 0),
-                  0.02f);
+        clay.Ball(m({0.04f, 0.575f, -0.024f}, {0.066f, 0.575f, -0.05f}), m(0.043f, 0.074f) + (woman ? 0.012f : 0), 0.03f);
+clay.Ball({0, 0.58f, m(-0.024f, -0.05f)}, m(0.04f, 0.068f), 0.015f);
         clay.Lump({0, 0.73f, 0}, waist, 0.03f);
         clay.Lump({0, m(0.89f, 0.91f), m(0, -0.005f)}, m({0.088f, 0.13f, 0.064f}, {0.2f, 0.15f, 0.135f}) * slim,
                   0.035f);
@@ -64,30 +64,39 @@ private:
             clay.Lump({m(0.04f, 0.09f), 0.905f, m(0.048f, 0.11f)}, Vec3(m(0.044f, 0.07f)), 0.025f);
             return;
         }
-        clay.Lump(m({0.04f, 0.935f, 0.036f}, {0.113f, 0.945f, 0.098f}),
+        clay.Lump(m({0.04f, 0.935f, 0.036f}, {0.115f, 0.95f, 0.095f}),
                   m({0.046f, 0.042f, 0.026f}, {0.128f, 0.088f, 0.086f}), m(0.016f, 0.01f));
         if (fat < 0.2f && body.build.muscle > 0.15f) Abdominals();
+        Back();
+    }
+
+    /// Shoulder blades, and the ridges on either side of the spine.
+    void Back() {
+        clay.Lump(m({0.042f, 0.94f, -0.042f}, {0.105f, 0.96f, -0.112f}), m({0.03f, 0.042f, 0.02f}, {0.1f, 0.088f, 0.066f}), 0.01f);
+        clay.Limb(m({0.014f, 0.7f, -0.036f}, {0.032f, 0.7f, -0.072f}), m(0.018f, 0.032f),
+                  m({0.014f, 0.86f, -0.042f}, {0.042f, 0.86f, -0.112f}), m(0.018f, 0.042f), 0.008f);
     }
 
     void Abdominals() {
-        float depth = m(0.004f, 0.017f);
+        float depth = m(0.005f, 0.021f), radius = m(0.026f, 0.033f);
         std::vector<Vec3> places;
-        for (float y : {0.822f, 0.768f, 0.714f}) places.push_back(clay.Trace({m(0.022f, 0.037f), y, 0.3f}, -AxisZ));
+        for (float y : {0.832f, 0.777f, 0.722f}) places.push_back(clay.Trace({m(0.024f, 0.038f), y, 0.3f}, -AxisZ));
         for (Vec3 place : places)
-            clay.Lump(place - AxisZ * (0.022f - depth), {m(0.026f, 0.04f), 0.029f, 0.022f}, 0.006f);
+            clay.Lump(place - AxisZ * (radius - depth), {radius * 1.25f, radius, radius}, 0.004f);
     }
 
     void Arms() {
         Vec3 shoulder = Joint(Bones::Arm), elbow = Joint(Bones::Forearm), wrist = Joint(Bones::Hand);
         float soft = fat * 0.016f, melt = woman ? 0.02f : 0.011f;
         clay.Lump(shoulder + m({0.004f, 0, 0}, {0.018f, 0.008f, 0}),
-                  m({0.038f, 0.034f, 0.035f}, {0.112f, 0.104f, 0.108f}) + soft, m(0.016f, 0.012f));
+                  m({0.036f, 0.032f, 0.033f}, {0.116f, 0.108f, 0.112f}) * (woman ? 0.85f : 1) + soft, m(0.016f, 0.012f));
         clay.Limb(shoulder, m(0.023f, 0.066f) + soft, elbow, m(0.02f, 0.052f) + soft / 2, 0.01f);
         clay.Lump(Lerp(shoulder, elbow, 0.6f) + AxisZ * m(0.002f, 0.044f),
                   m({0.055f, 0.02f, 0.02f}, {0.088f, 0.078f, 0.086f}), melt);
         clay.Lump(Lerp(shoulder, elbow, 0.52f) - AxisZ * m(0.002f, 0.04f),
                   m({0.06f, 0.02f, 0.02f}, {0.105f, 0.074f, 0.068f}), melt);
-        clay.Ball(elbow, m(woman ? 0.02f : 0.025f, 0.054f), 0.01f);
+        clay.Ball(elbow, m(woman ? 0.021f : 0.025f, 0.056f), 0.008f);
+clay.Limb(elbow, m(0.02f, 0.05f), wrist, m(0.016f, 0.03f), 0.006f);
         clay.Limb(Lerp(elbow, wrist, 0.33f), m(0.022f, 0.076f) + soft / 2, wrist, m(0.018f, 0.038f), 0.016f);
     }
 
@@ -209,7 +218,7 @@ MeshData FixedTo(int bone, MeshData mesh) {
     return mesh;
 }
 
-/// A flat right hand, in hand sizes from the wrist.
+/// A half-closed right hand, in hand sizes from the wrist.
 const std::array<MeshData, DetailCount>& HandLevels() {
     static const auto levels = [] {
         Sculpt clay;
@@ -217,8 +226,11 @@ const std::array<MeshData, DetailCount>& HandLevels() {
         clay.Ball({0.05f, 0, 0}, 0.3f, 0.1f);
         clay.Lump({0.55f, -0.02f, 0}, {0.56f, 0.27f, 0.48f}, 0.15f);
         clay.Limb({0.92f, 0, -0.32f}, 0.19f, {0.92f, 0, 0.32f}, 0.2f, 0.15f);
-        for (auto [z, tip] : {std::pair{0.39f, 1.76f}, {0.13f, 1.84f}, {-0.13f, 1.78f}, {-0.38f, 1.64f}})
-            clay.Limb({1, 0.02f, z * 0.95f}, 0.165f, {tip, 0, z * 1.08f}, 0.14f, 0.02f);
+        for (auto [z, length] : {std::pair{0.39f, 0.3f}, {0.13f, 0.36f}, {-0.13f, 0.32f}, {-0.38f, 0.24f}}) {
+            Vec3 middle = HandPoint::MidFingers + AxisZ * z;
+            clay.Limb(HandPoint::Knuckles + AxisZ * z * 0.95f, 0.18f, middle, 0.165f, 0.015f);
+            clay.Limb(middle, 0.16f, middle - AxisY * length, 0.145f, 0.015f);
+        }
         clay.group = 1;
         clay.Limb(HandPoint::ThumbRoot, 0.23f, {0.9f, -0.22f, 0.85f}, 0.15f, 0.08f);
         MeshData surface = clay.Surface(0.05f);
@@ -228,12 +240,13 @@ const std::array<MeshData, DetailCount>& HandLevels() {
             MeshData& hand = made[level] = Painted(clay.Finish(surface, Budgets[level].hand, 0.16f), Swatch::Skin);
             for (const Vertex& vertex : hand.vertices) {
                 Vec3 at = vertex.position;
-                float knuckles = HandPoint::Knuckles.x, middle = HandPoint::MidFingers.x;
+                float pastKnuckles = glm::dot(at - HandPoint::Knuckles, Vec3(0.93f, -0.37f, 0));
+float pastMiddle = glm::dot(at - HandPoint::MidFingers, Vec3(0.37f, -0.93f, 0));
                 hand.skin.push_back(
                     Pulls()
                         .Chain(1, Bones::Hand,
-                               {{Bones::Fingers, Ramp(knuckles - 0.05f, knuckles + 0.2f, at.x)},
-                                {Bones::Tips, Ramp(middle - 0.06f, middle + 0.14f, at.x)},
+                               {{Bones::Fingers, Ramp(-0.08f, 0.16f, pastKnuckles)},
+                                {Bones::Tips, Ramp(-0.1f, 0.1f, pastMiddle)},
                                 {Bones::Thumb, Ramp(0, 0.15f, clay.Distance(at, 0) - clay.Distance(at, 1))}})
                         .Strongest());
             }
@@ -249,18 +262,17 @@ MeshData ShoeMesh(int level) {
     upper.sides = white.sides = Budgets[level].shoeSides;
     upper.Dome(White, {0, level == Crowd ? 0 : 0.07f, 0.22f}, {0.22f, 0.27f, 0.47f}).Shade(0.85f);
     if (level <= Extra) {
-        upper.Lathe(White, {0, 0.07f, -0.02f}, {{0.22f, 0}, {0.215f, 0.18f}, {0.185f, 0.33f}, {0, 0.34f}}).Shade(0.85f);
-        white.Lathe(White, {0, 0, 0.21f}, {{0.24f, 0}, {0.25f, 0.05f}, {0.235f, 0.1f}, {0, 0.1f}}).Scale({1, 1, 2.04f});
+        upper.Lathe(White, {0, 0.07f, -0.01f}, {{0.21f, 0}, {0.205f, 0.16f}, {0.185f, 0.28f}, {0.15f, 0.32f}, {0, 0.33f}})
+            .Scale({1, 1, 1.15f})
+            .Shade(0.85f);
+        // Fuller at the ends than an oval, so that heel and toes stand on it.
+        white.Lathe(White, {0, 0, 0.215f}, {{0, 0}, {0.2f, 0}, {0.245f, 0.03f}, {0.245f, 0.085f}, {0.2f, 0.11f}})
+            .Warp([](Vec3 at) { return Vec3(at.x * (1 + 6 * at.z * at.z), at.y, at.z * 2.08f); });
     }
     if (level <= Near) {
-        white.Dome(White, {0, 0.08f, 0.5f}, {0.18f, 0.185f, 0.2f});
-        white.Lathe(White, {0, 0, -0.03f}, {{0.235f, 0}, {0.245f, 0.05f}, {0.23f, 0.1f}});
-    }
-    if (level == Close) {
-        white.sides = 5;
-        for (float z : {0.22f, 0.31f})
-            white.Capsule(White, {-0.08f, 0.345f - (z - 0.22f) * 0.2f, z}, {0.08f, 0.345f - (z - 0.22f) * 0.2f, z},
-                          0.024f);
+        white.Dome(White, {0, 0.08f, 0.5f}, {0.175f, 0.18f, 0.2f});
+        white.sides = 6;
+        for (Vec3 lace : {Vec3(0, 0.332f, 0.25f), Vec3(0, 0.32f, 0.34f)}) white.Dome(White, lace - AxisY * 0.025f, {0.12f, 0.045f, 0.032f});
     }
     MeshData shoe = Painted(upper.Finish(), Swatch::Shoe);
     shoe.Append(Painted(white.Finish(), Swatch::Plain));
@@ -280,6 +292,18 @@ void AddHandsAndShoes(const Body& body, int level, MeshData& mesh) {
     }
 }
 
+/// Shades the jaw and the upper lip.
+MeshData Unshaven(MeshData head) {
+    constexpr Color Stubble{0.74f, 0.76f, 0.86f};
+    for (Vertex& vertex : head.vertices) {
+        Vec3 at = vertex.position;
+        float cheekLine = -0.44f - 0.14f * Ramp(0.25f, 0.55f, std::abs(at.x)) + 0.2f * Ramp(0.55f, 0.2f, at.z);
+        float share = Ramp(cheekLine + 0.07f, cheekLine - 0.07f, at.y) * Ramp(-0.2f, 0.1f, at.z) * Ramp(1.02f, 0.98f, at.z);
+        vertex.color = vertex.color.ToColor() * Lerp(White, Stubble, share);
+    }
+    return head;
+}
+
 /// Swells the middle of the body outward and forward.
 void AddPaunch(const Body& body, MeshData& mesh) {
     float unit = body.shoulderHeight;
@@ -296,7 +320,7 @@ void AddPaunch(const Body& body, MeshData& mesh) {
 }  // namespace
 
 Sculpt Head(const Build& build, bool withNoseAndEars) {
-    float jaw = build.woman ? 0 : std::max(build.muscle, build.belly * 0.8f);
+    float jaw = build.woman ? 0 : Lerp(0.22f, 1.0f, std::max(build.muscle, build.belly * 0.8f));
     Sculpt clay;
     clay.Lump({0, 0, 0}, {0.94f, 1, 0.98f}, 0.1f);
     clay.Lump({0, -0.48f, 0.18f}, Lerp(Vec3(0.7f, 0.68f, 0.72f), Vec3(0.84f, 0.72f, 0.76f), jaw), 0.2f);
@@ -305,8 +329,9 @@ Sculpt Head(const Build& build, bool withNoseAndEars) {
                   Lerp(Vec3(0.03f, -0.85f, 0.42f), Vec3(0.2f, -1.02f, 0.58f), jaw), Lerp(0.26f, 0.33f, jaw), 0.25f);
     }
     if (withNoseAndEars) {
-        float nose = build.woman ? 0.7f : 1;
-        clay.Lump({0, -0.27f, 0.99f}, Vec3(0.16f, 0.13f, 0.17f) * nose, 0.07f);
+        float nose = build.woman ? 0.62f : 1;
+        clay.Limb({0, -0.03f, 0.92f}, 0.07f * nose, {0, -0.26f, 0.94f + 0.13f * nose}, 0.135f * nose, 0.05f);
+clay.Ball({0.11f * nose, -0.3f, 0.97f}, 0.085f * nose, 0.04f);
         clay.Lump({0.96f, -0.14f, -0.02f}, Vec3(0.17f, 0.25f, 0.13f) * Lerp(nose, 1.0f, 0.4f), 0.05f);
         clay.carving = true;
         clay.Lump({1.02f, -0.14f, 0.11f}, {0.07f, 0.13f, 0.08f}, 0.04f);
@@ -348,7 +373,7 @@ std::vector<MeshData> BodyLevels(const Body& body) {
             vertex.position *= body.shoulderHeight;
         }
         mesh = Unwrapped(body, mesh);
-        mesh.Append(FixedTo(Bones::Head, Painted(headSurface, Swatch::Skin)),
+        mesh.Append(FixedTo(Bones::Head, Painted(body.build.woman ? headSurface : Unshaven(headSurface), Swatch::Skin)),
                     Compose(body.skull, NoRotation, Vec3(body.headRadius)));
         AddHandsAndShoes(body, int(levels.size()), mesh);
         if (body.build.hasPaunchShape) AddPaunch(body, mesh);

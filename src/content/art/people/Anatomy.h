@@ -22,5 +22,7 @@ Engine::Bitmap PaintFace(Face face, int pixels);
 
 /// In head radii, coloured by a look's texture. Empty when bald.
 Engine::MeshRef HairMesh(Hair hair);
+/// The back and sides that show below any hat.
+Engine::MeshRef HairUnderHatMesh();
 
 }  // namespace People::Anatomy

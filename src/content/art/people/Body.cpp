@@ -28,19 +28,19 @@ std::shared_ptr<const Body> Body::Of(const Build& build) {
 }
 
 Body::Body(const Build& build) : build(build) {
-    headRadius = build.height * ByMuscle(0.098f, 0.072f);
-    float neck = headRadius * 1.72f;
+    headRadius = build.height * ByMuscle(0.088f, 0.074f);
+    float neck = headRadius * ByMuscle(1.9f, 1.74f);
     float unit = shoulderHeight = build.height - headRadius - neck;
-    skull = {0, unit + neck, unit * ByMuscle(0.012f, 0.035f)};
+    skull = {0, unit + neck, unit * ByMuscle(0.012f, 0.045f)};
 
     shoulderX = unit * ByMuscle(0.118f, 0.275f) * (build.woman ? 0.9f : 1) + unit * build.belly * 0.02f;
-    upperArm = unit * ByMuscle(0.2f, 0.245f);
-    forearm = unit * ByMuscle(0.18f, 0.21f);
+    upperArm = unit * ByMuscle(0.212f, 0.245f);
+    forearm = unit * ByMuscle(0.192f, 0.21f);
     armRadius = unit * ByMuscle(0.026f, 0.095f);
     legRadius = unit * ByMuscle(0.04f, 0.09f);
     chestDepth = unit * (ByMuscle(0.072f, 0.185f) + (build.woman ? 0.025f : 0));
     waistRadius = unit * (ByMuscle(0.09f, 0.135f) + build.belly * 0.07f);
-    handSize = unit * ByMuscle(0.066f, 0.092f) * (build.woman ? 0.82f : 1);
+    handSize = unit * ByMuscle(0.064f, 0.1f) * (build.woman ? 0.82f : 1);
     shoeLength = unit * ByMuscle(0.22f, 0.235f) * (build.woman ? 0.85f : 1);
     AddBones();
     legLength = glm::distance(RestPlace(BoneOf(Right, Bones::Thigh)), RestPlace(BoneOf(Right, Bones::Foot)));

@@ -51,7 +51,7 @@ inline constexpr float Ribs = 0.8f;
 /// Places on a right hand, in hand sizes from the wrist: the fingers point along +x and the palm faces down.
 namespace HandPoint {
 inline const Engine::Vec3 Knuckles{1, 0, 0};
-inline const Engine::Vec3 MidFingers{1.46f, 0, 0};
+inline const Engine::Vec3 MidFingers{1.32f, -0.31f, 0};  ///< At rest the hand is half closed.
 inline const Engine::Vec3 ThumbRoot{0.35f, -0.1f, 0.36f};
 inline const Engine::Vec3 Grip{0.85f, -0.33f, 0};
 }  // namespace HandPoint

@@ -118,7 +118,8 @@ MeshData BuildGroup(const std::vector<Seat>& seats, int group, int seed) {
     Rng rng(std::uint64_t(seed) * Groups + group);
     MeshData low, high;
     for (std::size_t seat = group; seat < seats.size(); seat += Groups) {
-        int kind = rng.Range(0, int(Fans().size()));
+        // Steps through the kinds by a stride that shares no factor with their number, so neighbours differ.
+int kind = int((seat * 7 + seat / Fans().size() * 3 + seed) % Fans().size());
         MeshData fan = Assemble(kind);
         auto poses = Cheer(rng.Range(0, 3));
         if (rng.Value() < 0.5f) std::swap(poses[0], poses[1]);

@@ -50,7 +50,7 @@ public:
         : painter(FaceArea.Size(), float(pixels) / FaceArea.Size().x, Ink.WithAlpha(0)), lashes(expression.lashes) {
         for (Side side : Sides) {
             Vec2 flip{Sign(side), 1};
-            Fill(Region::Ellipse(Vec2(0.54f, -0.36f) * flip, {0.14f, 0.08f}), Rgb(0xff5a5a, lashes ? 0.4f : 0.2f),
+            Fill(Region::Ellipse(Vec2(0.54f, -0.36f) * flip, {0.14f, 0.08f}), Rgb(0xff5a5a, lashes ? 0.4f : 0.1f),
                  0.14f);
             PaintEye(expression.eyes[side], flip);
             PaintBrow(expression.brows[side], flip);
@@ -76,7 +76,7 @@ private:
         if (eye == Eye::Squeezed)
             return Fill(Region::Line({at(0.15f, 0.11f), at(-0.15f, -0.02f), at(0.17f, -0.1f)}, 0.065f), Ink);
 
-        Region white = Region::Ellipse(at(0, 0), eye == Eye::Wide ? Vec2(0.2f, 0.24f) : Vec2(0.19f, 0.21f));
+        Region white = Region::Ellipse(at(0, 0), eye == Eye::Wide ? Vec2(0.2f, 0.24f) : Vec2(0.185f, 0.195f));
         if (eye == Eye::Narrow)
             white = white - Region::Polygon({at(-0.3f, 0.04f), at(0.3f, 0.17f), at(0.3f, 0.4f), at(-0.3f, 0.4f)});
         Fill(white.Grown(0.02f).Moved({0, 0.022f}), Ink);
@@ -121,7 +121,7 @@ private:
     void PaintMouth(Mouth mouth) {
         auto line = [&](Vec2 from, Vec2 pull, Vec2 to) { Fill(Region::Bend(from, pull, to, 0.052f), Ink); };
         auto crescent = [](float width, float depth) {
-            return (Region::Ellipse({0, -0.5f}, {width, depth}) - Region::Ellipse({0, -0.42f}, {0.6f, 0.14f}))
+            return (Region::Ellipse({0, -0.5f}, {width, depth}) - Region::Ellipse({0, -0.2f}, {0.9f, 0.36f}))
                 .Grown(0.015f);
         };
         switch (mouth) {

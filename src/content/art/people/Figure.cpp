@@ -6,12 +6,16 @@
 #include "content/art/people/Hats.h"
 #include "engine/physics/RigidBody.h"
 
+#include <cmath>
+
 using namespace Engine;
 
 namespace People {
 namespace {
 
-constexpr float OutlineWidth = 2.6f;
+constexpr float OutlineWidth = 2.4f;
+constexpr float PlayerDetail = 2.5f;
+constexpr float ExtraDetail = 0.5f;
 // Measures of the man of 1.8 m for whom held and worn things are made.
 constexpr float StandardHand = 0.1f;
 constexpr float StandardShoe = 0.3f;
@@ -36,7 +40,7 @@ void AddAnchors(Figure& figure) {
     for (Side side : Sides) {
         figure.hands[side] =
             AddAnchor(figure.Bone(BoneOf(side, Bones::Hand)), "HandAnchor",
-                      HandPoint::Grip * Vec3(Sign(side), 1, 1) * body.handSize, body.handSize / StandardHand);
+                      HandPoint::Grip * Vec3(Sign(side), 1, 1) * body.handSize, std::sqrt(body.handSize / StandardHand) * body.ByMuscle(0.92f, 1.15f));
         figure.hands[side]->SetLocalEuler({0, -90, 0});
         int foot = BoneOf(side, Bones::Foot);
         figure.feet[side] =
@@ -107,13 +111,23 @@ std::vector<Ref<RigidBody>> Figure::AddRagdoll() {
 
 void Figure::MakeExtra() {
     for (auto renderer : Owner().GetAllInChildren<MeshRenderer>()) {
-        renderer->detail = 0.5f;
+        renderer->detail = ExtraDetail;
         renderer->material.outline = 0;
     }
 }
 
+void Figure::Start() {
+    // The player is always in view and always looked at, so he alone keeps his detail at a distance.
+    for (ObjectRef above = this; above; above = above->Parent())
+        if (above->tag == "Player")
+            for (auto renderer : Owner().GetAllInChildren<MeshRenderer>()) renderer->detail = PlayerDetail;
+}
+
 void Figure::Tidy() {
-    if (hair && hair->material.texture != skin->material.texture) hair->material.texture = skin->material.texture;
+    if (hair) {
+hairUnderHat->SetEnabled(!hair->Owner().IsActiveSelf());
+if (hair->material.texture != skin->material.texture) hair->material.texture = hairUnderHat->material.texture = skin->material.texture;
+}
     for (Side side : Sides) {
         ShowBone(*Bone(BoneOf(side, Bones::Shoe)), feet[side]->ChildCount() == 0);
         bool bare = !gloves[side] || !gloves[side]->IsActiveSelf();
@@ -136,9 +150,12 @@ Ref<Figure> Embody(ObjectRef object, const Person& person) {
         AddPart(figure->head, "Face", figure->body->faceMesh,
                 {.texture = TextureOf(person.face), .blend = BlendMode::Alpha, .castsShadow = false, .rim = 0});
     material.castsShadow = false;
-    if (person.hair != Hair::Bald)
-        figure->hair = AddPart(figure->head, "Hair", Anatomy::HairMesh(person.hair), material);
+    if (person.hair != Hair::Bald) {
+figure->hair = AddPart(figure->head, "Hair", Anatomy::HairMesh(person.hair), material);
+figure->hairUnderHat = AddPart(figure->head, "HairUnderHat", Anatomy::HairUnderHatMesh(), material);
+}
     if (person.hat != NoHat) figure->ownHat = figure->AddHat(person.hat);
+figure->Tidy();
     return figure;
 }
 

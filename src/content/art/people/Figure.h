@@ -23,7 +23,8 @@ public:
     Engine::Ref<Engine::MeshRenderer> skin;
     Engine::Ref<Engine::MeshRenderer> face;
     Engine::Ref<Engine::MeshRenderer> hair;  ///< Empty when bald.
-    Engine::ObjectRef ownHat;                ///< Empty without one.
+    Engine::Ref<Engine::MeshRenderer> hairUnderHat;
+Engine::ObjectRef ownHat;                ///< Empty without one.
 
     Engine::ObjectRef head;                  ///< The skull is a ball of radius 1 round it.
     Engine::ObjectRef back;                  ///< Between the shoulder blades.
@@ -48,7 +49,8 @@ public:
     void Tidy();
 
 private:
-    void LateUpdate() override { Tidy(); }
+    void Start() override;
+void LateUpdate() override { Tidy(); }
 };
 
 /// Makes `object` itself the person, idling.

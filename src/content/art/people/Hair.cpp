@@ -58,10 +58,7 @@ Sculpt Style(Hair hair) {
     case Hair::Bowl:
         Cap(clay, 0.1f);
         for (float out : {0.0f, 22.0f, 44.0f})
-            clay.Limb(OnSkull(72, out * 0.6f) * 0.86f, 0.3f, OnSkull(35 + out * 0.1f, out) * 1.04f, 0.1f, 0.04f);
-        clay.mirrored = false;
-        clay.Limb({0.05f, 1, -0.3f}, 0.13f, {0.2f, 1.42f, -0.45f}, 0.05f, 0.08f);
-        clay.Limb({0, 1, -0.3f}, 0.12f, {-0.2f, 1.3f, -0.55f}, 0.045f, 0.05f);
+            clay.Limb(OnSkull(72, out * 0.6f) * 0.86f, 0.3f, OnSkull(41 + out * 0.1f, out) * 1.06f, 0.11f, 0.04f);
         break;
     case Hair::Quiff:
         Cap(clay);
@@ -113,10 +110,10 @@ Sculpt Style(Hair hair) {
     return clay;
 }
 
-std::vector<MeshData> Levels(Hair hair) {
+std::vector<MeshData> Levels(const Sculpt& clay) {
     constexpr std::array<std::pair<int, float>, DetailCount> Budgets{
         {{1100, 0}, {480, 0.03f}, {200, 0.07f}, {64, 0.2f}}};
-    Sculpt clay = Style(hair);
+    
     MeshData surface = clay.Surface(0.05f);
     std::vector<MeshData> levels;
     for (auto [triangles, error] : Budgets) {
@@ -137,10 +134,21 @@ MeshRef HairMesh(Hair hair) {
     static const auto meshes = [] {
         std::array<MeshRef, int(Hair::Count)> made;
         for (int style = int(Hair::Bald) + 1; style < int(Hair::Count); ++style)
-            made[style] = Mesh::MakeLevels([style] { return Levels(Hair(style)); });
+            made[style] = Mesh::MakeLevels([style] { return Levels(Style(Hair(style))); });
         return made;
     }();
     return meshes[int(hair)];
+}
+
+MeshRef HairUnderHatMesh() {
+    static const MeshRef mesh = Mesh::MakeLevels([] {
+        Sculpt clay;
+        Cap(clay, 0.06f);
+        clay.carving = true;
+        clay.Ball({0, 5.4f, -1.1f}, 5, 0.04f);
+        return Levels(clay);
+    });
+    return mesh;
 }
 
 }  // namespace People::Anatomy

@@ -147,7 +147,7 @@ void Crown(Shapes& s) {
 /// Hats are drawn upright from their rim; this seats one above the brows, tipped back.
 Hat Seated(std::string name, bool showsHair, void (*build)(Shapes&)) {
     return {std::move(name), showsHair, Shapes::Make([build](Shapes& s) {
-                s.sides = 16;
+                s.sides = 20;
                 s.Group({0, 0.44f, -0.04f}, [&] { build(s); }).Turn({-12, 0, 0});
             })};
 }
@@ -190,7 +190,7 @@ Sprite HatIcon(int hat) {
     static std::vector<TextureRef> icons(Hats().size());
     if (!icons.at(hat)) {
         Template model(Hats()[hat].name, [hat](ObjectRef object) {
-            object->Add<MeshRenderer>(Hats()[hat].mesh, Material{.doubleSided = true, .gloss = 0.25f});
+            object->Add<MeshRenderer>(Hats()[hat].mesh, Material{.gloss = 0.25f, .outline = 2.4f});
         });
         icons[hat] = Texture::OfModel(model, {.yaw = 25, .pitch = 24});
     }

@@ -37,8 +37,9 @@ public:
     Tailor(Art::Painter& painter, const Look& look, bool front) : painter(painter), look(look), front(front) {}
 
     void Dress() {
-        Accessories();
-        Legwear();
+        if (front && Has(Look::ChestHair)) ChestHair();
+Accessories();
+Legwear();
         if (look.top == Top::Bare) {
             Tattoo();
         } else {
@@ -67,7 +68,7 @@ private:
             Fill(Between(0.22f, 0.245f), trim);
         }
         if (Has(Look::KneePads)) Sew(Between(Level::Knee - 0.032f, Level::Knee + 0.032f), Rgb(0x34305c));
-        if (Has(Look::ArmBands)) Sew(Arms(0.42f, 0.49f), trim);
+        if (Has(Look::ArmBands)) Sew(Arms(0.2f, 0.26f), trim);
         if (Has(Look::Wristbands)) {
             Sew(Arms(0.85f, 1.13f), trim);
             Fill(Arms(0.9f, 0.95f), main);
@@ -105,6 +106,11 @@ private:
         if (look.print != Print::Plain) Fill(PrintShape() & shape, Rgb(look.trim));
         Region edging = shape - shape.Grown(-Hem);
         Fill(look.top == Top::Singlet ? edging & Between(Armpit - 0.05f, Ceiling) : edging, Rgb(look.trim));
+    }
+
+    void ChestHair() {
+        for (Vec2 root : {Vec2(-0.03f, 0.935f), Vec2(0.022f, 0.95f), Vec2(0, 0.9f), Vec2(0.04f, 0.915f), Vec2(-0.018f, 0.965f)})
+            Fill(Region::Arc(root, 0.011f, root.x * 2000, root.x * 2000 + 210, 0.004f), Rgb(look.hair));
     }
 
     void Tattoo() {

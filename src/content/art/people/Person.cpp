@@ -23,7 +23,7 @@ constexpr std::uint32_t Red = 0xef3b47, Orange = 0xff7d1f, Yellow = 0xffc61f, Li
                         Snow = 0xffffff, Coal = 0x35324f, Grey = 0xa9b2c6;
 
 constexpr unsigned Wrists = Look::Wristbands, Socks = Look::Socks, Belt = Look::Belt, Pads = Look::KneePads,
-                   Bands = Look::ArmBands, Boots = Look::Boots;
+                   Bands = Look::ArmBands, Boots = Look::Boots, Hairy = Look::ChestHair;
 
 /// What the player wears at a growth stage. Every stage changes clothes, so that a level-up shows from afar.
 struct StageStyle {
@@ -37,9 +37,9 @@ struct StageStyle {
 };
 
 constexpr std::array<StageStyle, StageCount> StageStyles{{
-    {Hair::Bowl, Top::Bare, Bottom::Shorts, Blue, Snow, Print::Plain, Socks},
+    {Hair::Bowl, Top::Bare, Bottom::Shorts, Blue, Snow, Print::Plain, Socks | Hairy},
     {Hair::Bowl, Top::Tank, Bottom::Shorts, Green, Green, Print::Plain, Socks},
-    {Hair::Bowl, Top::Bare, Bottom::Bermudas, Orange, Snow, Print::Plain, 0},
+    {Hair::Bowl, Top::Bare, Bottom::Bermudas, Orange, Snow, Print::Plain, Hairy},
     {Hair::Crop, Top::Bare, Bottom::Shorts, Violet, Snow, Print::Plain, Wrists},
     {Hair::Crop, Top::Tank, Bottom::Shorts, Red, Red, Print::Star, Socks},
     {Hair::Crop, Top::Bare, Bottom::Bermudas, Teal, Yellow, Print::Plain, Wrists},
@@ -153,7 +153,7 @@ Person Stage(int stage) {
 }
 
 Person Man(int stage, int look) { return Men().Pick(look, StageBuild(stage)); }
-Person Woman(int look) { return Women().Pick(look, {.muscle = 0.1f, .height = 1.76f, .woman = true}); }
+Person Woman(int look) { return Women().Pick(look, {.muscle = 0.08f, .height = 1.76f, .woman = true}); }
 
 std::span<const Look> Looks() { return Men().looks; }
 std::span<const Look> WomenLooks() { return Women().looks; }
@@ -182,7 +182,7 @@ Sprite Portrait(const Person& person) {
     auto body = Body::Of(person.build);
     float radius = body->headRadius;
     return Picture(person, "Stand",
-                   {.target = body->skull - AxisY * radius * 0.45f, .height = radius * 4.6f, .yaw = 14, .pitch = 2});
+                   {.target = body->skull - AxisY * radius * 0.45f, .height = radius * body->ByMuscle(4.3f, 5.2f), .yaw = 14, .pitch = 2});
 }
 
 Sprite FullPortrait(const Person& person) {
