@@ -47,4 +47,13 @@ struct Sheet {
     std::function<Engine::Bitmap(Studio&)> draw;
 };
 
+/// Makes Sheets whose number depends on the content, which may not be asked before main() has begun.
+struct SheetSeries {
+    explicit SheetSeries(std::function<void()> make) { All().push_back(std::move(make)); }
+    static std::vector<std::function<void()>>& All() {
+        static std::vector<std::function<void()>> series;
+        return series;
+    }
+};
+
 }  // namespace Gallery

@@ -138,24 +138,24 @@ Bitmap Strips(Studio& studio, std::span<const ClipRef> clips) {
             for (int frame = 0; frame < Frames; ++frame) {
                 float seconds = clip->duration * float(frame) / (clip->loops ? Frames + 1 : Frames - 1);
                 cells.push_back({frame == 0 ? clip->name : fmt::format("{:.2f} s", seconds),
-                                 Photograph(studio, person, clip, seconds, WholeBody(person.build.height * 1.58f, 38), {220, 260}, [&](Figure& figure) { Equip(figure, clip->name); })});
+                                 Photograph(studio, person, clip, seconds, WholeBody(person.build.height * 1.58f, 38),
+                                            {220, 260}, [&](Figure& figure) { Equip(figure, clip->name); })});
             }
         }
     }
     return studio.Contact(cells, Frames * 2);
 }
 
-const auto clipSheets = [] {
+const SheetSeries clipSheets{[] {
     constexpr std::size_t ClipsPerSheet = 5;
-    std::deque<Sheet> sheets;
+    static std::deque<Sheet> sheets;
     for (std::span<const ClipRef> left = Clips::All(); !left.empty();) {
         auto clips = left.first(std::min(ClipsPerSheet, left.size()));
         left = left.subspan(clips.size());
         sheets.emplace_back(fmt::format("clips-{}", sheets.size() + 1),
                             [clips](Studio& studio) { return Strips(studio, clips); });
     }
-    return sheets;
-}();
+}};
 
 }  // namespace
 }  // namespace Gallery

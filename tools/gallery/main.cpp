@@ -21,6 +21,7 @@ bool Write(const Gallery::Sheet& sheet, const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    for (const auto& makeSheets : Gallery::SheetSeries::All()) makeSheets();
     std::vector<std::string> names;
     for (const auto* sheet : Gallery::Sheet::All()) names.push_back(sheet->name);
 

@@ -21,7 +21,8 @@ Motion Hop(std::string name, float seconds, float height) {
 
 Motion Clap() {
     const Vec3 elbow{0.35f, -1, 0};
-Pose apart = Pose().Open(Both).Wrist(Both, 20, -25).Lean(-3).Head(-3).Reach(Both, From::Chest, {0.22f, 0.02f, 0.26f}, elbow);
+    Pose apart =
+        Pose().Open(Both).Wrist(Both, 20, -25).Lean(-3).Head(-3).Reach(Both, From::Chest, {0.22f, 0.02f, 0.26f}, elbow);
     return Loop("Cheer.Clap", 0.42f, apart)
         .Key(0.45f, apart.Crouch(0.035f).Lean(2).Reach(Both, From::Chest, {0.005f, 0.04f, 0.27f}, elbow), Ease::InQuad);
 }

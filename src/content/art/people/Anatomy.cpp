@@ -47,8 +47,9 @@ private:
         Vec3 slim = woman ? Vec3(0.84f, 1, 0.9f) : Vec3(1);
         Vec3 waist = m({0.072f, 0.13f, 0.056f}, {0.116f, 0.15f, 0.092f}) * slim;
         clay.Lump({0, 0.61f, -0.003f}, m({0.086f, 0.07f, 0.062f}, {0.132f, 0.08f, 0.095f}), 0.03f);
-        clay.Ball(m({0.04f, 0.575f, -0.024f}, {0.066f, 0.575f, -0.05f}), m(0.043f, 0.074f) + (woman ? 0.012f : 0), 0.03f);
-clay.Ball({0, 0.58f, m(-0.024f, -0.05f)}, m(0.04f, 0.068f), 0.015f);
+        clay.Ball(m({0.04f, 0.575f, -0.024f}, {0.066f, 0.575f, -0.05f}), m(0.043f, 0.074f) + (woman ? 0.012f : 0),
+                  0.03f);
+        clay.Ball({0, 0.58f, m(-0.024f, -0.05f)}, m(0.04f, 0.068f), 0.015f);
         clay.Lump({0, 0.73f, 0}, waist, 0.03f);
         clay.Lump({0, m(0.89f, 0.91f), m(0, -0.005f)}, m({0.088f, 0.13f, 0.064f}, {0.2f, 0.15f, 0.135f}) * slim,
                   0.035f);
@@ -72,37 +73,38 @@ clay.Ball({0, 0.58f, m(-0.024f, -0.05f)}, m(0.04f, 0.068f), 0.015f);
 
     /// Shoulder blades, and the ridges on either side of the spine.
     void Back() {
-        clay.Lump(m({0.042f, 0.94f, -0.042f}, {0.105f, 0.96f, -0.112f}), m({0.03f, 0.042f, 0.02f}, {0.1f, 0.088f, 0.066f}), 0.01f);
-        clay.Limb(m({0.014f, 0.7f, -0.036f}, {0.032f, 0.7f, -0.072f}), m(0.018f, 0.032f),
-                  m({0.014f, 0.86f, -0.042f}, {0.042f, 0.86f, -0.112f}), m(0.018f, 0.042f), 0.008f);
+        clay.Lump(m({0.042f, 0.94f, -0.042f}, {0.11f, 0.95f, -0.105f}),
+                  m({0.03f, 0.042f, 0.02f}, {0.105f, 0.11f, 0.056f}), 0.018f);
+        clay.Limb(m({0.014f, 0.7f, -0.036f}, {0.034f, 0.7f, -0.064f}), m(0.018f, 0.034f),
+                  m({0.014f, 0.86f, -0.042f}, {0.045f, 0.87f, -0.1f}), m(0.018f, 0.046f), 0.014f);
     }
 
     void Abdominals() {
         float depth = m(0.005f, 0.021f), radius = m(0.026f, 0.033f);
         std::vector<Vec3> places;
         for (float y : {0.832f, 0.777f, 0.722f}) places.push_back(clay.Trace({m(0.024f, 0.038f), y, 0.3f}, -AxisZ));
-        for (Vec3 place : places)
-            clay.Lump(place - AxisZ * (radius - depth), {radius * 1.25f, radius, radius}, 0.004f);
+        for (Vec3 place : places) clay.Lump(place - AxisZ * (radius - depth), {radius * 1.25f, radius, radius}, 0.004f);
     }
 
     void Arms() {
         Vec3 shoulder = Joint(Bones::Arm), elbow = Joint(Bones::Forearm), wrist = Joint(Bones::Hand);
         float soft = fat * 0.016f, melt = woman ? 0.02f : 0.011f;
         clay.Lump(shoulder + m({0.004f, 0, 0}, {0.018f, 0.008f, 0}),
-                  m({0.036f, 0.032f, 0.033f}, {0.116f, 0.108f, 0.112f}) * (woman ? 0.85f : 1) + soft, m(0.016f, 0.012f));
+                  m({0.036f, 0.032f, 0.033f}, {0.116f, 0.108f, 0.112f}) * (woman ? 0.85f : 1) + soft,
+                  m(0.016f, 0.012f));
         clay.Limb(shoulder, m(0.023f, 0.066f) + soft, elbow, m(0.02f, 0.052f) + soft / 2, 0.01f);
         clay.Lump(Lerp(shoulder, elbow, 0.6f) + AxisZ * m(0.002f, 0.044f),
                   m({0.055f, 0.02f, 0.02f}, {0.088f, 0.078f, 0.086f}), melt);
         clay.Lump(Lerp(shoulder, elbow, 0.52f) - AxisZ * m(0.002f, 0.04f),
                   m({0.06f, 0.02f, 0.02f}, {0.105f, 0.074f, 0.068f}), melt);
         clay.Ball(elbow, m(woman ? 0.021f : 0.025f, 0.056f), 0.008f);
-clay.Limb(elbow, m(0.02f, 0.05f), wrist, m(0.016f, 0.03f), 0.006f);
+        clay.Limb(elbow, m(0.02f, 0.05f), wrist, m(0.016f, 0.03f), 0.006f);
         clay.Limb(Lerp(elbow, wrist, 0.33f), m(0.022f, 0.076f) + soft / 2, wrist, m(0.018f, 0.038f), 0.016f);
     }
 
     void Legs() {
         Vec3 hip = Joint(Bones::Thigh), knee = Joint(Bones::Shin), ankle = Joint(Bones::Foot);
-        float soft = fat * 0.02f + (woman ? 0.007f : 0);
+        float soft = fat * 0.02f + (woman ? 0.009f : 0);
         clay.Limb(hip, m(0.041f, 0.074f) + soft, knee, m(0.025f, 0.05f) + soft / 2, 0.016f);
         clay.Lump(Lerp(hip, knee, 0.46f) + m({0, 0, 0.003f}, {0.014f, 0, 0.014f}),
                   m({0.033f, 0.1f, 0.035f}, {0.092f, 0.125f, 0.1f}) + soft, 0.014f);
@@ -241,7 +243,7 @@ const std::array<MeshData, DetailCount>& HandLevels() {
             for (const Vertex& vertex : hand.vertices) {
                 Vec3 at = vertex.position;
                 float pastKnuckles = glm::dot(at - HandPoint::Knuckles, Vec3(0.93f, -0.37f, 0));
-float pastMiddle = glm::dot(at - HandPoint::MidFingers, Vec3(0.37f, -0.93f, 0));
+                float pastMiddle = glm::dot(at - HandPoint::MidFingers, Vec3(0.37f, -0.93f, 0));
                 hand.skin.push_back(
                     Pulls()
                         .Chain(1, Bones::Hand,
@@ -262,7 +264,9 @@ MeshData ShoeMesh(int level) {
     upper.sides = white.sides = Budgets[level].shoeSides;
     upper.Dome(White, {0, level == Crowd ? 0 : 0.07f, 0.22f}, {0.22f, 0.27f, 0.47f}).Shade(0.85f);
     if (level <= Extra) {
-        upper.Lathe(White, {0, 0.07f, -0.01f}, {{0.21f, 0}, {0.205f, 0.16f}, {0.185f, 0.28f}, {0.15f, 0.32f}, {0, 0.33f}})
+        upper
+            .Lathe(White, {0, 0.07f, -0.01f},
+                   {{0.21f, 0}, {0.205f, 0.16f}, {0.185f, 0.28f}, {0.15f, 0.32f}, {0, 0.33f}})
             .Scale({1, 1, 1.15f})
             .Shade(0.85f);
         // Fuller at the ends than an oval, so that heel and toes stand on it.
@@ -272,7 +276,8 @@ MeshData ShoeMesh(int level) {
     if (level <= Near) {
         white.Dome(White, {0, 0.08f, 0.5f}, {0.175f, 0.18f, 0.2f});
         white.sides = 6;
-        for (Vec3 lace : {Vec3(0, 0.332f, 0.25f), Vec3(0, 0.32f, 0.34f)}) white.Dome(White, lace - AxisY * 0.025f, {0.12f, 0.045f, 0.032f});
+        for (Vec3 lace : {Vec3(0, 0.332f, 0.25f), Vec3(0, 0.32f, 0.34f)})
+            white.Dome(White, lace - AxisY * 0.025f, {0.12f, 0.045f, 0.032f});
     }
     MeshData shoe = Painted(upper.Finish(), Swatch::Shoe);
     shoe.Append(Painted(white.Finish(), Swatch::Plain));
@@ -298,7 +303,8 @@ MeshData Unshaven(MeshData head) {
     for (Vertex& vertex : head.vertices) {
         Vec3 at = vertex.position;
         float cheekLine = -0.44f - 0.14f * Ramp(0.25f, 0.55f, std::abs(at.x)) + 0.2f * Ramp(0.55f, 0.2f, at.z);
-        float share = Ramp(cheekLine + 0.07f, cheekLine - 0.07f, at.y) * Ramp(-0.2f, 0.1f, at.z) * Ramp(1.02f, 0.98f, at.z);
+        float share =
+            Ramp(cheekLine + 0.07f, cheekLine - 0.07f, at.y) * Ramp(-0.2f, 0.1f, at.z) * Ramp(1.02f, 0.98f, at.z);
         vertex.color = vertex.color.ToColor() * Lerp(White, Stubble, share);
     }
     return head;
@@ -331,7 +337,7 @@ Sculpt Head(const Build& build, bool withNoseAndEars) {
     if (withNoseAndEars) {
         float nose = build.woman ? 0.62f : 1;
         clay.Limb({0, -0.03f, 0.92f}, 0.07f * nose, {0, -0.26f, 0.94f + 0.13f * nose}, 0.135f * nose, 0.05f);
-clay.Ball({0.11f * nose, -0.3f, 0.97f}, 0.085f * nose, 0.04f);
+        clay.Ball({0.11f * nose, -0.3f, 0.97f}, 0.085f * nose, 0.04f);
         clay.Lump({0.96f, -0.14f, -0.02f}, Vec3(0.17f, 0.25f, 0.13f) * Lerp(nose, 1.0f, 0.4f), 0.05f);
         clay.carving = true;
         clay.Lump({1.02f, -0.14f, 0.11f}, {0.07f, 0.13f, 0.08f}, 0.04f);

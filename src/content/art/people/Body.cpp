@@ -29,7 +29,7 @@ std::shared_ptr<const Body> Body::Of(const Build& build) {
 
 Body::Body(const Build& build) : build(build) {
     headRadius = build.height * ByMuscle(0.088f, 0.074f);
-    float neck = headRadius * ByMuscle(1.9f, 1.74f);
+    float neck = headRadius * (build.woman ? 1.76f : ByMuscle(1.9f, 1.74f));
     float unit = shoulderHeight = build.height - headRadius - neck;
     skull = {0, unit + neck, unit * ByMuscle(0.012f, 0.045f)};
 

@@ -119,7 +119,7 @@ MeshData BuildGroup(const std::vector<Seat>& seats, int group, int seed) {
     MeshData low, high;
     for (std::size_t seat = group; seat < seats.size(); seat += Groups) {
         // Steps through the kinds by a stride that shares no factor with their number, so neighbours differ.
-int kind = int((seat * 7 + seat / Fans().size() * 3 + seed) % Fans().size());
+        int kind = int((seat * 7 + seat / Fans().size() * 3 + seed) % Fans().size());
         MeshData fan = Assemble(kind);
         auto poses = Cheer(rng.Range(0, 3));
         if (rng.Value() < 0.5f) std::swap(poses[0], poses[1]);

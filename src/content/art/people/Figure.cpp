@@ -38,9 +38,9 @@ void AddAnchors(Figure& figure) {
                             {0, body.shoulderHeight * 0.13f, -body.chestDepth * 0.85f}, body.ByMuscle(0.9f, 2.0f));
     figure.bar = AddAnchor(figure.Bone(Bones::Bar), "BarAnchor", Vec3(0), body.ByMuscle(0.85f, 1.7f));
     for (Side side : Sides) {
-        figure.hands[side] =
-            AddAnchor(figure.Bone(BoneOf(side, Bones::Hand)), "HandAnchor",
-                      HandPoint::Grip * Vec3(Sign(side), 1, 1) * body.handSize, std::sqrt(body.handSize / StandardHand) * body.ByMuscle(0.92f, 1.15f));
+        figure.hands[side] = AddAnchor(figure.Bone(BoneOf(side, Bones::Hand)), "HandAnchor",
+                                       HandPoint::Grip * Vec3(Sign(side), 1, 1) * body.handSize,
+                                       std::sqrt(body.handSize / StandardHand) * body.ByMuscle(0.92f, 1.15f));
         figure.hands[side]->SetLocalEuler({0, -90, 0});
         int foot = BoneOf(side, Bones::Foot);
         figure.feet[side] =
@@ -125,9 +125,10 @@ void Figure::Start() {
 
 void Figure::Tidy() {
     if (hair) {
-hairUnderHat->SetEnabled(!hair->Owner().IsActiveSelf());
-if (hair->material.texture != skin->material.texture) hair->material.texture = hairUnderHat->material.texture = skin->material.texture;
-}
+        hairUnderHat->SetEnabled(!hair->Owner().IsActiveSelf());
+        if (hair->material.texture != skin->material.texture)
+            hair->material.texture = hairUnderHat->material.texture = skin->material.texture;
+    }
     for (Side side : Sides) {
         ShowBone(*Bone(BoneOf(side, Bones::Shoe)), feet[side]->ChildCount() == 0);
         bool bare = !gloves[side] || !gloves[side]->IsActiveSelf();
@@ -151,11 +152,11 @@ Ref<Figure> Embody(ObjectRef object, const Person& person) {
                 {.texture = TextureOf(person.face), .blend = BlendMode::Alpha, .castsShadow = false, .rim = 0});
     material.castsShadow = false;
     if (person.hair != Hair::Bald) {
-figure->hair = AddPart(figure->head, "Hair", Anatomy::HairMesh(person.hair), material);
-figure->hairUnderHat = AddPart(figure->head, "HairUnderHat", Anatomy::HairUnderHatMesh(), material);
-}
+        figure->hair = AddPart(figure->head, "Hair", Anatomy::HairMesh(person.hair), material);
+        figure->hairUnderHat = AddPart(figure->head, "HairUnderHat", Anatomy::HairUnderHatMesh(), material);
+    }
     if (person.hat != NoHat) figure->ownHat = figure->AddHat(person.hat);
-figure->Tidy();
+    figure->Tidy();
     return figure;
 }
 

@@ -24,7 +24,7 @@ public:
     Engine::Ref<Engine::MeshRenderer> face;
     Engine::Ref<Engine::MeshRenderer> hair;  ///< Empty when bald.
     Engine::Ref<Engine::MeshRenderer> hairUnderHat;
-Engine::ObjectRef ownHat;                ///< Empty without one.
+    Engine::ObjectRef ownHat;  ///< Empty without one.
 
     Engine::ObjectRef head;                  ///< The skull is a ball of radius 1 round it.
     Engine::ObjectRef back;                  ///< Between the shoulder blades.
@@ -50,7 +50,7 @@ Engine::ObjectRef ownHat;                ///< Empty without one.
 
 private:
     void Start() override;
-void LateUpdate() override { Tidy(); }
+    void LateUpdate() override { Tidy(); }
 };
 
 /// Makes `object` itself the person, idling.

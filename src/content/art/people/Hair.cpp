@@ -113,7 +113,7 @@ Sculpt Style(Hair hair) {
 std::vector<MeshData> Levels(const Sculpt& clay) {
     constexpr std::array<std::pair<int, float>, DetailCount> Budgets{
         {{1100, 0}, {480, 0.03f}, {200, 0.07f}, {64, 0.2f}}};
-    
+
     MeshData surface = clay.Surface(0.05f);
     std::vector<MeshData> levels;
     for (auto [triangles, error] : Budgets) {

@@ -38,8 +38,8 @@ public:
 
     void Dress() {
         if (front && Has(Look::ChestHair)) ChestHair();
-Accessories();
-Legwear();
+        Accessories();
+        Legwear();
         if (look.top == Top::Bare) {
             Tattoo();
         } else {
@@ -95,8 +95,10 @@ private:
         float neckline = front ? scoop : scoop + 0.03f;
         Region shape = Between(low, Ceiling - 0.01f) - Region::Ellipse({0, 1.15f}, {0.082f, 1.15f - neckline});
         if (sleeved) return shape - Arms(look.top == Top::Tee ? 0.27f : 0.94f, 1.5f);
-        float strap = look.top == Top::Singlet ? 0.12f : 0.142f;
-        return shape - Region::Box({strap + 0.25f, Armpit + 0.25f}, {0.5f, 0.5f}, 0.07f).Mirrored(0);
+        float strap = look.top == Top::Singlet ? 0.125f : 0.15f;
+        float armhole = look.top == Top::Singlet ? Armpit : Armpit + 0.055f;
+        return shape - Region::Box({strap + 0.25f, armhole + 0.25f}, {0.5f, 0.5f}, 0.06f).Mirrored(0) -
+               Arms(0.04f, 1.5f);
     }
 
     void Shirt() {
@@ -109,7 +111,8 @@ private:
     }
 
     void ChestHair() {
-        for (Vec2 root : {Vec2(-0.03f, 0.935f), Vec2(0.022f, 0.95f), Vec2(0, 0.9f), Vec2(0.04f, 0.915f), Vec2(-0.018f, 0.965f)})
+        for (Vec2 root :
+             {Vec2(-0.03f, 0.935f), Vec2(0.022f, 0.95f), Vec2(0, 0.9f), Vec2(0.04f, 0.915f), Vec2(-0.018f, 0.965f)})
             Fill(Region::Arc(root, 0.011f, root.x * 2000, root.x * 2000 + 210, 0.004f), Rgb(look.hair));
     }
 

@@ -182,7 +182,10 @@ Sprite Portrait(const Person& person) {
     auto body = Body::Of(person.build);
     float radius = body->headRadius;
     return Picture(person, "Stand",
-                   {.target = body->skull - AxisY * radius * 0.45f, .height = radius * body->ByMuscle(4.3f, 5.2f), .yaw = 14, .pitch = 2});
+                   {.target = body->skull - AxisY * radius * 0.45f,
+                    .height = radius * body->ByMuscle(4.3f, 5.2f),
+                    .yaw = 14,
+                    .pitch = 2});
 }
 
 Sprite FullPortrait(const Person& person) {

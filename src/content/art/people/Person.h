@@ -26,7 +26,15 @@ enum class Print { Plain, Hoops, Band, Star, Bolt, Spots, Jacket };
 
 /// Skin, hair colour and outfit, painted into one texture that fits every build. Colours are 0xRRGGBB.
 struct Look {
-    enum Extra : unsigned { Wristbands = 1, Socks = 2, Belt = 4, KneePads = 8, ArmBands = 16, Boots = 32, ChestHair = 64 };
+    enum Extra : unsigned {
+        Wristbands = 1,
+        Socks = 2,
+        Belt = 4,
+        KneePads = 8,
+        ArmBands = 16,
+        Boots = 32,
+        ChestHair = 64
+    };
 
     std::string name;
     std::uint32_t skin = 0xf6b183;
