@@ -24,7 +24,7 @@ void DrawRibbon(QuadSink& sink, const RibbonStyle& style, const std::vector<Vec3
             glm::cross(Normalized(behind) + Normalized(ahead), style.liesFlat ? AxisY : -sink.viewForward);
         const Vec3 side = Normalized(across) * (Lerp(style.startWidth, style.endWidth, t) * widthScale / 2);
         const float u =
-            (style.tileLength > 0 ? travelled / style.tileLength : t) - Repeat(style.scroll * Time::Now(), 1);
+            (style.tileLength != 0 ? travelled / style.tileLength : t) - Repeat(style.scroll * Time::Now(), 1);
         const Color color = Lerp(style.startColor, style.endColor, t);
 
         const std::array<QuadSink::Corner, 2> edge{

@@ -12,7 +12,7 @@ struct RibbonStyle {
     Color endColor = White;
     float startWidth = 0.2f;
     float endWidth = 0.2f;
-    float tileLength = 0;  ///< Repeats the texture every so far; 0 stretches it once.
+    float tileLength = 0;  ///< Repeats the texture every so far, reversed if negative; 0 stretches it once.
     float scroll = 0;      ///< Tiles a second, toward the end.
     bool liesFlat = false;
 };
