@@ -16,7 +16,7 @@ namespace {
 
 /// Each hub moves it to its goal.
 Ref<MMapGuide> AddGuide(ObjectRef parent, std::string name, Color color) {
-    constexpr float Width = 0.9f;
+    constexpr float Width = 1.3f;
     auto guide = Theme::Hidden(parent->AddChild<MMapGuide>(std::move(name)));
     guide->groundGuide = guide->Owner().Add<LineRenderer>();
     // The line starts at the goal, so its arrows point and flow backward.
@@ -36,10 +36,10 @@ void AddGuides(const Master& master) {
     ObjectRef guides = master.root->AddChild("Guides");
     game.objZoneCity = guides->AddChild("objZoneCity");
     game.objZoneIsland = guides->AddChild("objZoneIsland");
-    game.mMapGuide = AddGuide(guides, "mMapGuide", Theme::Green);
-    game.mBattle = AddGuide(game.objZoneCity, "mBattle", Theme::Red);
+    game.mMapGuide = AddGuide(guides, "mMapGuide", Theme::Gold);
+    game.mBattle = AddGuide(game.objZoneCity, "mBattle", Theme::Gold);
     for (int i = 0; i < 3; ++i)
-        game.mMapGuides.push_back(AddGuide(guides, "mMapGuides" + std::to_string(i), Theme::Green));
+        game.mMapGuides.push_back(AddGuide(guides, "mMapGuides" + std::to_string(i), Theme::Gold));
     for (ObjectRef hub : {game.objZoneCity, game.objZoneCity, game.objZoneCity, game.objZoneCity, game.objZoneIsland,
                           game.objZoneIsland})
         game.mMapUnlocks.push_back(

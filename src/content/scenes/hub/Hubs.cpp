@@ -30,7 +30,19 @@ constexpr float StrollSpeed = 1.4f;
 
 float HeightOf(const CharacterState& player) { return People::Stage(player._level).build.height; }
 
-/// Brings a machine's camera closer to a small lifter, though by less than he is small, so that he is seen to grow.
+/// A camera's distance from the player, as a share of that from a giant. It shrinks by less than he does, so that he
+/// is seen to grow.
+float Nearness(const CharacterState& player, float strength) {
+    return std::pow(HeightOf(player) / People::Stage(People::StageCount - 1).build.height, strength);
+}
+
+class FramesWalker final : public Component {
+    void LateUpdate() override {
+        auto shot = Get<VirtualCamera>();
+        shot->followOffset = HubCameraOffset * Nearness(*shot->follow->Get<CharacterState>(), 0.45f);
+    }
+};
+
 class FramesLifter final : public Component {
 public:
     Ref<CharacterState> player;
@@ -40,10 +52,7 @@ public:
 private:
     void OnEnable() override { SetPosition(Eye()); }
     void LateUpdate() override { SetPosition(Lerp(Position(), Eye(), Time::Delta())); }
-    Vec3 Eye() const {
-        const float share = HeightOf(*player) / People::Stage(People::StageCount - 1).build.height;
-        return feet + (giantEye - feet) * std::pow(share, 0.8f);
-    }
+    Vec3 Eye() const { return feet + (giantEye - feet) * Nearness(*player, 0.85f); }
 };
 
 /// Keeps the player's name just over his head, and out of the way while he trains.
@@ -88,6 +97,7 @@ void AddPlayer(Level& level, const Stand& spawn) {
                               HubFieldOfView, true);
     shot->follow = player;
     shot->followOffset = HubCameraOffset;
+    shot->Owner().Add<FramesWalker>();
     shot->damping = 0.2f;
     level.cameras->camIn = shot;
 }
@@ -201,9 +211,9 @@ void AddHosts(Level& level, std::initializer_list<Host> hosts) {
         Collider::AddCylinder(figure, 0.4f, 2, AxisY);
         if (host.guide) host.guide->SetPosition(host.plot.center);
         if (!host.label) continue;
-        ObjectRef board = Theme::WorldCanvas(zone, "Status", {0, 0.35f, host.plot.radius * 0.6f}, {400, 72});
+        ObjectRef board = Theme::WorldCanvas(zone, "Status", {0, 0.3f, host.plot.radius * 0.7f}, {320, 56});
         *GameManager::Instance->CheckUnlock.*host.label =
-            Theme::Text(Theme::Plate(board, "Plate", At::Fill()), "txtStatus", "", 44, At::Fill(14, 2, 14, 2));
+            Theme::Text(Theme::Plate(board, "Plate", At::Fill()), "txtStatus", "", 34, At::Fill(10, 2, 14, 2));
     }
 }
 

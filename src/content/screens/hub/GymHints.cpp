@@ -27,7 +27,9 @@ ObjectRef PointAt(ObjectRef control, Theme::Name name, Vec2 fingertip, Theme::Na
                   const Theme::Spot& wordsSpot) {
     ObjectRef hint = Hidden(Theme::Group(control, name));
     Caption(hint, "Caption", words, wordsSpot);
-    Theme::Hand(hint, "Hand", At::Center(fingertip.x, fingertip.y));
+    ObjectRef hand = Theme::Hand(hint, "Hand", At::Center(fingertip.x, fingertip.y));
+    // It comes from the side that it touches, and so covers little of the control.
+    if (fingertip.x < 0) hand->SetLocalScale({-1, 1, 1});
     return hint;
 }
 
@@ -50,14 +52,12 @@ void AddGymHints(const Master& master) {
     const auto banner = At::AboveBanner(0, 30);
     hints->objTutMove = PointAt(master.ui->stick->base, "objTutMove", {10, 20}, "DRAG TO MOVE", At::Left(290, 40));
     hints->objTutMoveToGym = Hidden(Caption(&lobby, "objTutMoveToGym", "FOLLOW THE ARROWS TO THE GYM", banner));
-    hints->objTutTapToGrow = PointAt(lobby.btnGym, "objTutTapToGrow", {50, 40}, "TAP FAST!", At::Top(0, -100));
+    hints->objTutTapToGrow = PointAt(lobby.btnGym, "objTutTapToGrow", {-110, 30}, "TAP FAST!", At::Top(0, -100));
     hints->objTutUpgrade = PointAt(hints->objUpgrade, "objTutUpgrade", {120, -60}, "UPGRADE!", At::Top(0, -100));
     hints->objTutAutoClick =
-        PointAt(lobby.btnAutoClick, "objTutAutoClick", {-10, -20}, "FREE AUTO TAP!", At::Right(330, 0));
-    hints->objTutBack = PointAt(lobby.btnBack, "objTutBack", {-10, 0}, "TIME TO FIGHT!", At::BottomLeft(0, 260));
-    hints->objTutClickMap = Hidden(Theme::Hand(lobby.btnSelectMap, "objTutClickMap"));
-    // Later buttons of the panel must not cover it.
-    hints->objTutClickMap->Add<Canvas>(Canvas::Space::Screen, CanvasOrder::Screens);
+        PointAt(lobby.btnAutoClick, "objTutAutoClick", {-30, 0}, "FREE AUTO TAP!", At::Right(330, 0));
+    hints->objTutBack = PointAt(lobby.btnBack, "objTutBack", {24, 10}, "TIME TO FIGHT!", At::BottomLeft(0, 260));
+    hints->objTutClickMap = PointAt(lobby.btnSelectMap, "objTutClickMap", {-44, 20}, "NEW MAP!", At::Right(160, 60));
     Caption(master.game->mBattle->Owner().AddChild<Canvas>("Hint"), "Caption", "WIN YOUR FIRST SLAP BATTLE", banner);
 
     // The hands of other features' screens lie over them all.

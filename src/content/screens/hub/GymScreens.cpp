@@ -44,8 +44,8 @@ void AddLevelCard(UiItemUpgrade& screen, UiMainLobby& lobby) {
                                     At::Fill());
     screen.btnUpgradeBg = card;
     screen.txtLevelUpgrade = Theme::Body(card.face, "txtLevelUpgrade", "", 44, At::Top(0, 14));
-    Theme::Shine(card.face, At::Center(0, 36, 200, 200));
-    Theme::Icon(card.face, "Icon", "💪", At::Center(0, 36, 116));
+    Theme::Image(card.face, "Badge", Sprites::RoundButton(Theme::Blue), At::Center(0, 34, 132, 132));
+    Theme::Icon(card.face, "Icon", "💪", At::Center(0, 39, 84));
 
     const auto buttonSpot = At::Bottom(0, 26, 290, 112);
     auto pay = Theme::Button(card.face, "btnUpgrade", Sprites::Coin(), "", Theme::Green, buttonSpot);
@@ -73,6 +73,7 @@ void AddWeightCard(UiItemUpgrade& screen) {
     screen.txtSpeedQueue = Theme::Body(queue, "txtSpeedQueue", "", 28, At::Bottom(0, 4, 172));
 
     auto pay = Theme::Button(card, "btnBuyItem", Sprites::Gem(), "", Theme::Violet, At::BottomLeft(22, 26, 232, 112));
+    pay.label->fontSize = 38;
     screen.btnBuyItem = pay;
     screen.txtMoneyBuy = Named(pay.label, "txtMoneyBuy");
     screen.iconBuys = {Sprites::Button(Theme::Grey), Sprites::Button(Theme::Violet)};
@@ -89,7 +90,7 @@ struct Reward {
 };
 
 void AddBubble(const Master& master, const Reward& reward, Ref<ParticleSystem> pop) {
-    constexpr float DriftSpeed = 170;
+    constexpr float DriftSpeed = 240;
     auto& bubbles = master.ui->uiBubbleRewards;
     auto bubble = Hidden(
         Theme::Screen<UiBubbleReward>(master.ui->objBubbleReward, "uiBubbleRewards" + std::to_string(bubbles.size())));

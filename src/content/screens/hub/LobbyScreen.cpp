@@ -39,7 +39,10 @@ void AddJoystick(const Master& master) {
 void AddTapButton(UiMainLobby& lobby) {
     auto button = Hidden(
         Theme::RoundButton(&lobby, "btnGym", "💪", "TAP TO GROW", Theme::Yellow, At::BottomRight(70, 50, 340, 340)));
-    button.label->fontSize = 38;
+    button.label->fontSize = 35;
+    Theme::Image(button.face, "Badge", Theme::Sprites::RoundButton(Theme::Red), At::Center(0, 52, 176, 176));
+    Theme::Place(button.icon, At::Center(0, 58, 112, 112));
+    Theme::Pulse(button.icon)->SetAsLastSibling();
     lobby.btnGym = button;
     button->Owner().Add<ButtonTapTap>();
     // A tap anywhere on the picture counts as one on the button.

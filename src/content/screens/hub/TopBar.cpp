@@ -21,13 +21,14 @@ constexpr int ClaimOrder = CanvasOrder::Screens + 5;
 
 void AddStats(const Master& master) {
     auto info = master.ui->UiInfoHuman = HudScreen<UiInfoHuman>(master, "UiInfoHuman");
+    Theme::Plate(info, "Plate", At::TopLeft(140, 80, 496, 90));
     auto bar = Theme::Bar(info, "imgPower", Theme::Blue, At::TopLeft(126, 44, 520, 58));
     info->imgPower = bar;
     info->txtExp = Named(bar.label, "txtExp");
     info->txtLv = Theme::Medal(info, "txtLv", Theme::Yellow, At::TopLeft(34, 18, 120, 120));
-    info->txtHeart = Theme::Stat(info, "txtHeart", "❤", At::TopLeft(164, 114, 166, 48));
-    info->txtDame = Theme::Stat(info, "txtDame", "🥊", At::TopLeft(330, 114, 166, 48));
-    info->txtCoinUp = Theme::Stat(info, "txtCoinUp", Sprites::Coin(), At::TopLeft(496, 114, 166, 48));
+    info->txtHeart = Theme::Stat(info, "txtHeart", "❤", At::TopLeft(160, 112, 168, 48));
+    info->txtDame = Theme::Stat(info, "txtDame", "🥊", At::TopLeft(322, 112, 168, 48));
+    info->txtCoinUp = Theme::Stat(info, "txtCoinUp", Sprites::Coin(), At::TopLeft(478, 112, 168, 48));
 }
 
 /// Returns the icon of the gem counter.
