@@ -1,0 +1,130 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/RigidBody.h"
+#include "support/Near.h"
+#include "support/WorldTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Feeler : public Component, public ITriggerHandler, public ICollisionHandler {
+public:
+    std::vector<std::string> felt;
+
+private:
+    void OnTriggerEnter(Collider& other) override { felt.push_back("enter " + other.Owner().name); }
+    void OnTriggerExit(Collider& other) override { felt.push_back("exit " + other.Owner().name); }
+    void OnCollisionEnter(Collider& other) override { felt.push_back("hit " + other.Owner().name); }
+};
+
+class PhysicsTest : public WorldTest {
+protected:
+    PhysicsTest() { Box("floor", {0, -0.5f, 0}, {40, 1, 40}); }
+
+    Ref<Collider> Box(std::string name, Vec3 at, Vec3 size) { return Collider::AddBox(root->AddChild(name, at), size); }
+    Ref<RigidBody> Ball(Vec3 at) {
+        return Collider::AddSphere(root->AddChild("ball", at), 0.25f)->Owner().Add<RigidBody>();
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, AFastMoverMeetsAThinTriggerUnlessTheirLayersIgnoreEachOther) {
+    Box("gate", {0, 1, 0}, {4, 2, 0.05f})->isTrigger = true;
+    const auto ball = Ball({0, 1, -3});
+    ball->isKinematic = true;
+    const auto feeler = ball->Owner().Add<Feeler>();
+    for (float z : {-3.0f, 3.0f, 3.0f, 3.0f}) {
+        ball->SetPosition({0, 1, z});
+        Step();
+    }
+    EXPECT_THAT(feeler->felt, ElementsAre("enter gate", "exit gate"));
+
+    ball->Owner().layer = 5;
+    Physics::SetLayersCollide(0, 5, false);
+    ball->SetPosition({0, 1, 0});
+    Step();
+    EXPECT_EQ(feeler->felt.size(), 2);
+}
+
+TEST_F(PhysicsTest, AControllerSlidesAlongWallsClimbsKerbsAndCanBePutAnywhere) {
+    Box("wall", {0, 1, 2}, {30, 2, 0.1f});
+    Box("kerb", {6, 0, 0}, {6, 0.3f, 6});
+    const auto walker = root->AddChild("walker")->Add<CharacterController>(0.4f, 1.8f);
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        walker->SimpleMove({6, 0, 6});
+    }
+    EXPECT_THAT(walker->Position(), IsNear({6, 0.15f, 1.55f}, 0.1f));
+    EXPECT_TRUE(walker->IsGrounded());
+
+    walker->SetPosition({0, 0, 5});
+    walker->SimpleMove(Vec3(0));
+    EXPECT_THAT(walker->Position(), IsNear({0, 0, 5}, 0.02f));
+}
+
+TEST_F(PhysicsTest, BodiesTakeImpulsesInGameTimeAndComeToRest) {
+    const auto ball = Ball({0, 2, 0});
+    const auto feeler = ball->Owner().Add<Feeler>();
+    ball->mass = 2;
+    ball->AddImpulse({0, 10, 0});
+    Time::SetScale(0.5f);
+    Run(1);
+    EXPECT_NEAR(ball->Position().y, 2 + 2.5f - 9.81f / 8, 0.05f);
+    Run(6);
+    EXPECT_THAT(ball->Position(), IsNear({0, 0.25f, 0}, 0.02f));
+    EXPECT_THAT(feeler->felt, ElementsAre("hit floor"));
+}
+
+TEST_F(PhysicsTest, AJointCanBeMovedToAnotherBodyAndOutlivesIt) {
+    const auto first = root->AddChild<RigidBody>("first", {0, 5, 0});
+    const auto second = root->AddChild<RigidBody>("second", {2, 6, 0});
+    first->isKinematic = second->isKinematic = true;
+    const auto ball = Ball({0, 4, 0});
+    ball->drag = ball->angularDrag = 0.95f;
+    const auto joint = ball->Owner().Add<Joint>();
+    joint->anchor = AxisY;
+    joint->Connect(first);
+    Run(1);
+    EXPECT_THAT(ball->Position(), IsNear({0, 4, 0}, 0.05f));
+
+    joint->Connect(second, Vec3(0));
+    second->SetPosition({3, 6, 0});
+    Run(6);
+    EXPECT_THAT(ball->Position(), IsNear({3, 5, 0}, 0.1f));
+    second->Owner().Destroy();
+    Run(4);
+    EXPECT_LT(ball->Position().y, 0.5f);
+}
+
+TEST_F(PhysicsTest, QueriesSeeObjectsWhereTheyAreNowAndHonourMasks) {
+    const auto box = Box("box", Vec3(0), Vec3(1));
+    box->Owner().layer = 3;
+    box->SetPosition({0, 2, 0});
+    const Ray down{{0, 100, 0}, -AxisY};
+    EXPECT_THAT(Physics::Raycast(down)->point, IsNear({0, 2.5f, 0}, 0.02f));
+    EXPECT_EQ(Physics::Raycast(down, 1000, ~LayerBit(3))->collider->Owner().name, "floor");
+    EXPECT_FALSE(Physics::Raycast(down, 50));
+    EXPECT_THAT(Physics::OverlapSphere({1, 2, 0}, 0.6f), ElementsAre(box));
+}
+
+TEST_F(PhysicsTest, AgentsWalkRoundObstaclesOnTheBakedGround) {
+    Box("house", {0, 2, 0}, {8, 4, 8});
+    root->Add<NavSurface>();
+    EXPECT_FALSE(Navigation::NearestPoint(Vec3(0), 1));
+    EXPECT_THAT(*Navigation::NearestPoint({10, 0, 10}, 1), IsNear({10, 0, 10}, 0.02f));
+    EXPECT_GE(Navigation::PathCorners({0, 0, -10}, {0, 0, 10}).size(), 4);
+
+    const auto agent = root->AddChild<NavAgent>("agent", {0, 0, -10});
+    EXPECT_FALSE(agent->SetDestination({100, 0, 0}));
+    ASSERT_TRUE(agent->SetDestination({0, 0, 10}));
+    for (int i = 0; i < 600; ++i) {
+        Step();
+        ASSERT_GT(std::max(std::abs(agent->Position().x), std::abs(agent->Position().z)), 4);
+    }
+    EXPECT_FALSE(agent->HasPath());
+    EXPECT_THAT(agent->Position(), IsNear({0, 0, 10}, 0.4f));
+}

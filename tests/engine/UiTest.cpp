@@ -1,0 +1,160 @@
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
+#include "support/WorldTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class UiTest : public WorldTest {
+protected:
+    template <class T> Ref<T> Make(ObjectRef parent, Vec2 size) {
+        const auto widget = parent->AddChild<T>("widget");
+        widget->Frame().SetSize(size);
+        return widget;
+    }
+    Ref<Button> Counted(ObjectRef parent, Vec2 size) {
+        const auto button = Make<Button>(parent, size);
+        button->onClick.Add(root, [this] { ++clicks; });
+        return button;
+    }
+    void Swipe(Vec2 from, Vec2 to, int steps = 0) {
+        Input::FeedTouch(0, TouchPhase::Began, from);
+        for (int i = 1; i <= steps; ++i) {
+            Step();
+            Input::FeedTouch(0, TouchPhase::Moved, Lerp(from, to, float(i) / float(steps)));
+        }
+        Input::FeedTouch(0, TouchPhase::Ended, to);
+        Step(2);
+    }
+    void Tap(Vec2 point) { Swipe(point, point); }
+    /// Six buttons of the view's own size, side by side.
+    template <class View> Ref<View> Strip() {
+        const auto view = Make<View>(canvas, {400, 200});
+        view->direction = ScrollView::Direction::Horizontal;
+        const auto row = Make<Layout>(view, {});
+        row->Frame().Place(Anchor::Left, {}, {});
+        row->fitsContent = true;
+        view->content = &row->Frame();
+        for (int i = 0; i < 6; ++i) Counted(row, {400, 200});
+        Step();
+        return view;
+    }
+
+    ObjectRef canvas = root->AddChild<Canvas>("canvas");
+    Vec2 middle = Screen::Size() / 2.0f;
+    int clicks = 0;
+};
+
+}  // namespace
+
+TEST_F(UiTest, AnchorsAndLayoutsFollowTheShapeOfTheScreen) {
+    const auto grid = Make<Layout>(canvas, {});
+    grid->Frame().Place(Anchor::TopRight, {-20, -20}, {});
+    grid->kind = Layout::Kind::Grid;
+    grid->columns = 2;
+    grid->spacing = Vec2(10);
+    grid->fitsContent = true;
+    Make<Image>(grid, Vec2(100))->SetActive(false);
+    for (int i = 0; i < 3; ++i) Make<Image>(grid, Vec2(100));
+    Screen::SetPixelSize({800, 600});
+    Step();
+    EXPECT_EQ(Screen::Size(), Vec2(1920, 1440));
+    EXPECT_EQ(RectTransform::Of(grid->Owner().Child(3)).ScreenRect(), (Rect{{1690, 1210}, {1790, 1310}}));
+}
+
+TEST_F(UiTest, AButtonIsClickedOnlyWhenItIsOnTopEnabledAndReleasedInside) {
+    const auto button = Counted(canvas, Vec2(200));
+    Time::SetScale(0);
+    Tap(middle);
+    Swipe(middle, middle + 60.0f, 3);
+    EXPECT_EQ(clicks, 2);
+
+    Swipe(middle, middle + 300.0f, 3);
+    const auto cover = Make<Image>(root->AddChild("above")->Add<Canvas>(Canvas::Space::Screen, 5), Vec2(300));
+    cover->blocksPointer = true;
+    Tap(middle);
+    cover->SetActive(false);
+    canvas->Add<CanvasGroup>()->interactable = false;
+    Tap(middle);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(button->IsPressed());
+}
+
+TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndItSpringsBack) {
+    const auto view = Strip<ScrollView>();
+    Tap(middle + Vec2(400, 0));
+    Swipe(middle, middle - Vec2(150, 0), 10);
+    Run(3);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(view->Progress(), 150.0f / 2000);
+
+    view->SetProgress(0);
+    Swipe(middle, middle + Vec2(150, 0), 10);
+    Run(3);
+    EXPECT_NEAR(view->content->ScreenRect().min.x, view->Frame().ScreenRect().min.x, 0.01f);
+}
+
+TEST_F(UiTest, APagerSnapsToThePageThatAFlickReaches) {
+    const auto pager = Strip<SnapPager>();
+    Swipe(middle, middle - Vec2(150, 0), 8);
+    Run(1);
+    EXPECT_EQ(pager->Page(), 1);
+    pager->GoTo(99);
+    Run(1);
+    EXPECT_NEAR(pager->content->Owner().Child(5)->Position().x, middle.x, 0.01f);
+}
+
+TEST_F(UiTest, LabelsReadMarkupUnlessToldNotToAndShrinkOrWrapToFit) {
+    const auto label = Make<Label>(canvas, {300, 120});
+    label->text = "<color=#ff0000>a</color><size=80>b</size> < c>";
+    EXPECT_EQ(label->PlainText(), "ab < c>");
+    EXPECT_EQ(label->TextSize().y, 80);
+    label->richText = false;
+    EXPECT_EQ(label->PlainText(), label->text);
+
+    label->text = "Lift it like you mean it";
+    EXPECT_TRUE(label->Overflows());
+    label->wraps = true;
+    EXPECT_FALSE(label->Overflows());
+    label->wraps = false;
+    label->minFontSize = 10;
+    EXPECT_FALSE(label->Overflows());
+}
+
+TEST_F(UiTest, AFieldTakesTypingUpToItsLimit) {
+    const auto field = Make<TextInput>(canvas, {400, 100});
+    field->text = "old";
+    field->characterLimit = 3;
+    std::string entered;
+    field->onEndEdit.Add(root, [&](const std::string& text) { entered = text; });
+    Tap(middle);
+    Input::FeedText("aé\bößx\nlate");
+    Step();
+    EXPECT_EQ(entered, "aöß");
+    EXPECT_FALSE(TextInput::Focused());
+}
+
+TEST_F(UiTest, TheJoystickFollowsKeysUnlessCoveredAndLetsGoWhenHidden) {
+    const auto stick = Make<Joystick>(canvas, Vec2(600));
+    Input::FeedKeyAxis({0, 1});
+    Step();
+    EXPECT_EQ(Joystick::Axis("Movement"), Vec2(0, 1));
+    Counted(canvas, Vec2(100));
+    Step();
+    EXPECT_EQ(Joystick::Axis("Movement"), Vec2(0));
+
+    Input::FeedTouch(0, TouchPhase::Began, middle + 200.0f);
+    Input::FeedTouch(0, TouchPhase::Moved, middle + Vec2(-500, 200));
+    Step(2);
+    EXPECT_EQ(Joystick::Axis("Movement"), Vec2(-1, 0));
+    stick->SetActive(false);
+    stick->SetActive(true);
+    EXPECT_EQ(Joystick::Axis("Movement"), Vec2(0));
+}
