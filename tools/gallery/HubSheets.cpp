@@ -15,7 +15,9 @@ Bitmap Tour(Studio& studio, const HubPlaces& places, std::vector<Vec3> standpoin
     std::vector<Cell> cells;
     auto view = [&](Vec3 eye, Vec3 focus, float fieldOfView) {
         studio.Look(eye, focus, fieldOfView);
-        Bitmap picture = studio.Capture(2);
+        // The first frame after a jump also redraws the shadows of the scenery.
+studio.Capture();
+Bitmap picture = studio.Capture(2);
         FrameStats cost = studio.Driver().Renderer().Stats();
         cells.push_back({fmt::format("{} draws, {} triangles", cost.drawCalls, cost.triangles), std::move(picture)});
     };
@@ -42,7 +44,7 @@ const Sheet island{"island", [](Studio& studio) {
                            BuildSeascape(root, "Seascape");
                            places = BuildIsland(root);
                        });
-                       return Tour(studio, places, {{18, 0, -1}, {-22, 0, 0}, {3, 0, 10}, {-2, 0, -18}});
+                       return Tour(studio, places, {{18, 0, -1}, {-22, 0, 0}, {3, 0, 10}, {-12, 0, 6}});
                    }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "content/art/effects/Fx.h"
 #include "content/art/props/Props.h"
+#include "engine/render/Environment.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -26,8 +27,10 @@ Bitmap AllEffects(Studio& studio) {
     constexpr float Interval = 0.14f;
     std::vector<Cell> cells;
     for (const Fx::Recipe* effect : Fx::Recipe::Catalogue()) {
-        studio.Stage([effect](ObjectRef root) { effect->model.Instantiate(root); });
-        studio.Look({0, 2, 8}, {0, 0.8f, 0});
+        studio.Stage([effect](ObjectRef root) {
+root->Add<Environment>(Lighting{.zenith = Rgb(0x2c4a90), .horizon = Rgb(0x4a78c0)});
+effect->model.Instantiate(root); });
+        studio.Look({0, 2, 6}, {0, 0.8f, 0});
         for (int frame = 1; frame <= Frames; frame++) {
             studio.Wait(Interval);
             cells.push_back({fmt::format("{} {:.2f} s", effect->model.Name(), Interval * float(frame)),

@@ -92,15 +92,15 @@ const Recipe Hit{"Hit", [] {
                                     .colors = {Sun, Flame, White},
                                     .burst = 9,
                                     .duration = 0.05f,
-                                    .speed = {3, 6},
+                                    .speed = {4, 8},
                                     .life = {0.35f, 0.55f},
-                                    .size = {0.18f, 0.32f},
+                                    .size = {0.26f, 0.46f},
                                     .endSize = 0.4f,
                                     .spin = {-400, 400},
                                     .gravity = 4,
                                     .drag = 4},
                                    Flash(Textures::Ring(), White, 0.4f, 4.5f, 0.25f),
-                                   Flash(Textures::Twinkle(), Sun, 1.1f, 1.7f, 0.16f)};
+                                   Flash(Textures::Twinkle(), Sun, 1.3f, 1.7f, 0.2f)};
                  }};
 
 const Recipe Smoke{"Smoke", [] {
@@ -111,7 +111,7 @@ const Recipe Smoke{"Smoke", [] {
                                       .area = {0.4f, 0.6f, 0.4f},
                                       .speed = {1.5f, 4},
                                       .life = {0.5f, 0.85f},
-                                      .size = {0.6f, 1},
+                                      .size = {0.8f, 1.3f},
                                       .endSize = 1.6f,
                                       .spin = {-60, 60},
                                       .gravity = -1.5f,
@@ -122,7 +122,7 @@ const Recipe Fireworks{"Fireworks", [] {
                            constexpr float Interval = 0.22f;
                            Layers layers;
                            for (int shell = 3; shell >= 0; shell--) {
-                               float delay = Interval * float(shell), speed = 6 + float(shell);
+                               float delay = Interval * float(shell), speed = 7 + 1.5f * float(shell);
                                layers.push_back({.texture = shell % 2 ? Textures::Star() : Textures::Twinkle(),
                                                  .colors = {Party[shell], Party[shell + 1]},
                                                  .burst = 30,
@@ -135,7 +135,7 @@ const Recipe Fireworks{"Fireworks", [] {
                                                  .spin = {-200, 200},
                                                  .gravity = 2.5f,
                                                  .drag = 3});
-                               layers.push_back(Flash(Textures::Ring(), Party[shell + 1], 0.6f, 7, 0.35f));
+                               layers.push_back(Flash(Textures::Ring(), White, 0.6f, 8, 0.35f));
                                layers.back().delay = delay;
                            }
                            return layers;
@@ -163,7 +163,7 @@ const Recipe Aura{"Aura", [] {
                                      .colors = {Sun, Rgb(0xffb830)},
                                      .endTint = Flame,
                                      .fadeFrom = 0.3f,
-                                     .rate = 46,
+                                     .rate = 60,
                                      .loops = true,
                                      .area = {0.75f, 0.15f, 0.75f},
                                      .spread = 5,
@@ -203,7 +203,7 @@ const Recipe Sparkles{"Sparkles", [] {
 namespace Textures {
 
 TextureRef Glow() { return Theme::Sprites::Glow().texture; }
-TextureRef Ring() { return Theme::Sprites::Ring().texture; }
+TextureRef Ring() { return Theme::Sprites::ThinRing().texture; }
 
 TextureRef Star() {
     static const TextureRef texture = Painted([](Painter& p) { p.Fill(Region::Star(Middle, 26, 12).Grown(4), White); });

@@ -128,7 +128,7 @@ ObjectRef Signpost(ObjectRef parent, const char* emoji, const std::string& title
     for (float side : {-1, 1})
         Collider::AddCylinder(sign, 0.15f, Height, {side * (width / 2 - 0.3f), Height / 2, -0.1f});
     Lettering(sign, title, {-0.5f, Height, 0.15f}, {width - 1.3f, 1.05f});
-    Theme::Icon(sign->Find("Lettering"), "Icon", emoji, At::Left(-98, 0, 92));
+    Theme::Icon(sign->Find("Lettering"), "Icon", emoji, At::Left(-102, 0, 100));
     return sign;
 }
 
@@ -138,9 +138,8 @@ ObjectRef ZoneRing(ObjectRef parent, Color color, Vec3 position, float radius) {
                               s.sides = 32;
                               s.Disc(Snow, AxisY * Lift, radius, radius - 0.1f);
                               s.Disc(color, AxisY * Lift, radius - 0.1f, radius - 0.34f);
-                              s.Disc(color, AxisY * Lift, radius - 0.34f, radius - 0.46f)
-                                  .Pattern(Wedges(Snow, Lerp(color, Snow, 0.42f), 16));
-                              s.Disc(Lerp(color, Snow, 0.42f), AxisY * Lift, radius - 0.46f);
+                              s.Disc(Lerp(color, Snow, 0.3f), AxisY * Lift, radius - 0.34f);
+ s.Patch(Lerp(color, Snow, 0.7f), AxisY * (Lift + 0.005f), StarOutline(0.68f * radius, 0.34f * radius)).Turn({0, 180, 0});
                           }),
                           {.castsShadow = false});
     ring->SetLocalPosition(position);

@@ -10,7 +10,7 @@ namespace {
 void Crown(Shapes& s, Color dark, Color light, std::initializer_list<Vec4> puffs) {
     s.Group({}, [&] {
          for (Vec4 puff : puffs) {
-             s.sides = puff.w > 1.3f ? 10 : 8;
+             s.sides = puff.w > 1.3f ? 12 : 9;
              s.Ellipsoid(dark, Vec3(puff), Vec3(1, 0.88f, 1) * puff.w);
          }
      }).FadeTo(light);
@@ -62,9 +62,7 @@ const Prop Poplar{"Nature/Poplar", {.solid = {0.7f, 3, 0}}, [](Shapes& s) {
 const Prop Palm{"Nature/Palm", {.solid = {0.7f, 3, 0}}, [](Shapes& s) {
                     const Vec3 top{1.1f, 5.6f, 0};
                     s.sides = 6;
-                    s.Tube(Wood, Smooth({{0, 0, 0}, {-0.1f, 3, 0}, top}, 2), 0.32f, 0.18f).Pattern([](Vec3 p) {
-                        return int(p.y / 0.75f) % 2 ? Wood : Bark;
-                    });
+                    s.Tube(Wood, Smooth({{0, 0, 0}, {-0.1f, 3, 0}, top}, 2), 0.32f, 0.18f).Shade(0.7f);
                     s.Around(3, [&](int) { s.Ball(Bark, {0, -0.25f, 0.28f}, 0.22f); }).Move(top);
                     s.Around(7, [&](int i) { Frond(s, i % 2 ? 2.9f : 2.4f, i % 2 ? 0.5f : 0.85f); }).Move(top);
                 }};

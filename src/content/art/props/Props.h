@@ -36,7 +36,7 @@ extern const Prop Fence, RopeFence, Hedge, Lamp, Bench, Bin, Hydrant, Planter, F
 
 // Beach
 
-extern const Prop Parasol, DeckChair, Surfboard, Torch, Totem, Hut, Boat, Lighthouse, Starfish, Sandcastle;
+extern const Prop Parasol, DeckChair, Surfboard, Torch, Totem, Hut, Boat, Lighthouse, Starfish, Crab, Towel, Sandcastle;
 
 /// A house or, with an awning, a shop. Its front wall stands on its origin.
 struct Building {

@@ -77,7 +77,7 @@ ObjectRef Hand(ObjectRef parent, Name name, const Spot& spot) {
     const Vec2 fingertip{0.375f, 0.95f};
 
     ObjectRef hand = Group(parent, name, spot.Or(Vec2(1)));
-    auto ripple = Image(hand, "Ripple", Sprites::Ring(), At::Size(150));
+    auto ripple = Image(hand, "Ripple", Sprites::ThinRing(), At::Size(150));
     Animate(ripple, [ripple](Object& o, float age) {
         float t = Repeat(age / Beat + 0.5f, 1);
         o.SetLocalScale(0.2f + Evaluate(Ease::OutCubic, t));

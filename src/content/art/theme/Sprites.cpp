@@ -60,6 +60,23 @@ void Bevel(Painter& p, const Region& body, Color color, float lip) {
     p.Fill(top.Grown(-2) - top.Grown(-1).Moved({0, -6}), White.WithAlpha(0.55f));
 }
 
+/// The picture over its own silhouette, stamped in ink all round a small circle.
+Bitmap Outlined(const Bitmap& picture) {
+    constexpr int Reach = 6, Stamps = 16;
+    Bitmap outlined(picture.width + 2 * Reach, picture.height + 2 * Reach, Ink.WithAlpha(0));
+    for (int stamp = 0; stamp < Stamps; stamp++) {
+        float angle = 2 * Pi * float(stamp) / Stamps;
+        int left = RoundToInt(Reach + Line * std::cos(angle)), bottom = RoundToInt(Reach + Line * std::sin(angle));
+        for (int y = 0; y < picture.height; y++)
+            for (int x = 0; x < picture.width; x++) {
+                std::uint8_t& alpha = outlined.At(left + x, bottom + y).a;
+                alpha = std::max(alpha, picture.At(x, y).a);
+            }
+    }
+    outlined.Draw(picture, Reach, Reach);
+    return outlined;
+}
+
 Sprite Symbol(std::string_view kind, const Region& shape) {
     return Glyph(kind, [=](Painter& p) {
         p.Fill(shape.Grown(8).Moved({0, -4}), Ink).Inked(shape, Upward(shape, Rgb(0xdfe6ff), White), Ink, 8);
@@ -149,6 +166,10 @@ Sprite Ring() {
         "ring", [](Painter& p) { p.Fill(Region::Circle(Middle, 56).Edge(14), White); }, 2);
 }
 
+Sprite ThinRing() {
+    return Glyph("thin ring", [](Painter& p) { p.Fill(Region::Circle(Middle, 60).Edge(4.5f), White); }, 2);
+}
+
 Sprite Glow() {
     return Glyph(
         "glow", [](Painter& p) { p.Fill(Region::Circle(Middle, 32), White, 62); }, 1);
@@ -164,6 +185,13 @@ Sprite Rays() {
     };
     return Glyph(
         "rays", [=](Painter& p) { p.FillAll(Brush(ray)); }, 3);
+}
+
+Sprite Emoji(std::string_view character) {
+    static std::map<std::string, Sprite> sprites;
+    Sprite& sprite = sprites[std::string(character)];
+    if (!sprite) sprite = {Texture::Make([plain = Sprite::Emoji(character).texture] { return Outlined(plain->Get()); }), IconSize};
+    return sprite;
 }
 
 Sprite Coin() {

@@ -16,13 +16,7 @@ inline constexpr Engine::Color Violet = Engine::Rgb(0x8b4bf0);  ///< Rare.
 inline constexpr Engine::Color Pink = Engine::Rgb(0xff5fa8);
 inline constexpr Engine::Color Grey = Engine::Rgb(0x9fa3ba);  ///< Disabled.
 
-/// A sprite, or the emoji to make one of.
-struct Picture : Engine::Sprite {
-    Picture() = default;
-    Picture(Engine::Sprite sprite) : Sprite(std::move(sprite)) {}
-    Picture(const char* emoji) : Sprite(Emoji(emoji)) {}
-    Picture(Engine::TextureRef picture) : Sprite{std::move(picture)} {}
-};
+
 
 /// The theme's own pictures, for rules that swap sprites. Equal arguments give the same sprite.
 namespace Sprites {
@@ -45,9 +39,12 @@ Engine::Sprite RoundButton(Engine::Color color);
 // White, to tint.
 Engine::Sprite Disc();
 Engine::Sprite Ring();
+Engine::Sprite ThinRing();
 Engine::Sprite Glow();
 Engine::Sprite Rays();
 
+/// Outlined, so that it stands out on any colour.
+Engine::Sprite Emoji(std::string_view character);
 Engine::Sprite Coin();
 Engine::Sprite Gem();
 Engine::Sprite Video();
@@ -63,5 +60,13 @@ Engine::Sprite Hand();
 Engine::Sprite Wheel(const std::vector<Engine::Color>& wedges);
 
 }  // namespace Sprites
+
+/// A sprite, or the emoji or texture to make one of.
+struct Picture : Engine::Sprite {
+    Picture() = default;
+    Picture(Engine::Sprite sprite) : Sprite(std::move(sprite)) {}
+    Picture(const char* emoji) : Sprite(Sprites::Emoji(emoji)) {}
+    Picture(Engine::TextureRef picture) : Sprite{std::move(picture)} {}
+};
 
 }  // namespace Theme

@@ -246,7 +246,7 @@ Ref<TextInput> TextField(ObjectRef parent, Name name, Name placeholder, const Sp
 Ref<Engine::Joystick> Joystick(ObjectRef parent, Name name) {
     ObjectRef area = Group(parent, name);
     ObjectRef base = Image(area, "Base", Sprites::Disc(), At::BottomLeft(230, 70, 270, 270), Ink.WithAlpha(0.3f));
-    Image(base, "Rim", Sprites::Ring(), At::Fill(), White.WithAlpha(0.55f));
+    Image(base, "Rim", Sprites::ThinRing(), At::Fill(-2), White.WithAlpha(0.85f));
     ObjectRef knob = Image(base, "Knob", Sprites::RoundButton(Rgb(0xdfe6ff)), At::Size(136));
     auto stick = area->Add<Engine::Joystick>();
     stick->base = base;

@@ -54,8 +54,8 @@ Plot AddPlot(ObjectRef scenery, const char* emoji, const std::string& title, Col
 
 void AddGymEquipment(ObjectRef scenery, HubPlaces& places) {
     constexpr float Spacing = 7;
-    places.dumbbell = AddMachine(scenery, DumbbellStation, Paint::Orange, 0);
-    places.barbell = AddMachine(scenery, BarbellStation, Paint::Red, Spacing);
+    places.dumbbell = AddMachine(scenery, DumbbellStation, Paint::Yellow, 0);
+    places.barbell = AddMachine(scenery, BarbellStation, Paint::Violet, Spacing);
     // Seen from the side, so that the console does not hide the runner.
     places.treadmill = AddMachine(scenery, Treadmill, Paint::Green, -Spacing, -62, TreadmillHeight);
 

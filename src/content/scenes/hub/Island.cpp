@@ -13,11 +13,14 @@ namespace {
 
 const Lighting TropicalNoon{.zenith = Rgb(0x18b4f0),
                             .horizon = Rgb(0xd8fbf4),
-                            .toSun = {-0.5f, 0.75f, 0.45f},
+                            .toSun = {-0.36f, 0.72f, 0.6f},
                             .sunlight = {1.06f, 1.01f, 0.92f},
                             .shade = {0.72f, 0.68f, 0.82f}};
 const Vec3 Middle{0, 0, -5};
 const Vec2 Radii{29, 16};
+constexpr float JungleEdge = -13.8f;
+const Vec3 Lagoon{10.5f, 0, 3};  ///< Ankle deep.
+const Vec3 Court{-9.4f, 0, 3};
 
 /// A point of the shore, or of a line that runs `out` metres beyond it.
 Vec2 Shore(Vec2 direction, float out) {
@@ -46,14 +49,19 @@ std::vector<Vec2> ShoreLine(int points, float out) {
 
 void AddGround(ObjectRef island) {
     constexpr Color Sand = Rgb(0xffe7a8);
-    Enclosure(island, ShoreLine(24, 0));
+    std::vector<Vec2> bounds = ShoreLine(24, 0);
+ for (Vec2& corner : bounds) corner.y = std::max(corner.y, JungleEdge);
+ Enclosure(island, bounds);
     Ground(island, "Beach", Surface::Sand, [=](Shapes& s) {
         s.Patch(Sand, {}, ShoreLine(64, 0));
+s.Disc(Rgb(0xeccb8c), Lagoon + AxisY * 0.015f, 3.4f).Scale({1.3f, 1, 0.78f});
         Coast(s, Rgb(0xe9c583), {2, SeaLevel}, {0, 0}).FadeTo(Sand);
         Coast(s, White.Shaded(1.1f), {2.3f, SeaLevel + 0.05f}, {1.6f, SeaLevel + 0.06f});
     });
     Ground(island, "Shallows", Surface::Water, [](Shapes& s) {
         Coast(s, SeaColor, {10, SeaLevel + 0.01f}, {2, SeaLevel + 0.04f}).FadeTo(Rgb(0xa8ffe8));
+s.sides = 24;
+s.Disc(Rgb(0x8af5f0), Lagoon + AxisY * 0.03f, 3).Scale({1.3f, 1, 0.75f});
     });
     Ground(island, "Deck", Surface::Planks, [](Shapes& s) {
         s.Patch(Rgb(0xe0a262), GymCenter + AxisY * 0.025f, RoundedOutline(GymSize, 1.2f));
@@ -93,6 +101,18 @@ void BrickWall(Shapes& s) {
         }
 }
 
+void VolleyballCourt(Shapes& s) {
+    s.sides = 6;
+    s.Around(2, [&](int) {
+        s.Tile(Blue, {0, 0.02f, 2.1f}, {8, 0.12f});
+        s.Tile(Blue, {4, 0.02f, 0}, {0.12f, 4.3f});
+        s.Cylinder(Red, {0, 0, 2.2f}, {0, 2, 2.2f}, 0.07f);
+    });
+    s.sides = 3;
+    for (float y : {1.1f, 1.35f, 1.6f, 1.85f}) s.Rod(Snow, {0, y, -2.2f}, {0, y, 2.2f}, 0.025f);
+    for (float z = -1.8f; z < 2; z += 0.3f) s.Rod(Snow, {0, 1.1f, z}, {0, 1.85f, z}, 0.018f);
+}
+
 void AddChampions(ObjectRef scenery, IslandPlaces& places) {
     static const MeshRef wall = Shapes::Make(BrickWall);
     places.punchingChampion = AddPlot(scenery, "👊", "PUNCH", Red, 16, -5);
@@ -130,9 +150,15 @@ void AddBeach(ObjectRef scenery) {
     Put(scenery, Parasol, {{23.6f, -2.4f}, {-23.2f, -2.6f, 60}});
     PutPairs(scenery, DeckChair, {{22.2f, -1.6f, -10}, {24.9f, -2, 15}});
     Put(scenery, Surfboard, {{-20.6f, -9.4f, 20}, {-21.5f, -8.8f, 35, 0.85f}, {21.8f, -8.6f, -20}});
-    Put(scenery, Sandcastle, {{7.6f, 3.4f, 20}, {-17, 4.4f, -15, 0.8f}});
-    Put(scenery, GymBall, {{-7, 4, 0, 0.8f}});
-    Put(scenery, Mat, {{-9, 3.2f, 70}, {13, 3.6f, 100}});
+    Put(scenery, Sandcastle, {{5.6f, 4.8f, 20, 0.8f}, {-17, 4.4f, -15, 0.8f}});
+Put(scenery, Crab, {{7, 1.2f, 15}, {-3, 5.4f, -20}, {20.4f, 2.6f, -10}, {-22, 2.4f, 20}});
+Put(scenery, Fern, {{14.6f, 2, 0, 0.9f}, {12.6f, 5.6f, 30, 0.7f}, {2.4f, 8.4f, 0, 0.7f}, {-2.4f, 8.8f, 40, 0.7f}, {23.4f, 3, 0, 0.9f}, {-19, 6.4f}});
+Put(scenery, Rock, {{13.6f, 1.3f, 30, 0.5f}, {8.2f, 5, 100, 0.35f}});
+static const MeshRef court = Shapes::Make(VolleyballCourt);
+ObjectRef net = Show(scenery, "Court", court, {.solid = {0.2f, 2, 4.6f}});
+net->SetLocalPosition(Court);
+    Put(scenery, GymBall, {{-7, 4, 0, 0.55f}});
+    Put(scenery, Towel, {{20, 0.4f, 20}, {-20.2f, 0.6f, -25}, {-24.6f, 1.2f, 10}});
     Put(scenery, Starfish,
         {{4.4f, 0.4f}, {-4, 8.6f, 40}, {11, 8, 10, 1.2f}, {-12, 0.2f, 20}, {18.6f, 5, 50}, {-20, 5.4f}});
     PutPairs(scenery, Rock, {{28.6f, -4, 0, 1.2f}, {16, 8.6f, 60, 0.7f}, {25, -13.4f, 140, 1.5f}});

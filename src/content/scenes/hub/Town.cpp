@@ -16,6 +16,7 @@ namespace {
 
 using Roof = Building::Roof;
 
+const Lighting SunnyMorning{.toSun = {0.32f, 0.72f, 0.62f}, .shade = {0.72f, 0.72f, 0.86f}};
 constexpr float HallFront = -14.5f;
 constexpr float SquareFront = 11;
 constexpr Color Lawn = Rgb(0x7fd65a);
@@ -23,12 +24,26 @@ const Vec3 Emblem{0, 0, 2.5f};
 const Vec3 Garden{13, 0, 3};  ///< Has a twin across the square.
 const Vec2 GardenSize{10, 6.4f};
 
+/// Paving between two curves that follow the houses, each given by how far back it crosses the middle of the square.
+void Band(Shapes& s, Color color, float near, float far) {
+    constexpr float HalfWidth = 45, Bend = 0.000135f;
+    std::vector<Vec2> outline;
+    for (auto [setBack, way] : {std::pair{near, -1.0f}, {far, 1.0f}})
+        for (float x = -HalfWidth; x <= HalfWidth; x += 3)
+            outline.emplace_back(way * x, std::min(Bend * std::abs(x * x * x) - setBack, SquareFront));
+    s.Patch(color, {}, outline);
+}
+
 void AddGround(ObjectRef root) {
     Enclosure(root, Symmetric({{24, HallFront}, {33, -10}, {39, -2}, {40, SquareFront}}));
     Ground(root, "Paving", Surface::Paving, [](Shapes& s) {
-        s.Patch(Rgb(0xffe6bd), {}, Symmetric({{28, -19}, {42, -9}, {45, 3}, {45, SquareFront}}));
+        Band(s, Rgb(0xffe9c4), -SquareFront, 2.2f);
+Band(s, Rgb(0xffb08a), 2.2f, 2.9f);
+Band(s, Rgb(0xf4f2ff), 2.9f, 22);
         s.sides = 40;
-        s.Disc(Rgb(0xffb98f), Emblem + AxisY * 0.01f, 4.2f, 3.2f);
+        s.Disc(Rgb(0xffb08a), Emblem + AxisY * 0.01f, 3.7f, 3.1f);
+s.Disc(Rgb(0x9fe0e6), Emblem + AxisY * 0.01f, 3.1f);
+s.Patch(Rgb(0xfffaf0), Emblem + AxisY * 0.02f, StarOutline(2.8f, 1.3f, 8));
     });
     Ground(root, "GymFloor", Surface::Rubber,
            [](Shapes& s) { s.Patch(Rgb(0x5a8ff0), GymCenter + AxisY * 0.025f, RoundedOutline(GymSize, 1.6f)); });
@@ -52,7 +67,7 @@ void AddMarkings(ObjectRef scenery, const TownPlaces& places) {
                        other = places.slappers[1].position](Shapes& s) {
              Kerb(s, Yellow, GymCenter, GymSize, 1.6f);
              s.Mirrored([&] { Kerb(s, Snow, Garden, GardenSize, 3); });
-             s.Patch(Rgb(0xffcf7a), Emblem + AxisY * 0.02f, StarOutline(2.9f, 1.5f, 8));
+             
 
              s.Tile(Rgb(0xe8674f), race + Vec3(0, 0.015f, -5), {3.9f, 9});
              for (float x : {-1.8f, -0.6f, 0.6f, 1.8f}) s.Tile(Snow, race + Vec3(x, 0.025f, -5), {0.09f, 9});
@@ -70,13 +85,13 @@ void GymHall(Shapes& s) {
     s.Box(Navy, {0, 0.3f, -4}, {Width + 0.2f, 0.6f, 8.2f});
     for (int bay = -2; bay <= 2; bay++) {
         float x = 3.5f * float(bay);
-        s.Decal(Navy, {x, 2.5f, 0.03f}, RoundedOutline({2.7f, 3}, 0.7f));
+        s.Decal(Snow, {x, 2.5f, 0.03f}, RoundedOutline({2.7f, 3}, 0.7f));
         s.Decal(Rgb(0x4aa4ea), {x, 2.5f, 0.05f}, RoundedOutline({2.4f, 2.7f}, 0.58f)).FadeTo(Rgb(0xc4ecff));
-        s.Pane(Navy, {x, 2.5f, 0.07f}, {0.1f, 2.7f});
-        s.Pane(Navy, {x, 2.9f, 0.07f}, {2.4f, 0.1f});
+        
+        s.Pane(Snow, {x, 2.9f, 0.07f}, {2.4f, 0.08f});
     }
     s.Mirrored([&] {
-        for (float x : {1.75f, 5.25f, 8.75f}) s.Box(Orange, {x, Height / 2, 0.1f}, {0.45f, Height, 0.3f}).Shade();
+        for (float x : {1.75f, 5.25f, 8.75f}) s.Box(Rgb(0xffc98a), {x, Height / 2, 0.1f}, {0.45f, Height, 0.3f}).Shade();
     });
 
     // The name board is the grip of a giant dumbbell.
@@ -106,8 +121,8 @@ void AddBuildings(ObjectRef scenery) {
     const Lot lots[]{
         {{15.5f, -15.5f},
          {Rgb(0x8fe3cf), Pink, Roof::Gable, 1, 7, "SHAKES"},
-         {Rgb(0xffd76a), Teal, Roof::Ridge, 1, 7, "BAKERY"}},
-        {{23.2f, -15.8f, -8}, {Rgb(0xffb199), Navy, Roof::Ridge, 2}, {Rgb(0xbfa8ff), Red, Roof::Gable, 2, 7, "SPORTS"}},
+         {Rgb(0xffd76a), Teal, Roof::Gable, 1, 7, "BAKERY"}},
+        {{23.2f, -15.8f, -8}, {Rgb(0xffb199), Blue, Roof::Ridge, 2}, {Rgb(0xbfa8ff), Red, Roof::Gable, 2, 7, "SPORTS"}},
         {{31.4f, -12.6f, -32},
          {Rgb(0xffe08a), Red, Roof::Gable, 2, 7, "NOODLES"},
          {Rgb(0x9fd6ff), Orange, Roof::Flat, 2, 7, "SHOES"}},
@@ -115,7 +130,7 @@ void AddBuildings(ObjectRef scenery) {
          {Rgb(0xa8d4ff), Violet, Roof::Flat, 2, 7, "BARBER"},
          {Rgb(0xffb3c8), Blue, Roof::Ridge, 1}},
         {{41, 0.8f, -74},
-         {Rgb(0xffc6dd), Green, Roof::Ridge, 1, 7, "FLOWERS"},
+         {Rgb(0xffc6dd), Green, Roof::Gable, 1, 7, "FLOWERS"},
          {Cream, Red, Roof::Gable, 2, 7, "CAFE"}},
         {{42, 8.6f, -90}, {Cream, Blue, Roof::Gable, 2}, {Rgb(0xb9e88f), Orange, Roof::Ridge, 2}},
     };
@@ -167,17 +182,12 @@ void AddStreetFurniture(ObjectRef scenery) {
         {{Garden.x - 3.4f, Garden.z + 1.4f}, {Garden.x + 3.2f, Garden.z - 1.5f}, {Garden.x - 2, Garden.z + 2.4f, 20}});
     PutPairs(scenery, Bench, {{6.9f, Garden.z, -90}, {19.1f, Garden.z, 90}, {27, 9.6f, 180}, {8, 9.6f, 180}});
     PutPairs(scenery, Planter, {{27, 4.6f, 0, 0.8f}});
-    PutPairs(scenery, Bin, {{9.8f, 9.7f}, {19.4f, -14}});
+    PutPairs(scenery, Bin, {{9.8f, 9.7f}, {18.2f, -14.2f}});
     Put(scenery, Hydrant, {{21.6f, -3}, {-18, -3.6f}});
-    PutPairs(scenery, Lamp, {{11.9f, -3.9f}, {11.9f, -13}, {22.2f, -6.2f}, {38.6f, 6}});
+    PutPairs(scenery, Lamp, {{11.9f, -13}, {19.2f, -13.9f}, {35.6f, -5.4f}, {39.2f, 5.4f}});
     Show(scenery, "Bunting", Shapes::Make([](Shapes& s) {
-             s.Mirrored([&] {
-                 Bunting(s, {11.9f, 4.2f, -13}, {11.9f, 4.2f, -3.9f});
-                 Bunting(s, {11.9f, 4.2f, -13}, {22.2f, 4.2f, -6.2f});
-             });
-             Bunting(s, {-9, 4.5f, HallFront + 0.5f}, {0, 4.5f, HallFront + 0.5f});
-             Bunting(s, {0, 4.5f, HallFront + 0.5f}, {9, 4.5f, HallFront + 0.5f});
-         }));
+             s.Mirrored([&] { Bunting(s, {0, 4.6f, HallFront + 0.5f}, {9, 4.6f, HallFront + 0.5f}); });
+}), {.castsShadow = false});
 }
 
 void AddGreenery(ObjectRef scenery) {
@@ -199,7 +209,7 @@ void AddGreenery(ObjectRef scenery) {
 
 TownPlaces BuildTown(ObjectRef sceneRoot) {
     ObjectRef town = sceneRoot->AddChild("Town");
-    town->Add<Environment>();
+    town->Add<Environment>(SunnyMorning);
     town->Add<NavSurface>();
     AddGround(town);
 
