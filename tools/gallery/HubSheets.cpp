@@ -16,8 +16,8 @@ Bitmap Tour(Studio& studio, const HubPlaces& places, std::vector<Vec3> standpoin
     auto view = [&](Vec3 eye, Vec3 focus, float fieldOfView) {
         studio.Look(eye, focus, fieldOfView);
         // The first frame after a jump also redraws the shadows of the scenery.
-studio.Capture();
-Bitmap picture = studio.Capture(2);
+        studio.Capture();
+        Bitmap picture = studio.Capture(2);
         FrameStats cost = studio.Driver().Renderer().Stats();
         cells.push_back({fmt::format("{} draws, {} triangles", cost.drawCalls, cost.triangles), std::move(picture)});
     };

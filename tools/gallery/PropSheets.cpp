@@ -28,8 +28,9 @@ Bitmap AllEffects(Studio& studio) {
     std::vector<Cell> cells;
     for (const Fx::Recipe* effect : Fx::Recipe::Catalogue()) {
         studio.Stage([effect](ObjectRef root) {
-root->Add<Environment>(Lighting{.zenith = Rgb(0x2c4a90), .horizon = Rgb(0x4a78c0)});
-effect->model.Instantiate(root); });
+            root->Add<Environment>(Lighting{.zenith = Rgb(0x2c4a90), .horizon = Rgb(0x4a78c0)});
+            effect->model.Instantiate(root);
+        });
         studio.Look({0, 2, 6}, {0, 0.8f, 0});
         for (int frame = 1; frame <= Frames; frame++) {
             studio.Wait(Interval);

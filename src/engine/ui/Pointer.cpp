@@ -80,8 +80,15 @@ void Move(Press& press, const PointerEvent& event) {
     Send(press.dragged, &IDragHandler::OnDrag, drag);
 }
 
+/// Whether what was pressed has moved from under a finger that kept still, as on a popup that is still opening.
+bool SlippedAway(const Press& press, Vec2 finger) {
+    const auto* frame = press.pressed->Peek<RectTransform>();
+    return frame && !frame->ContainsScreenPoint(finger) && glm::distance(finger, press.start) < DragThreshold;
+}
+
 void Release(const Press& press, const PointerEvent& event) {
-    const bool clicks = press.mayClick && press.pressed && HandlerOf(Raycast(event.position)) == press.pressed;
+    const bool clicks = press.mayClick && press.pressed &&
+                        (HandlerOf(Raycast(event.position)) == press.pressed || SlippedAway(press, event.position));
     Send(press.pressed, &IPointerHandler::OnPointerUp, event);
     if (clicks) Send(press.pressed, &IPointerHandler::OnPointerClick, event);
     if (press.isDragging) Send(press.dragged, &IDragHandler::OnEndDrag, event);

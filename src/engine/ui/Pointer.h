@@ -19,7 +19,7 @@ public:
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
     /// Follows every OnPointerDown, wherever the finger is by then, if the handler is still live.
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
-    /// Released over the object, without having dragged something else.
+    /// Released over the object, or where it was when pressed, without having dragged something else.
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}
 
 protected:

@@ -29,16 +29,31 @@ TEST(Shapes, SolidsAreClosedAndFaceOutward) {
         float volume;
         std::function<void(Shapes&)> build;
     } solids[]{
-        {"box", 6, [&](Shapes& s) { s.Box(White, o, {1, 2, 3}); }},
-        {"rounded box", 5.9f, [&](Shapes& s) { s.Box(White, o, {1, 2, 3}, 0.1f); }},
-        {"ellipsoid", 8 * Pi, [&](Shapes& s) { s.Ellipsoid(White, o, {1, 2, 3}); }},
+        {"box", 6,
+         [&](Shapes& s) {
+             s.Box(White, o, {1, 2, 3});
+         }},
+        {"rounded box", 5.9f,
+         [&](Shapes& s) {
+             s.Box(White, o, {1, 2, 3}, 0.1f);
+         }},
+        {"ellipsoid", 8 * Pi,
+         [&](Shapes& s) {
+             s.Ellipsoid(White, o, {1, 2, 3});
+         }},
         {"capsule pointing down", Pi * 10 / 3, [&](Shapes& s) { s.Capsule(White, o, o - 2.0f * AxisY, 1); }},
         {"cone", Pi, [&](Shapes& s) { s.Cone(White, o, o + 3.0f * AxisX, 1); }},
         {"torus", 0.9f * Pi * Pi, [&](Shapes& s) { s.Torus(White, o, 2, 0.5f); }},
-        {"tube", 0.0408f * Pi, [&](Shapes& s) { s.Tube(White, {o, o - 2.0f * AxisZ, o - 4.0f * AxisZ}, 0.1f); }},
+        {"tube", 0.0408f * Pi,
+         [&](Shapes& s) {
+             s.Tube(White, {o, o - 2.0f * AxisZ, o - 4.0f * AxisZ}, 0.1f);
+         }},
         {"concave extrusion", 3, [&](Shapes& s) { s.Extrude(White, o, clockwiseL, 1, 0.02f); }},
-        {"mirrored, striped and stretched", 4, [&](Shapes& s) {
-             s.Mirrored([&] { s.Box(White, o, Vec3(1)).Pattern(Props::Wedges(White, Black, 4)); }).Warp([](Vec3 p) { return p * Vec3(1, 2, 1); });
+        {"mirrored, striped and stretched", 4,
+         [&](Shapes& s) {
+             s.Mirrored([&] { s.Box(White, o, Vec3(1)).Pattern(Props::Wedges(White, Black, 4)); }).Warp([](Vec3 p) {
+                 return p * Vec3(1, 2, 1);
+             });
          }},
     };
     for (const auto& solid : solids) {

@@ -20,11 +20,14 @@ protected:
         }
         for (const auto& route : hub.routes)
             for (std::size_t i = 0; i < route.size(); i++)
-                for (float t = 0; t < 1; t += 0.02f) safeSpots.push_back(Lerp(route[i], route[(i + 1) % route.size()], t));
+                for (float t = 0; t < 1; t += 0.02f)
+                    safeSpots.push_back(Lerp(route[i], route[(i + 1) % route.size()], t));
 
         for (Vec3 spot : safeSpots) {
-            ASSERT_THAT(Physics::OverlapSphere(spot + AxisY * 0.6f, 0.4f), testing::IsEmpty()) << spot.x << ", " << spot.z;
-            for (const Plot& plot : plots) ASSERT_GT(glm::distance(spot, plot.center), plot.radius + 0.6f) << spot.x << ", " << spot.z;
+            ASSERT_THAT(Physics::OverlapSphere(spot + AxisY * 0.6f, 0.4f), testing::IsEmpty())
+                << spot.x << ", " << spot.z;
+            for (const Plot& plot : plots)
+                ASSERT_GT(glm::distance(spot, plot.center), plot.radius + 0.6f) << spot.x << ", " << spot.z;
         }
         for (const Plot& plot : plots) {
             auto path = Navigation::PathCorners(hub.spawn.position, plot.center);
@@ -32,7 +35,8 @@ protected:
             EXPECT_LT(glm::distance(path.back(), plot.center), 0.6f) << plot.center.x;
         }
         for (int yaw = 0; yaw < 360; yaw++)
-            EXPECT_TRUE(Physics::Raycast({hub.spawn.position + AxisY * 5.0f, Euler(0, float(yaw), 0) * AxisZ})) << "open at " << yaw;
+            EXPECT_TRUE(Physics::Raycast({hub.spawn.position + AxisY * 5.0f, Euler(0, float(yaw), 0) * AxisZ}))
+                << "open at " << yaw;
     }
 };
 

@@ -104,7 +104,7 @@ void Building::Build(Shapes& s) const {
 }
 
 ObjectRef Building::Place(ObjectRef parent, Vec3 position, float yaw) const {
-    ObjectRef building = Show(parent, "Building", Shapes::Make([plan = *this](Shapes& s) { plan.Build(s); }));
+    ObjectRef building = Show(parent, "Building", Shapes::MakeExact([plan = *this](Shapes& s) { plan.Build(s); }));
     building->SetLocalPose(position, Euler(0, yaw, 0));
     Collider::AddBox(building, {width, GroundFloor, Depth}, {0, GroundFloor / 2, -Depth / 2});
     if (shopName && *shopName) Lettering(building, shopName, {0, FasciaHeight, 0.2f}, {width - 2.4f, 1});
@@ -115,7 +115,7 @@ ObjectRef Signpost(ObjectRef parent, const char* emoji, const std::string& title
     constexpr float Height = 4.1f;
     float width = 1.9f + 0.46f * float(title.size());
     ObjectRef sign =
-        Show(parent, "Signpost", Shapes::Make([=](Shapes& s) {
+        Show(parent, "Signpost", Shapes::MakeExact([=](Shapes& s) {
                  s.Extrude(Snow, {0, Height, 0}, RoundedOutline({width + 0.24f, 1.4f}, 0.45f), 0.2f);
                  s.Decal(color.Shaded(0.88f), {0, Height, 0.11f}, RoundedOutline({width, 1.16f}, 0.35f))
                      .FadeTo(Lerp(color, Snow, 0.15f));
@@ -133,15 +133,17 @@ ObjectRef Signpost(ObjectRef parent, const char* emoji, const std::string& title
 }
 
 ObjectRef ZoneRing(ObjectRef parent, Color color, Vec3 position, float radius) {
-    ObjectRef ring = Show(parent, "ZoneRing", Shapes::Make([=](Shapes& s) {
-                              constexpr float Lift = 0.04f;
-                              s.sides = 32;
-                              s.Disc(Snow, AxisY * Lift, radius, radius - 0.1f);
-                              s.Disc(color, AxisY * Lift, radius - 0.1f, radius - 0.34f);
-                              s.Disc(Lerp(color, Snow, 0.3f), AxisY * Lift, radius - 0.34f);
- s.Patch(Lerp(color, Snow, 0.7f), AxisY * (Lift + 0.005f), StarOutline(0.68f * radius, 0.34f * radius)).Turn({0, 180, 0});
-                          }),
-                          {.castsShadow = false});
+    ObjectRef ring =
+        Show(parent, "ZoneRing", Shapes::MakeExact([=](Shapes& s) {
+                 constexpr float Lift = MarkingHeight - 0.005f;
+                 s.sides = 48;
+                 s.Disc(Snow, AxisY * Lift, radius, radius - 0.1f);
+                 s.Disc(color, AxisY * Lift, radius - 0.1f, radius - 0.34f);
+                 s.Disc(Lerp(color, Snow, 0.3f), AxisY * Lift, radius - 0.34f);
+                 s.Patch(Lerp(color, Snow, 0.7f), AxisY * (Lift + 0.005f), StarOutline(0.68f * radius, 0.34f * radius))
+                     .Turn({0, 180, 0});
+             }),
+             {.castsShadow = false});
     ring->SetLocalPosition(position);
     return ring;
 }

@@ -33,7 +33,7 @@ void Plates(Shapes& s, std::initializer_list<Color> colors, float radius, float 
 
 void Planet(Shapes& s, Vec3 center, float radius, Color body, Color band) {
     s.sides = 20;
-s.Ball(body, center, radius).Pattern([=](Vec3 p) { return int(p.y / radius * 2.7f + 4) % 2 ? body : band; });
+    s.Ball(body, center, radius).Pattern([=](Vec3 p) { return int(p.y / radius * 2.7f + 4) % 2 ? body : band; });
     s.Torus(Yellow, center, radius * 1.3f, radius * 0.16f).Scale({1, 0.3f, 1}).Turn({28, 0, 30});
 }
 
@@ -68,7 +68,7 @@ void Whale(Shapes& s) {
 
 /// The sole, foot and ankle that every shoe starts from.
 void Trainer(Shapes& s, Color upper, Color sole, float shaft) {
- s.sides = 16;
+    s.sides = 16;
     s.Extrude(sole, {0, 0.02f, 0.068f}, RoundedOutline({0.16f, 0.33f}, 0.075f), 0.04f, 0.008f).Turn({90, 0, 0});
     s.Dome(upper, {0, 0.035f, 0.1f}, {0.078f, 0.09f, 0.13f});
     s.Lathe(upper, {0, 0.035f, -0.01f}, {{0.08f, 0}, {0.074f, 0.05f}, {0.064f, shaft}, {0, shaft}});

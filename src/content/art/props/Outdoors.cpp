@@ -222,26 +222,28 @@ const Prop Lighthouse{"Beach/Lighthouse", {.solid = {4, 10, 0}}, [](Shapes& s) {
                           s.Extrude(Navy, {0, 0.9f, 1.85f}, RoundedOutline({0.9f, 1.8f}, 0.4f), 0.3f);
                       }};
 
-const Prop Starfish{"Beach/Starfish", {}, [](Shapes& s) {
-                        s.Extrude(Rgb(0xff7460), {0, 0.03f, 0}, StarOutline(0.42f, 0.18f), 0.08f, 0.03f).Turn({90, 0, 0});
-                    }};
+const Prop Starfish{
+    "Beach/Starfish", {}, [](Shapes& s) {
+        s.Extrude(Rgb(0xff7460), {0, 0.03f, 0}, StarOutline(0.42f, 0.18f), 0.08f, 0.03f).Turn({90, 0, 0});
+    }};
 
 const Prop Towel{"Beach/Towel", {.castsShadow = false}, [](Shapes& s) {
-    for (int i = -3; i <= 3; i++) s.Tile(i % 2 ? Snow : Pink, {0, 0.03f, 0.32f * i}, {1.2f, 0.32f});
-}};
+                     for (int i = -3; i <= 3; i++) s.Tile(i % 2 ? Snow : Pink, {0, 0.03f, 0.32f * i}, {1.2f, 0.32f});
+                 }};
 
 const Prop Crab{"Beach/Crab", {}, [](Shapes& s) {
-    s.sides = 8;
-    s.Ellipsoid(Red, {0, 0.2f, 0}, {0.32f, 0.17f, 0.24f}).FadeTo(Orange);
-    s.Mirrored([&] {
-        s.sides = 5;
-        s.Ball(Snow, {0.1f, 0.4f, 0.14f}, 0.08f);
-        s.Ball(Navy, {0.1f, 0.42f, 0.2f}, 0.04f);
-        s.Capsule(Red, {0.28f, 0.22f, 0.1f}, {0.46f, 0.44f, 0.2f}, 0.03f, 0.12f);
-        s.sides = 3;
-        for (float z : {-0.14f, 0.04f}) s.Tube(Red, {{0.25f, 0.16f, z}, {0.45f, 0.17f, z}, {0.54f, 0, z}}, 0.035f);
-    });
-}};
+                    s.sides = 8;
+                    s.Ellipsoid(Red, {0, 0.2f, 0}, {0.32f, 0.17f, 0.24f}).FadeTo(Orange);
+                    s.Mirrored([&] {
+                        s.sides = 5;
+                        s.Ball(Snow, {0.1f, 0.4f, 0.14f}, 0.08f);
+                        s.Ball(Navy, {0.1f, 0.42f, 0.2f}, 0.04f);
+                        s.Capsule(Red, {0.28f, 0.22f, 0.1f}, {0.46f, 0.44f, 0.2f}, 0.03f, 0.12f);
+                        s.sides = 3;
+                        for (float z : {-0.14f, 0.04f})
+                            s.Tube(Red, {{0.25f, 0.16f, z}, {0.45f, 0.17f, z}, {0.54f, 0, z}}, 0.035f);
+                    });
+                }};
 
 const Prop Sandcastle{
     "Beach/Sandcastle", {.solid = {1.5f, 1, 1.5f}}, [](Shapes& s) {

@@ -56,6 +56,8 @@ struct Building {
 /// A board on two posts, high enough for a giant to stand before it.
 Engine::ObjectRef Signpost(Engine::ObjectRef parent, const char* emoji, const std::string& title, Engine::Color color,
                            Engine::Vec3 position);
+/// The top of a ring or a mat; floor coverings lie lower.
+inline constexpr float MarkingHeight = 0.025f;
 /// Marks the floor where walking in starts something. It is still, so it may be batched.
 Engine::ObjectRef ZoneRing(Engine::ObjectRef parent, Engine::Color color, Engine::Vec3 position, float radius);
 /// Adds a sagging string of pennants to a mesh.

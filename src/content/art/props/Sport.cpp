@@ -12,8 +12,9 @@ void RackedWeight(Shapes& s, Color color, Vec3 center, Vec3 halfBar, float radiu
     Vec3 load = Normalized(halfBar) * radius * 0.7f;
     s.sides = 5;
     s.Rod(Steel, center - halfBar * 1.15f, center + halfBar * 1.15f, 0.035f);
-    s.sides = radius > 0.25f ? 12 : 7;
-    for (float end : {-1.0f, 1.0f}) s.Cylinder(color, center + (halfBar - load) * end, center + halfBar * end, radius);
+    s.sides = radius > 0.25f ? 18 : 10;
+    for (float end : {-1.0f, 1.0f})
+        s.Cylinder(color, center + (halfBar - load) * end, center + halfBar * end, radius, radius > 0.25f ? 0.05f : 0);
 }
 
 void Rope(Shapes& s, Color color, Vec3 from, Vec3 to) {
@@ -26,7 +27,7 @@ void Rope(Shapes& s, Color color, Vec3 from, Vec3 to) {
 const Prop DumbbellStation{
     "Gym/DumbbellStation", {}, [](Shapes& s) {
         s.Group({0, 0, -2.3f}, [&] {
-            s.Box(Orange, {0, 1.65f, -0.4f}, {3.7f, 3.1f, 0.16f}, 0.08f).Shade();
+            s.Box(Violet, {0, 1.65f, -0.4f}, {3.7f, 3.1f, 0.16f}, 0.08f).Shade();
             s.Decal(Rgb(0x9fd8f5), {0, 2.2f, -0.31f}, RoundedOutline({3.3f, 1.6f}, 0.2f)).FadeTo(Rgb(0xdaf3ff));
             for (Vec2 glint : {Vec2(0.9f, 0.3f), {0.5f, 0.1f}, {-1.1f, 0.14f}})
                 s.Decal(Snow, {glint.x, 2.2f, -0.3f},
@@ -35,14 +36,14 @@ const Prop DumbbellStation{
                 s.Extrude(Navy, {1.7f, 0, 0}, {{-0.6f, 0}, {0.35f, 0}, {0.35f, 1.2f}, {0, 1.2f}, {-0.6f, 0.45f}}, 0.12f)
                     .Turn({0, 90, 0});
             });
-            const std::array colors{Red, Yellow, Green, Blue, Violet};
+
             for (int shelf = 0; shelf < 2; shelf++) {
                 Vec3 middle{0, 0.4f + 0.6f * shelf, 0.3f - 0.3f * shelf};
-                s.Box(Iron, middle, {3.4f, 0.07f, 0.55f});
+                s.Box(Navy, middle, {3.4f, 0.07f, 0.55f});
                 for (int i = 0; i < 5; i++) {
                     float radius = 0.21f - 0.05f * shelf - 0.012f * i;
-                    RackedWeight(s, colors[(i + 2 * shelf) % 5], middle + Vec3(0.64f * (i - 2), radius + 0.03f, 0),
-                                 {0.27f, 0, 0}, radius);
+                    RackedWeight(s, shelf ? Teal : Blue, middle + Vec3(0.64f * (i - 2), radius + 0.03f, 0),
+                                 {0.23f, 0, 0}, radius);
                 }
             }
         });
@@ -85,8 +86,8 @@ const Prop Treadmill{
     }};
 
 const Prop Mat{"Gym/Mat", {}, [](Shapes& s) {
-                   s.Patch(Snow, {0, 0.045f, 0}, RoundedOutline({2.4f, 1.8f}, 0.3f));
-                   s.Patch(Teal, {0, 0.05f, 0}, RoundedOutline({2.2f, 1.6f}, 0.22f));
+                   s.Patch(Snow, {0, MarkingHeight - 0.005f, 0}, RoundedOutline({2.4f, 1.8f}, 0.3f));
+                   s.Patch(Teal, {0, MarkingHeight, 0}, RoundedOutline({2.2f, 1.6f}, 0.22f));
                }};
 
 const Prop WeightBench{"Gym/WeightBench", {.solid = {0.7f, 1, 1.9f}}, [](Shapes& s) {
@@ -109,13 +110,14 @@ const Prop PlateStack{"Gym/PlateStack", {.solid = {1, 1, 0}}, [](Shapes& s) {
 
 const Prop Kettlebell{
     "Gym/Kettlebell", {}, [](Shapes& s) {
-        s.Ball(Violet, {0, 0.24f, 0}, 0.27f).Shade();
-        s.sides = 5;
-        s.Tube(Navy, Smooth({{-0.15f, 0.4f, 0}, {-0.22f, 0.72f, 0}, {0.22f, 0.72f, 0}, {0.15f, 0.4f, 0}}), 0.045f);
+        s.sides = 14;
+        s.Ball(Orange, {0, 0.24f, 0}, 0.27f).Shade();
+        s.sides = 6;
+        s.Tube(Navy, Smooth({{-0.15f, 0.4f, 0}, {-0.22f, 0.72f, 0}, {0.22f, 0.72f, 0}, {0.15f, 0.4f, 0}}, 2), 0.045f);
     }};
 
 const Prop GymBall{"Gym/GymBall", {.solid = {1, 1, 0}}, [](Shapes& s) {
-                       s.sides = 12;
+                       s.sides = 18;
                        s.Ball(Snow, {0, 0.5f, 0}, 0.5f).Pattern(Wedges(Orange, Snow, 6)).Turn({50, 0, 25});
                    }};
 
@@ -135,6 +137,7 @@ const Prop PunchingBag{
 const Prop WaterCooler{"Gym/WaterCooler", {.solid = {0.7f, 1.7f, 0.7f}}, [](Shapes& s) {
                            s.Box(Snow, {0, 0.55f, 0}, {0.62f, 1.1f, 0.62f}, 0.08f).Shade();
                            s.Decal(Navy, {0, 0.75f, 0.32f}, RoundedOutline({0.36f, 0.36f}, 0.06f));
+                           s.sides = 14;
                            s.Cylinder(Water, {0, 1.1f, 0}, {0, 1.75f, 0}, 0.27f, 0.1f).Shade();
                        }};
 

@@ -34,14 +34,20 @@ void AddArc(std::vector<Vec2>& points, Vec2 center, float radius, float fromTurn
         points.push_back(center + Circle(Lerp(fromTurns, toTurns, float(i) / steps)) * radius);
 }
 
+MeshData Built(const std::function<void(Shapes&)>& build) {
+    Shapes shapes;
+    build(shapes);
+    return shapes.Finish();
+}
+
 }  // namespace
 
 MeshRef Shapes::Make(std::function<void(Shapes&)> build) {
-    return Mesh::Make([build = std::move(build)] {
-        Shapes shapes;
-        build(shapes);
-        return shapes.Finish();
-    });
+    return Mesh::Make([build = std::move(build)] { return Built(build); });
+}
+
+MeshRef Shapes::MakeExact(std::function<void(Shapes&)> build) {
+    return Mesh::MakeLevels([build = std::move(build)] { return std::vector{Built(build)}; });
 }
 
 int Shapes::SidesFor(float radius) const {

@@ -51,6 +51,8 @@ public:
 
     /// A lazy mesh; `build` must be pure.
     static Engine::MeshRef Make(std::function<void(Shapes&)> build);
+    /// The same without coarser levels, which would fray flat markings.
+    static Engine::MeshRef MakeExact(std::function<void(Shapes&)> build);
 
     /// 12 triangles when sharp, 44 when rounded, and 116 when `round` is a good part of its size.
     Piece Box(Color color, Vec3 center, Vec3 size, float round = 0);

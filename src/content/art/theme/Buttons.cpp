@@ -104,7 +104,7 @@ ButtonParts RoundButton(ObjectRef parent, Name name, const Picture& icon, Name c
     float iconSide = side * (caption.empty() ? 0.54f : 0.44f);
     button.icon = Icon(button.face, "Icon", icon, At::Center(0, side * (caption.empty() ? 0.04f : 0.14f), iconSide));
     button.label = Text(button.face, "Label", caption, std::max(MinTextSize, 0.16f * side),
-                        At::Center(0, icon ? -0.18f * side : 0.04f * side, 0.84f * side));
+                        At::Center(0, icon ? -0.18f * side : 0.04f * side, 0.76f * side));
     if (!icon) button.icon->color = Clear;
     return button;
 }

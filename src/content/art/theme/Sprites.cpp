@@ -167,7 +167,8 @@ Sprite Ring() {
 }
 
 Sprite ThinRing() {
-    return Glyph("thin ring", [](Painter& p) { p.Fill(Region::Circle(Middle, 60).Edge(4.5f), White); }, 2);
+    return Glyph(
+        "thin ring", [](Painter& p) { p.Fill(Region::Circle(Middle, 60).Edge(4.5f), White); }, 2);
 }
 
 Sprite Glow() {
@@ -190,7 +191,9 @@ Sprite Rays() {
 Sprite Emoji(std::string_view character) {
     static std::map<std::string, Sprite> sprites;
     Sprite& sprite = sprites[std::string(character)];
-    if (!sprite) sprite = {Texture::Make([plain = Sprite::Emoji(character).texture] { return Outlined(plain->Get()); }), IconSize};
+    if (!sprite)
+        sprite = {Texture::Make([plain = Sprite::Emoji(character).texture] { return Outlined(plain->Get()); }),
+                  IconSize};
     return sprite;
 }
 

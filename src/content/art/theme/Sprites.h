@@ -16,8 +16,6 @@ inline constexpr Engine::Color Violet = Engine::Rgb(0x8b4bf0);  ///< Rare.
 inline constexpr Engine::Color Pink = Engine::Rgb(0xff5fa8);
 inline constexpr Engine::Color Grey = Engine::Rgb(0x9fa3ba);  ///< Disabled.
 
-
-
 /// The theme's own pictures, for rules that swap sprites. Equal arguments give the same sprite.
 namespace Sprites {
 

@@ -67,8 +67,7 @@ void AddGymEquipment(ObjectRef scenery, HubPlaces& places) {
     Put(scenery, WaterCooler, {{5.7f, back - 0.9f}});
     Put(scenery, PlateStack, {{10.2f, back + 3}});
     Put(scenery, GymBall, {{-10.5f, back + 2.8f}});
-    Put(scenery, Kettlebell,
-        {{2.5f, back + 2.2f, 20}, {3.1f, back + 2.4f, -20, 0.75f}, {-2.6f, back + 2.2f, 10, 0.9f}});
+    Put(scenery, Kettlebell, {{4.4f, back + 3, 20, 0.8f}, {3.9f, back + 3.3f, -20, 0.6f}, {-4, back + 3, 10, 0.7f}});
 }
 
 }  // namespace Content

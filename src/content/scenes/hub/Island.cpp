@@ -50,22 +50,22 @@ std::vector<Vec2> ShoreLine(int points, float out) {
 void AddGround(ObjectRef island) {
     constexpr Color Sand = Rgb(0xffe7a8);
     std::vector<Vec2> bounds = ShoreLine(24, 0);
- for (Vec2& corner : bounds) corner.y = std::max(corner.y, JungleEdge);
- Enclosure(island, bounds);
+    for (Vec2& corner : bounds) corner.y = std::max(corner.y, JungleEdge);
+    Enclosure(island, bounds);
     Ground(island, "Beach", Surface::Sand, [=](Shapes& s) {
         s.Patch(Sand, {}, ShoreLine(64, 0));
-s.Disc(Rgb(0xeccb8c), Lagoon + AxisY * 0.015f, 3.4f).Scale({1.3f, 1, 0.78f});
+        s.Disc(Rgb(0xeccb8c), Lagoon + AxisY * 0.015f, 3.4f).Scale({1.3f, 1, 0.78f});
         Coast(s, Rgb(0xe9c583), {2, SeaLevel}, {0, 0}).FadeTo(Sand);
         Coast(s, White.Shaded(1.1f), {2.3f, SeaLevel + 0.05f}, {1.6f, SeaLevel + 0.06f});
     });
     Ground(island, "Shallows", Surface::Water, [](Shapes& s) {
         Coast(s, SeaColor, {10, SeaLevel + 0.01f}, {2, SeaLevel + 0.04f}).FadeTo(Rgb(0xa8ffe8));
-s.sides = 24;
-s.Disc(Rgb(0x8af5f0), Lagoon + AxisY * 0.03f, 3).Scale({1.3f, 1, 0.75f});
+        s.sides = 24;
+        s.Disc(Rgb(0x8af5f0), Lagoon + AxisY * 0.03f, 3).Scale({1.3f, 1, 0.75f});
     });
     Ground(island, "Deck", Surface::Planks, [](Shapes& s) {
-        s.Patch(Rgb(0xe0a262), GymCenter + AxisY * 0.025f, RoundedOutline(GymSize, 1.2f));
-        s.Tile(Rgb(0xebb578), {0, 0.02f, 7}, {3.2f, 21.4f});
+        s.Patch(Rgb(0xe0a262), GymCenter + AxisY * 0.012f, RoundedOutline(GymSize, 1.2f));
+        s.Tile(Rgb(0xebb578), {0, 0.006f, 7}, {3.2f, 21.4f});
     });
     Ground(island, "Jungle", Surface::Grass, [](Shapes& s) {
         s.sides = 20;
@@ -151,12 +151,18 @@ void AddBeach(ObjectRef scenery) {
     PutPairs(scenery, DeckChair, {{22.2f, -1.6f, -10}, {24.9f, -2, 15}});
     Put(scenery, Surfboard, {{-20.6f, -9.4f, 20}, {-21.5f, -8.8f, 35, 0.85f}, {21.8f, -8.6f, -20}});
     Put(scenery, Sandcastle, {{5.6f, 4.8f, 20, 0.8f}, {-17, 4.4f, -15, 0.8f}});
-Put(scenery, Crab, {{7, 1.2f, 15}, {-3, 5.4f, -20}, {20.4f, 2.6f, -10}, {-22, 2.4f, 20}});
-Put(scenery, Fern, {{14.6f, 2, 0, 0.9f}, {12.6f, 5.6f, 30, 0.7f}, {2.4f, 8.4f, 0, 0.7f}, {-2.4f, 8.8f, 40, 0.7f}, {23.4f, 3, 0, 0.9f}, {-19, 6.4f}});
-Put(scenery, Rock, {{13.6f, 1.3f, 30, 0.5f}, {8.2f, 5, 100, 0.35f}});
-static const MeshRef court = Shapes::Make(VolleyballCourt);
-ObjectRef net = Show(scenery, "Court", court, {.solid = {0.2f, 2, 4.6f}});
-net->SetLocalPosition(Court);
+    Put(scenery, Crab, {{7, 1.2f, 15}, {-3, 5.4f, -20}, {20.4f, 2.6f, -10}, {-22, 2.4f, 20}});
+    Put(scenery, Fern,
+        {{14.6f, 2, 0, 0.9f},
+         {12.6f, 5.6f, 30, 0.7f},
+         {2.4f, 8.4f, 0, 0.7f},
+         {-2.4f, 8.8f, 40, 0.7f},
+         {23.4f, 3, 0, 0.9f},
+         {-19, 6.4f}});
+    Put(scenery, Rock, {{13.6f, 1.3f, 30, 0.5f}, {8.2f, 5, 100, 0.35f}});
+    static const MeshRef court = Shapes::Make(VolleyballCourt);
+    ObjectRef net = Show(scenery, "Court", court, {.solid = {0.2f, 2, 4.6f}});
+    net->SetLocalPosition(Court);
     Put(scenery, GymBall, {{-7, 4, 0, 0.55f}});
     Put(scenery, Towel, {{20, 0.4f, 20}, {-20.2f, 0.6f, -25}, {-24.6f, 1.2f, 10}});
     Put(scenery, Starfish,

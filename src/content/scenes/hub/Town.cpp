@@ -38,17 +38,17 @@ void AddGround(ObjectRef root) {
     Enclosure(root, Symmetric({{24, HallFront}, {33, -10}, {39, -2}, {40, SquareFront}}));
     Ground(root, "Paving", Surface::Paving, [](Shapes& s) {
         Band(s, Rgb(0xffe9c4), -SquareFront, 2.2f);
-Band(s, Rgb(0xffb08a), 2.2f, 2.9f);
-Band(s, Rgb(0xf4f2ff), 2.9f, 22);
+        Band(s, Rgb(0xffb08a), 2.2f, 2.9f);
+        Band(s, Rgb(0xf4f2ff), 2.9f, 22);
         s.sides = 40;
-        s.Disc(Rgb(0xffb08a), Emblem + AxisY * 0.01f, 3.7f, 3.1f);
-s.Disc(Rgb(0x9fe0e6), Emblem + AxisY * 0.01f, 3.1f);
-s.Patch(Rgb(0xfffaf0), Emblem + AxisY * 0.02f, StarOutline(2.8f, 1.3f, 8));
+        s.Disc(Rgb(0xffb08a), Emblem + AxisY * 0.006f, 3.7f, 3.1f);
+        s.Disc(Rgb(0x9fe0e6), Emblem + AxisY * 0.006f, 3.1f);
+        s.Patch(Rgb(0xfffaf0), Emblem + AxisY * 0.012f, StarOutline(2.8f, 1.3f, 8));
     });
     Ground(root, "GymFloor", Surface::Rubber,
-           [](Shapes& s) { s.Patch(Rgb(0x5a8ff0), GymCenter + AxisY * 0.025f, RoundedOutline(GymSize, 1.6f)); });
+           [](Shapes& s) { s.Patch(Rgb(0x5a8ff0), GymCenter + AxisY * 0.01f, RoundedOutline(GymSize, 1.6f)); });
     Ground(root, "Lawns", Surface::Grass, [](Shapes& s) {
-        s.Mirrored([&] { s.Patch(Lawn, Garden + AxisY * 0.03f, RoundedOutline(GardenSize, 3)); });
+        s.Mirrored([&] { s.Patch(Lawn, Garden + AxisY * 0.012f, RoundedOutline(GardenSize, 3)); });
     });
 }
 
@@ -63,17 +63,16 @@ void Kerb(Shapes& s, Color color, Vec3 center, Vec2 size, float cornerRadius) {
 
 void AddMarkings(ObjectRef scenery, const TownPlaces& places) {
     Show(scenery, "Markings",
-         Shapes::Make([race = places.race.center, slapper = places.slappers[0].position,
-                       other = places.slappers[1].position](Shapes& s) {
+         Shapes::MakeExact([race = places.race.center, slapper = places.slappers[0].position,
+                            other = places.slappers[1].position](Shapes& s) {
              Kerb(s, Yellow, GymCenter, GymSize, 1.6f);
              s.Mirrored([&] { Kerb(s, Snow, Garden, GardenSize, 3); });
-             
 
-             s.Tile(Rgb(0xe8674f), race + Vec3(0, 0.015f, -5), {3.9f, 9});
-             for (float x : {-1.8f, -0.6f, 0.6f, 1.8f}) s.Tile(Snow, race + Vec3(x, 0.025f, -5), {0.09f, 9});
+             s.Tile(Rgb(0xe8674f), race + Vec3(0, 0.007f, -5), {3.9f, 9});
+             for (float x : {-1.8f, -0.6f, 0.6f, 1.8f}) s.Tile(Snow, race + Vec3(x, 0.014f, -5), {0.09f, 9});
              Vec3 table = (slapper + other) / 2.0f;
-             s.Patch(Gold, table + AxisY * 0.02f, RoundedOutline({4.4f, 3.2f}, 0.6f));
-             s.Patch(Violet, table + AxisY * 0.03f, RoundedOutline({4.1f, 2.9f}, 0.5f));
+             s.Patch(Gold, table + AxisY * 0.007f, RoundedOutline({4.4f, 3.2f}, 0.6f));
+             s.Patch(Violet, table + AxisY * 0.014f, RoundedOutline({4.1f, 2.9f}, 0.5f));
          }),
          {.castsShadow = false});
 }
@@ -87,11 +86,12 @@ void GymHall(Shapes& s) {
         float x = 3.5f * float(bay);
         s.Decal(Snow, {x, 2.5f, 0.03f}, RoundedOutline({2.7f, 3}, 0.7f));
         s.Decal(Rgb(0x4aa4ea), {x, 2.5f, 0.05f}, RoundedOutline({2.4f, 2.7f}, 0.58f)).FadeTo(Rgb(0xc4ecff));
-        
+
         s.Pane(Snow, {x, 2.9f, 0.07f}, {2.4f, 0.08f});
     }
     s.Mirrored([&] {
-        for (float x : {1.75f, 5.25f, 8.75f}) s.Box(Rgb(0xffc98a), {x, Height / 2, 0.1f}, {0.45f, Height, 0.3f}).Shade();
+        for (float x : {1.75f, 5.25f, 8.75f})
+            s.Box(Rgb(0xffc98a), {x, Height / 2, 0.1f}, {0.45f, Height, 0.3f}).Shade();
     });
 
     // The name board is the grip of a giant dumbbell.
@@ -109,7 +109,7 @@ void GymHall(Shapes& s) {
 }
 
 void AddBuildings(ObjectRef scenery) {
-    static const MeshRef hall = Shapes::Make(GymHall);
+    static const MeshRef hall = Shapes::MakeExact(GymHall);
     Show(scenery, "GymHall", hall)->SetLocalPosition({0, 0, HallFront});
     Theme::Text(Theme::WorldCanvas(scenery, "GymName", {0, 6.45f, HallFront - 0.2f}, {600, 240}, false), "Title", "GYM",
                 160, At::Fill(), Theme::Gold);
@@ -185,9 +185,10 @@ void AddStreetFurniture(ObjectRef scenery) {
     PutPairs(scenery, Bin, {{9.8f, 9.7f}, {18.2f, -14.2f}});
     Put(scenery, Hydrant, {{21.6f, -3}, {-18, -3.6f}});
     PutPairs(scenery, Lamp, {{11.9f, -13}, {19.2f, -13.9f}, {35.6f, -5.4f}, {39.2f, 5.4f}});
-    Show(scenery, "Bunting", Shapes::Make([](Shapes& s) {
+    Show(scenery, "Bunting", Shapes::MakeExact([](Shapes& s) {
              s.Mirrored([&] { Bunting(s, {0, 4.6f, HallFront + 0.5f}, {9, 4.6f, HallFront + 0.5f}); });
-}), {.castsShadow = false});
+         }),
+         {.castsShadow = false});
 }
 
 void AddGreenery(ObjectRef scenery) {
