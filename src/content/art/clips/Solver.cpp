@@ -51,9 +51,7 @@ public:
             Quat undo = glm::inverse(parent.rotation);
             bones[bone] = {undo * (placed[bone].position - parent.position), undo * placed[bone].rotation};
         }
-        const BonePose& hips = placed[Bones::Hips];
-        bones[Bones::Hips] = {hips.position + Mixed(&Pose::flight) * body.legLength,
-                              Euler(Mixed(&Pose::spin)) * hips.rotation};
+        bones[Bones::Hips] = Flown();
     }
 
 private:
@@ -83,6 +81,19 @@ private:
         return {rest + Outward(side, Mix(a.offset, b.offset)) * body.legLength + Euler(0, yaw, 0) * pivot -
                     rotation * pivot,
                 rotation};
+    }
+
+    /// The hips once the whole pose is carried and turned, raised again if that has pushed a foot into the floor.
+    BonePose Flown() const {
+        const BonePose& hips = placed[Bones::Hips];
+        Quat spin = Euler(Mixed(&Pose::spin));
+        Vec3 position = hips.position + Mixed(&Pose::flight) * body.legLength;
+        for (Side side : People::Sides) {
+            int foot = BoneOf(side, Bones::Foot);
+            Vec3 sole = spin * (Carried(foot, Engine::Flat(body.RestPlace(foot))) - hips.position);
+            position.y = std::max(position.y, -sole.y);
+        }
+        return {position, spin * hips.rotation};
     }
 
     void PlaceTrunk() {

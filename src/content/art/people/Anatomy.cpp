@@ -21,7 +21,7 @@ struct Budget {
     float error;  ///< In shoulder heights.
 };
 constexpr std::array<Budget, DetailCount> Budgets{
-    {{5800, 1000, 520, 14, 0}, {2300, 420, 200, 9, 0.0035f}, {960, 200, 64, 6, 0.008f}, {210, 64, 12, 4, 0.025f}}};
+    {{5800, 1000, 520, 14, 0}, {2300, 420, 200, 9, 0.0042f}, {960, 200, 64, 6, 0.012f}, {210, 64, 12, 4, 0.04f}}};
 
 /// Sculpts everything between neck, wrists and ankles, in shoulder heights. `m` picks from scrawny to absurd.
 class Physique {
@@ -299,7 +299,7 @@ void AddHandsAndShoes(const Body& body, int level, MeshData& mesh) {
 
 /// Shades the jaw and the upper lip.
 MeshData Unshaven(MeshData head) {
-    constexpr Color Stubble{0.74f, 0.76f, 0.86f};
+    constexpr Color Stubble{0.83f, 0.8f, 0.82f};
     for (Vertex& vertex : head.vertices) {
         Vec3 at = vertex.position;
         float cheekLine = -0.44f - 0.14f * Ramp(0.25f, 0.55f, std::abs(at.x)) + 0.2f * Ramp(0.55f, 0.2f, at.z);

@@ -14,6 +14,8 @@ namespace People {
 namespace {
 
 constexpr float OutlineWidth = 2.4f;
+/// Keeps skin from going grey in the blue of the shade.
+constexpr Color Warmth{0.05f, 0.025f, 0};
 constexpr float PlayerDetail = 2.5f;
 constexpr float ExtraDetail = 0.5f;
 // Measures of the man of 1.8 m for whom held and worn things are made.
@@ -144,7 +146,7 @@ Ref<Figure> Embody(ObjectRef object, const Person& person) {
     figure->animator->SetController(Clips::HubController());
     AddAnchors(*figure);
 
-    Material material{.texture = TextureOf(person.look), .gloss = 0.22f, .rim = 0.22f, .outline = OutlineWidth};
+    Material material{.texture = TextureOf(person.look), .emission = Warmth, .gloss = 0.22f, .rim = 0.22f, .outline = OutlineWidth};
     figure->skin = AddPart(object, "Body", figure->body->mesh, material);
     figure->skin->skinnedBy = figure->animator;
     figure->face =
