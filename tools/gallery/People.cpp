@@ -1,9 +1,13 @@
 #include "Gallery.h"
+#include "characters/model/PrefabsController.h"
+#include "characters/model/RagdollScripts.h"
 #include "content/art/clips/Clips.h"
 #include "content/art/people/Crowd.h"
 #include "content/art/people/Figure.h"
 #include "content/art/people/Hats.h"
+#include "content/art/people/Models.h"
 #include "content/art/props/Props.h"
+#include "engine/physics/RigidBody.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +24,8 @@ Bitmap Photograph(Studio& studio, const Person& person, const ClipRef& clip, flo
     auto model = Posed(person, clip, seconds).BuildDormant();
     if (dress) dress(*model->Get<Figure>());
     model->Get<Figure>()->Tidy();
+    // Outlines are as wide on a small picture as on a whole screen, where they would hide the joints.
+    for (auto renderer : model->GetAllInChildren<MeshRenderer>()) renderer->material.outline *= 0.6f;
     return studio.Picture(*model, framing, size);
 }
 
@@ -39,8 +45,9 @@ const Sheet stages{
         PrefetchStages();
         std::vector<Cell> cells;
         for (int stage = 0; stage < StageCount; ++stage)
-            cells.push_back({std::to_string(stage + 1), Photograph(studio, Stage(stage), Clips::Named("Flex"), 0,
-                                                                   WholeBody(3.3f, 8), {380, 400})});
+            cells.push_back({std::to_string(stage + 1),
+                             Photograph(studio, Stage(stage), Clips::Named("Flex"), 0,
+                                        WholeBody(Stage(StageCount - 1).build.height * 1.2f, 8), {380, 400})});
         return studio.Contact(cells, 5);
     }};
 
@@ -145,6 +152,45 @@ Bitmap Strips(Studio& studio, std::span<const ClipRef> clips) {
     }
     return studio.Contact(cells, Frames * 2);
 }
+
+const Sheet joints{
+    "joints", [](Studio& studio) {
+        const std::pair<std::string, float> moments[]{
+            {"Barbell.Squat", 0}, {"Dumbbell.Curl", 0.5f}, {"Dumbbell.Press", 0}, {"Run", 0.38f}};
+        std::vector<Cell> cells;
+        for (const Person& person : {Stage(0), Stage(StageCount - 1)}) {
+            for (const auto& moment : moments) {
+                ClipRef clip = Clips::Named(moment.first);
+                Framing framing = WholeBody(person.build.height * 1.15f, clip->name == "Run" ? 80 : 20);
+                cells.push_back(
+                    {clip->name, Photograph(studio, person, clip, clip->duration * moment.second, framing, {480, 560},
+                                            [&](Figure& figure) { Equip(figure, clip->name); })});
+            }
+        }
+        return studio.Contact(cells, std::size(moments));
+    }};
+
+const Sheet ragdolls{
+    "ragdolls", [](Studio& studio) {
+        std::vector<Ref<PrefabsController>> models;
+        studio.Stage([&](ObjectRef root) {
+            Collider::AddBox(root->AddChild("Floor"), {60, 1, 60}, {0, -0.5f, 0});
+            for (int stage : {0, StageCount - 1})
+                models.push_back(Model(Stage(stage)).Instantiate({stage, 0, 0}, NoRotation, root));
+        });
+        std::vector<Cell> cells;
+        for (auto model : models) {
+            model->ragdollScripts->OnRagdoll();
+            auto belly = model->ragdollScripts->rigidbodies.front();
+            belly->AddImpulse({0, 70, -60});
+            for (float seconds : {0.15f, 0.2f, 0.2f, 0.3f, 2.0f}) {
+                studio.Wait(seconds);
+                float height = model->Get<Figure>()->body->build.height * 1.3f;
+                cells.push_back({"", studio.Picture(model->Owner(), {belly->Position(), height, 70, 15}, {360, 360})});
+            }
+        }
+        return studio.Contact(cells, 5);
+    }};
 
 const SheetSeries clipSheets{[] {
     constexpr std::size_t ClipsPerSheet = 5;

@@ -21,7 +21,7 @@ struct Budget {
     float error;  ///< In shoulder heights.
 };
 constexpr std::array<Budget, DetailCount> Budgets{
-    {{5800, 1000, 520, 14, 0}, {2300, 420, 200, 9, 0.0042f}, {960, 200, 64, 6, 0.012f}, {210, 64, 12, 4, 0.04f}}};
+    {{5800, 1000, 520, 14, 0}, {2300, 420, 200, 9, 0.0042f}, {1000, 200, 90, 6, 0.012f}, {210, 64, 12, 4, 0.04f}}};
 
 /// Sculpts everything between neck, wrists and ankles, in shoulder heights. `m` picks from scrawny to absurd.
 class Physique {
@@ -297,6 +297,17 @@ void AddHandsAndShoes(const Body& body, int level, MeshData& mesh) {
     }
 }
 
+/// For coarse levels, where the creases that a few vertices happen to lie in would blot whole limbs, and flat
+/// triangles have eaten into the flesh.
+MeshData Softened(MeshData mesh) {
+    mesh.RecomputeNormals();
+    for (Vertex& vertex : mesh.vertices) {
+        vertex.position += vertex.normal * mesh.error * 0.15f;
+        vertex.color = Lerp(vertex.color.ToColor(), White, 0.6f);
+    }
+    return mesh;
+}
+
 /// Shades the jaw and the upper lip.
 MeshData Unshaven(MeshData head) {
     constexpr Color Stubble{0.83f, 0.8f, 0.82f};
@@ -373,7 +384,7 @@ std::vector<MeshData> BodyLevels(const Body& body) {
         trunkSurface = trunk.Finish(trunkSurface, budget.trunk, body.ByMuscle(0.018f, 0.03f));
         headSurface = head.Finish(headSurface, budget.head, 0.14f);
 
-        MeshData mesh = trunkSurface;
+        MeshData mesh = levels.size() < Extra ? trunkSurface : Softened(trunkSurface);
         for (Vertex& vertex : mesh.vertices) {
             mesh.skin.push_back(WeighTrunk(body, trunk, vertex.position));
             vertex.position *= body.shoulderHeight;

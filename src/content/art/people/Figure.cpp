@@ -13,7 +13,7 @@ using namespace Engine;
 namespace People {
 namespace {
 
-constexpr float OutlineWidth = 2.4f;
+constexpr float OutlineWidth = 3.2f;
 /// Keeps skin from going grey in the blue of the shade.
 constexpr Color Warmth{0.05f, 0.025f, 0};
 constexpr float PlayerDetail = 2.5f;
@@ -146,7 +146,8 @@ Ref<Figure> Embody(ObjectRef object, const Person& person) {
     figure->animator->SetController(Clips::HubController());
     AddAnchors(*figure);
 
-    Material material{.texture = TextureOf(person.look), .emission = Warmth, .gloss = 0.22f, .rim = 0.22f, .outline = OutlineWidth};
+    Material material{
+        .texture = TextureOf(person.look), .emission = Warmth, .gloss = 0.22f, .rim = 0.22f, .outline = OutlineWidth};
     figure->skin = AddPart(object, "Body", figure->body->mesh, material);
     figure->skin->skinnedBy = figure->animator;
     figure->face =
