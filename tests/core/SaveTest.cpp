@@ -5,8 +5,6 @@
 #include "core/save/VarnelDataLevel.h"
 #include "support/WorldTest.h"
 
-#include <fmt/core.h>
-
 using namespace Engine;
 using Store = PlayerDataManager;
 using enum TypeEquipment;
@@ -108,6 +106,13 @@ TEST_F(SaveTest, TextsThatDoNotParseReadAsTheirDefaults) {
     }
     Store::SetGold(huge);
     EXPECT_EQ(wallet.GetGold(), 0);
+}
+
+TEST_F(SaveTest, AFreshSaveHasANameAScaleAndNoHistory) {
+    EXPECT_EQ(Store::GetDataNameYou(), "Player");
+    EXPECT_EQ(Store::GetDataSizeMuscle(), 1);
+    EXPECT_EQ(Store::GetDataComeback(), "null");
+    EXPECT_FALSE(Store::GetDataRank() || Store::GetDataOpponent() || Store::IsNoAds());
 }
 
 TEST_F(SaveTest, SomeSettersDoMoreThanStore) {

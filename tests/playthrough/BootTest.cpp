@@ -51,7 +51,10 @@ TEST_F(Boot, GoesOnWhateverServiceFails) {
 TEST_F(Boot, WaitsForConsentOnce) {
     WriteSettings(R"({"consent": {"required": true}})");
     Launch();
-    game->Wait(10);
+    game->Wait(5);
+    game->Pause();
+    game->Resume();
+    game->Wait(5);
     EXPECT_THAT(EventNames("ads"), IsEmpty());
     game->Tap("PopupGDPR/btnNoAgree");
     game->AwaitGone("LoadingStartManager");
@@ -172,6 +175,19 @@ TEST_F(GameFlow, OnlyTheFirstResultCounts) {
     EXPECT_NEAR(game->Await("UiGymWin"), 2, 0.05f);
     EXPECT_THAT(EventNames("analytics"), Contains("level_win_custom").Times(1));
     EXPECT_EQ(PlayerDataManager::GetDataLevel().DisplayLevel, 2);
+}
+
+TEST_F(GameFlow, ThrownCoinsReachTheCounterOrEndWithALoad) {
+    LaunchToHub();
+    GameManager& manager = *GameManager::Instance;
+    manager.CreateCoinMove();
+    manager.SetCoinMove();
+    EXPECT_GT(game->AwaitGone("imgCoinMove", 1), 0.1f);
+
+    manager.SetCoinMove();
+    game->Step();
+    manager.LoadSceneIsland();
+    game->AwaitGone("imgCoinMove", 0.05f);
 }
 
 TEST_F(GameFlow, OnlyFiveStarsLeadToTheReview) {

@@ -9,6 +9,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/utility/PrefabStorage.h"
 #include "engine/camera/VirtualCamera.h"
+#include "meta/hud/MuscleUpUi.h"
 #include "services/analytics/Analytics.h"
 
 using namespace Engine;
@@ -35,6 +36,11 @@ void AddSharedEffects(const Master& master) {
     master.game->imgCoinMove = TemplateOf<CoinMoveUI>("imgCoinMove", [](ObjectRef coin) {
         coin->Add<Image>(Theme::Sprites::Coin())->Frame().SetSize({90, 90});
         coin->Add<CoinMoveUI>();
+    });
+    master.game->imgMuscleUpUi = TemplateOf<MuscleUpUi>("imgMuscleUpUi", [](ObjectRef icon) {
+        Theme::Text(icon, "txtMuscleUp", "+💪", 64, At::Size(180, 90));
+        icon->Add<RectTransform>();
+        icon->Add<MuscleUpUi>();
     });
 }
 

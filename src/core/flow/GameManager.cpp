@@ -146,3 +146,5 @@ void GameManager::LogEventComplete(const std::string& eventName) const {
     int minutes = int((Clock::Now() - PlayerDataManager::GetInitDate()) / 60);
     Analytics::LogEventByName(fmt::format("Minutes_{}_{}", minutes, eventName));
 }
+
+void GameManager::SaveData() { ::SaveData::SaveTimePlaying({.Days = 1, .Hours = 1}); }

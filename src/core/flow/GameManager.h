@@ -157,6 +157,8 @@ public:
     /// At a break in play: shows and reports an interstitial if the countdown has run out, and restarts it.
     void ShowInterstitialIfDue(const std::string& placement);
     void LogEventComplete(const std::string& eventName) const;
+    /// Stores a play time of a day and an hour.
+    static void SaveData();
 
     // Scenery, switched by SetModeMap. The boxing, slap and sumo sets share a parent, the arena.
 

@@ -32,6 +32,7 @@ void MaxMediationController::Init() {
 }
 
 void MaxMediationController::OnSdkReady() {
+    isSdkReady = true;
     InitAOA();
     Log::Info("Ad mediation initialised");
     InitInterstitial();
@@ -144,7 +145,8 @@ void MaxMediationController::Show(AdKind kind, const std::string& placement) {
 }
 
 void MaxMediationController::ShowAdIfReady() {
-    if (PlayerDataManager::IsNoAds()) return;
+    // The app may come back while the consent form is still up.
+    if (!isSdkReady || PlayerDataManager::IsNoAds()) return;
     if (IsReady(AdKind::AppOpen))
         Sdk().Show(AdKind::AppOpen, UnitOf(AdKind::AppOpen), "");
     else

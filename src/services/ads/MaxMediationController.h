@@ -58,6 +58,7 @@ private:
     void Show(AdKind kind, const std::string& placement);
 
     std::map<AdKind, Retry> retries;
+    bool isSdkReady = false;
     bool isAdsShowing = false;
     bool isBackupInter = false;
     bool isBannerShowing = false;

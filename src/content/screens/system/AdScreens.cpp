@@ -32,8 +32,9 @@ Ref<PopupGDPR> AddConsentForm(ObjectRef root) {
         Theme::Hidden(Theme::Screen<PopupGDPR>(AddCanvas(root, "ConsentCanvas", CanvasOrder::Consent), "PopupGDPR"));
     ObjectRef panel = Theme::Popup(form, "YOUR PRIVACY", {1100, 700}, Theme::Blue);
     Theme::Icon(panel, "Icon", "🛡️", At::Top(0, 100, 160, 160));
-    Theme::Body(panel, "Question", "Ads keep Brawnex free. May they be chosen to suit you? You can play either way.",
-                44, At::Center(0, -20, 920, 180));
+    Theme::Body(panel, "Question",
+                "Ads keep Brawnex free. May we choose them to suit you? Whatever you say, you can play it all.", 44,
+                At::Center(0, -20, 920, 180));
 
     ObjectRef answers = Theme::Row(panel, "Answers", 40, At::Bottom(0, 56));
     Theme::Button(answers, "btnNoAgree", "NO, THANKS", Theme::Blue, At::Size(420, 130))
