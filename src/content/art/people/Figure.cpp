@@ -16,7 +16,7 @@ namespace {
 constexpr float OutlineWidth = 3.2f;
 /// Keeps skin from going grey in the blue of the shade.
 constexpr Color Warmth{0.05f, 0.025f, 0};
-constexpr float PlayerDetail = 2.5f;
+constexpr float PlayerDetail = 2;
 constexpr float ExtraDetail = 0.5f;
 // Measures of the man of 1.8 m for whom held and worn things are made.
 constexpr float StandardHand = 0.1f;
@@ -38,7 +38,7 @@ void AddAnchors(Figure& figure) {
         AddAnchor(figure.Bone(Bones::Head), "HeadAnchor", body.skull - body.RestPlace(Bones::Head), body.headRadius);
     figure.back = AddAnchor(figure.Bone(Bones::Chest), "BackAnchor",
                             {0, body.shoulderHeight * 0.13f, -body.chestDepth * 0.85f}, body.ByMuscle(0.9f, 2.0f));
-    figure.bar = AddAnchor(figure.Bone(Bones::Bar), "BarAnchor", Vec3(0), body.ByMuscle(0.85f, 1.7f));
+    figure.bar = AddAnchor(figure.Bone(Bones::Bar), "BarAnchor", Vec3(0), body.ByMuscle(0.85f, 1.85f));
     for (Side side : Sides) {
         figure.hands[side] = AddAnchor(figure.Bone(BoneOf(side, Bones::Hand)), "HandAnchor",
                                        HandPoint::Grip * Vec3(Sign(side), 1, 1) * body.handSize,
@@ -81,7 +81,7 @@ void Figure::AddGloves(Color color) {
 
 std::vector<Ref<RigidBody>> Figure::AddRagdoll() {
     std::vector<Ref<RigidBody>> parts;
-    auto add = [&](int bone, Vec3 reach, float radius, float mass, Ref<RigidBody> parent, float swing) {
+    auto add = [&](int bone, Vec3 reach, float radius, float mass, Ref<RigidBody> parent, float swing, Vec3 bend = Vec3(0)) {
         ObjectRef object = Bone(bone);
         Collider::AddCapsule(object, radius, reach * 0.25f, reach * 0.8f)->isTrigger = true;
         Ref<RigidBody> part = parts.emplace_back(object->Add<RigidBody>());
@@ -92,7 +92,11 @@ std::vector<Ref<RigidBody>> Figure::AddRagdoll() {
             auto joint = object->Add<Joint>();
             joint->axis = Normalized(reach);
             joint->swingLimit = swing;
-            joint->Connect(parent);
+            // Limits are round the pose of connection, so a joint that is connected bent cannot fold backward.
+Quat posed = object->LocalRotation();
+object->SetLocalEuler(bend);
+joint->Connect(parent);
+object->SetLocalRotation(posed);
         }
         return part;
     };
@@ -104,9 +108,9 @@ std::vector<Ref<RigidBody>> Figure::AddRagdoll() {
         auto bone = [&](Bones::Limb limb) { return BoneOf(side, limb); };
         Vec3 out = AxisX * Sign(side), halfLeg = body->bones[bone(Bones::Shin)].rest.position;
         auto arm = add(bone(Bones::Arm), out * body->upperArm, body->armRadius, 1, chest, 85);
-        add(bone(Bones::Forearm), out * (body->forearm + body->handSize), body->armRadius * 0.8f, 1, arm, 50);
-        auto thigh = add(bone(Bones::Thigh), halfLeg, body->legRadius, 2, hips, 50);
-        add(bone(Bones::Shin), halfLeg * 1.3f, body->legRadius * 0.8f, 1.5f, thigh, 35);
+        add(bone(Bones::Forearm), out * (body->forearm + body->handSize), body->armRadius * 0.8f, 1, arm, 50, AxisY * Sign(side) * -45.0f);
+        auto thigh = add(bone(Bones::Thigh), halfLeg, body->legRadius, 2, hips, 50, AxisX * -20.0f);
+        add(bone(Bones::Shin), halfLeg * 1.3f, body->legRadius * 0.8f, 1.5f, thigh, 42, AxisX * 42.0f);
     }
     return parts;
 }

@@ -112,7 +112,7 @@ Sculpt Style(Hair hair) {
 
 std::vector<MeshData> Levels(const Sculpt& clay) {
     constexpr std::array<std::pair<int, float>, DetailCount> Budgets{
-        {{1100, 0}, {480, 0.035f}, {200, 0.1f}, {64, 0.34f}}};
+        {{1100, 0}, {480, 0.035f}, {200, 0.1f}, {64, 0.28f}}};
 
     MeshData surface = clay.Surface(0.05f);
     std::vector<MeshData> levels;
@@ -122,7 +122,7 @@ std::vector<MeshData> Levels(const Sculpt& clay) {
         for (Vertex& vertex : mesh.vertices) {
             vertex.uv = Outfit::Uv(Outfit::Swatch::Hair);
             // Flat triangles cut into the skull; the coarser they are, the more room they need.
-            vertex.position *= 1 + error * 0.32f;
+            vertex.position *= 1 + error * 0.38f;
         }
     }
     return levels;
