@@ -81,7 +81,8 @@ void Figure::AddGloves(Color color) {
 
 std::vector<Ref<RigidBody>> Figure::AddRagdoll() {
     std::vector<Ref<RigidBody>> parts;
-    auto add = [&](int bone, Vec3 reach, float radius, float mass, Ref<RigidBody> parent, float swing, Vec3 bend = Vec3(0)) {
+    auto add = [&](int bone, Vec3 reach, float radius, float mass, Ref<RigidBody> parent, float swing,
+                   Vec3 bend = Vec3(0)) {
         ObjectRef object = Bone(bone);
         Collider::AddCapsule(object, radius, reach * 0.25f, reach * 0.8f)->isTrigger = true;
         Ref<RigidBody> part = parts.emplace_back(object->Add<RigidBody>());
@@ -93,10 +94,10 @@ std::vector<Ref<RigidBody>> Figure::AddRagdoll() {
             joint->axis = Normalized(reach);
             joint->swingLimit = swing;
             // Limits are round the pose of connection, so a joint that is connected bent cannot fold backward.
-Quat posed = object->LocalRotation();
-object->SetLocalEuler(bend);
-joint->Connect(parent);
-object->SetLocalRotation(posed);
+            Quat posed = object->LocalRotation();
+            object->SetLocalEuler(bend);
+            joint->Connect(parent);
+            object->SetLocalRotation(posed);
         }
         return part;
     };
@@ -108,7 +109,8 @@ object->SetLocalRotation(posed);
         auto bone = [&](Bones::Limb limb) { return BoneOf(side, limb); };
         Vec3 out = AxisX * Sign(side), halfLeg = body->bones[bone(Bones::Shin)].rest.position;
         auto arm = add(bone(Bones::Arm), out * body->upperArm, body->armRadius, 1, chest, 85);
-        add(bone(Bones::Forearm), out * (body->forearm + body->handSize), body->armRadius * 0.8f, 1, arm, 50, AxisY * Sign(side) * -45.0f);
+        add(bone(Bones::Forearm), out * (body->forearm + body->handSize), body->armRadius * 0.8f, 1, arm, 50,
+            AxisY * Sign(side) * -45.0f);
         auto thigh = add(bone(Bones::Thigh), halfLeg, body->legRadius, 2, hips, 50, AxisX * -20.0f);
         add(bone(Bones::Shin), halfLeg * 1.3f, body->legRadius * 0.8f, 1.5f, thigh, 42, AxisX * 42.0f);
     }
