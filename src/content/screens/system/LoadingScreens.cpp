@@ -3,6 +3,7 @@
 #include "content/scenes/Master.h"
 #include "content/screens/system/SystemScreens.h"
 #include "core/flow/LoadingStartManager.h"
+#include "engine/tween/Tween.h"
 
 using namespace Engine;
 
@@ -20,11 +21,14 @@ void AddGrowthPicture(ObjectRef screen) {
     constexpr Step Steps[] = {{0, -590, 400}, {9, -90, 500}, {People::StageCount - 1, 530, 640}};
     constexpr float Floor = -380;
 
+    // They step in one by one, so that the first frame waits for none of their bodies.
+    constexpr float Beat = 0.3f;
+    float delay = 0;
     for (auto [stage, x, size] : Steps) {
-        Theme::Image(screen, "Shadow", Theme::Sprites::Disc(),
-                     At::Center(x, Floor + size * 0.06f, size * 0.5f, size * 0.1f), Theme::Ink.WithAlpha(0.35f));
-        Theme::Icon(screen, "Hero", People::FullPortrait(People::Stage(stage)),
-                    At::Center(x, Floor + size / 2, size, size));
+        ObjectRef hero = Theme::Hidden(Theme::SpringIn(Theme::Group(screen, "Hero", At::Center(x, Floor + size / 2, size, size))));
+        Theme::Image(hero, "Shadow", Theme::Sprites::Disc(), At::Bottom(0, 0, size * 0.5f, size * 0.1f), Theme::Ink.WithAlpha(0.35f));
+        Theme::Icon(hero, "Portrait", People::FullPortrait(People::Stage(stage)), At::Size(size));
+        Tweens::Delay(hero, delay += Beat, [hero] { hero->SetActive(true); });
     }
     for (float x : {-360.0f, 190.0f})
         Theme::Image(screen, "Arrow", Theme::Sprites::Arrow(), At::Center(x, -220, 110, 110), Theme::Gold);
