@@ -2,6 +2,7 @@
 #include "core/flow/LevelManager.h"
 #include "core/flow/LoadingStartManager.h"
 #include "core/save/PlayerDataManager.h"
+#include "core/sound/SoundManager.h"
 #include "core/ui/SystemPopups.h"
 #include "support/Playthrough.h"
 
@@ -127,6 +128,8 @@ TEST_F(SettingsPopup, LeadsHomeFromAnyOtherPlaceWithTheInterstitialThatIsDue) {
     Scenes::Register("Nowhere", [](ObjectRef root) { root->Add<LobbyManager>(); });
     GameManager::Instance->LoadSceneBuilding("Nowhere");
     game->Wait(6);
+    Ref<SoundManager> sound = SoundManager::Instance();
+    sound->soundData.AudiosLobby = {{"hub music", 30}};
 
     game->Tap("btnSetting");
     game->Wait(0.5f);
@@ -136,6 +139,12 @@ TEST_F(SettingsPopup, LeadsHomeFromAnyOtherPlaceWithTheInterstitialThatIsDue) {
     EXPECT_EQ(game->GetState().scene, SceneIndex::MainHub);
     EXPECT_EQ(game->GetState().timeScale, 1);
     EXPECT_FALSE(GameManager::Instance->IsCapping);
+
+    // Home fades the music out just as the hub starts its own.
+    game->Wait(2);
+    EXPECT_TRUE(std::ranges::any_of(sound->Owner().GetAllInChildren<AudioSource>(), [](Ref<AudioSource> source) {
+        return source->clip.name == "hub music" && source->IsPlaying() && source->volume == 1;
+    }));
 }
 
 TEST_F(GameFlow, TheGraceGoesOnAcrossRunsAndThenIsOverForGood) {

@@ -25,8 +25,10 @@ void AddGrowthPicture(ObjectRef screen) {
     constexpr float Beat = 0.3f;
     float delay = 0;
     for (auto [stage, x, size] : Steps) {
-        ObjectRef hero = Theme::Hidden(Theme::SpringIn(Theme::Group(screen, "Hero", At::Center(x, Floor + size / 2, size, size))));
-        Theme::Image(hero, "Shadow", Theme::Sprites::Disc(), At::Bottom(0, 0, size * 0.5f, size * 0.1f), Theme::Ink.WithAlpha(0.35f));
+        ObjectRef hero =
+            Theme::Hidden(Theme::SpringIn(Theme::Group(screen, "Hero", At::Center(x, Floor + size / 2, size, size))));
+        Theme::Image(hero, "Shadow", Theme::Sprites::Disc(), At::Bottom(0, 0, size * 0.5f, size * 0.1f),
+                     Theme::Ink.WithAlpha(0.35f));
         Theme::Icon(hero, "Portrait", People::FullPortrait(People::Stage(stage)), At::Size(size));
         Tweens::Delay(hero, delay += Beat, [hero] { hero->SetActive(true); });
     }
