@@ -105,7 +105,7 @@ Bitmap OverTown(Studio& studio, void (*build)(ObjectRef)) {
         Content::BuildCountryside(root, "Countryside");
         Content::BuildTown(root);
         Theme::NameTag(root, "Name", "Unlock Lvl. 5", {4, 2, -2});
-        Theme::Speech(root, "Speech", "Do you even lift?", {-4, 2.2f, -2});
+        Theme::Speech(root, "Speech", "Do you even lift?", {-4.4f, 1.4f, 0});
         build(root->AddChild<Canvas>("Canvas"));
     });
     studio.Look(Content::HubCameraOffset, AxisY * Content::HubCameraAim);

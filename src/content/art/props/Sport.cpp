@@ -56,13 +56,13 @@ const Prop BarbellStation{
                 for (float z : {-0.5f, 0.3f}) s.Box(Red, {1.25f, 1.7f, z}, {0.18f, 3.4f, 0.18f}).Shade();
                 s.Box(Navy, {1.25f, 0.08f, -0.05f}, {0.3f, 0.16f, 1.4f}, 0.05f);
                 s.Box(Navy, {1.25f, 3.4f, -0.1f}, {0.26f, 0.2f, 1.1f}, 0.05f);
-                for (float y : {0.62f, 1.72f}) s.Box(Yellow, {1.25f, y, 0.45f}, {0.14f, 0.1f, 0.3f});
+                s.Box(Yellow, {1.25f, 0.62f, 0.45f}, {0.14f, 0.1f, 0.3f});
             });
             s.Rod(Steel, {-1.25f, 3.4f, 0.3f}, {1.25f, 3.4f, 0.3f}, 0.05f);
             s.Box(Navy, {0, 2.8f, -0.5f}, {2.4f, 0.8f, 0.08f});
             for (int i : {-1, 0, 1})
                 s.Decal(Yellow, {0.7f * i, 2.8f, -0.45f}, StarOutline(i ? 0.22f : 0.32f, i ? 0.1f : 0.15f));
-            RackedWeight(s, Blue, {0, 1.8f, 0.5f}, {1.75f, 0, 0}, 0.42f);
+            
             RackedWeight(s, Green, {0, 0.7f, 0.5f}, {1.8f, 0, 0}, 0.5f);
         });
     }};
