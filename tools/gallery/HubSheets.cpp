@@ -28,23 +28,22 @@ Bitmap Tour(Studio& studio, const HubPlaces& places, std::vector<Vec3> standpoin
     return studio.Contact(cells, 2);
 }
 
-const Sheet town{
-    "town", [](Studio& studio) {
-        TownPlaces places;
-        studio.Stage([&](ObjectRef root) {
-            BuildCountryside(root, "Countryside");
-            places = BuildTown(root);
-        });
-        return Tour(studio, places, {{18, 0, -2}, {-19, 0, -2}, {34, 0, 5}, {-31, 0, 3}, {-8, 0, 10}, {12, 0, -12}});
-    }};
+const Sheet town("town", [](Studio& studio) {
+    TownPlaces places;
+    studio.Stage([&](ObjectRef root) {
+        BuildCountryside(root, "Countryside");
+        places = BuildTown(root);
+    });
+    return Tour(studio, places, {{18, 0, -2}, {-19, 0, -2}, {34, 0, 5}, {-31, 0, 3}, {-8, 0, 10}, {12, 0, -12}});
+});
 
-const Sheet island{"island", [](Studio& studio) {
-                       IslandPlaces places;
-                       studio.Stage([&](ObjectRef root) {
-                           BuildSeascape(root, "Seascape");
-                           places = BuildIsland(root);
-                       });
-                       return Tour(studio, places, {{18, 0, -1}, {-22, 0, 0}, {3, 0, 10}, {-12, 0, 6}});
-                   }};
+const Sheet island("island", [](Studio& studio) {
+    IslandPlaces places;
+    studio.Stage([&](ObjectRef root) {
+        BuildSeascape(root, "Seascape");
+        places = BuildIsland(root);
+    });
+    return Tour(studio, places, {{18, 0, -1}, {-22, 0, 0}, {3, 0, 10}, {-12, 0, 6}});
+});
 
 }  // namespace

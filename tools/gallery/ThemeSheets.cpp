@@ -123,10 +123,10 @@ const Sheet interface {
     }
 };
 
-const Sheet widgets{"widgets", [](Studio& studio) {
-                        studio.StageScreen(Widgets);
-                        studio.Wait(0.5f);
-                        return studio.Capture();
-                    }};
+const Sheet widgets("widgets", [](Studio& studio) {
+    studio.StageScreen(Widgets);
+    studio.Wait(0.5f);
+    return studio.Capture();
+});
 
 }  // namespace

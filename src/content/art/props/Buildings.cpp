@@ -50,9 +50,9 @@ void Lettering(ObjectRef parent, const std::string& text, Vec3 position, Vec2 me
         ->minFontSize = 20;
 }
 
-const Prop Cottage{"Street/House", {}, [](Shapes& s) { Building{}.Build(s); }};
-const Prop CornerShop{
-    "Street/Shop", {}, [](Shapes& s) { Building{Yellow, Teal, Building::Roof::Flat, 2, 7, ""}.Build(s); }};
+const Prop Cottage("Street/House", {}, [](Shapes& s) { Building{}.Build(s); });
+const Prop CornerShop("Street/Shop", {},
+                      [](Shapes& s) { Building{Yellow, Teal, Building::Roof::Flat, 2, 7, ""}.Build(s); });
 
 }  // namespace
 

@@ -47,72 +47,68 @@ void Bloom(Shapes& s, Color color, Vec3 at, float radius) {
 
 }  // namespace
 
-const Prop Tree{"Nature/Tree", {.solid = {0.7f, 3, 0}}, [](Shapes& s) { Broadleaf(s, Leaf, Shoot); }};
-const Prop BlossomTree{
-    "Nature/BlossomTree", {.solid = {0.7f, 3, 0}}, [](Shapes& s) { Broadleaf(s, Rgb(0xf06aa8), Rgb(0xffd3e6)); }};
+const Prop Tree("Nature/Tree", {.solid = {0.7f, 3, 0}}, [](Shapes& s) { Broadleaf(s, Leaf, Shoot); });
+const Prop BlossomTree("Nature/BlossomTree", {.solid = {0.7f, 3, 0}},
+                       [](Shapes& s) { Broadleaf(s, Rgb(0xf06aa8), Rgb(0xffd3e6)); });
 
-const Prop Poplar{"Nature/Poplar", {.solid = {0.7f, 3, 0}}, [](Shapes& s) {
-                      Trunk(s, 1.6f);
-                      s.sides = 8;
-                      s.Lathe(Rgb(0x1f8f58), {0, 1.2f, 0},
-                              {{0, 0}, {0.9f, 0.35f}, {1.3f, 1.3f}, {1.15f, 2.7f}, {0.55f, 4.3f}, {0, 4.9f}})
-                          .FadeTo(Rgb(0x6fd35a));
-                  }};
+const Prop Poplar("Nature/Poplar", {.solid = {0.7f, 3, 0}}, [](Shapes& s) {
+    Trunk(s, 1.6f);
+    s.sides = 8;
+    s.Lathe(Rgb(0x1f8f58), {0, 1.2f, 0}, {{0, 0}, {0.9f, 0.35f}, {1.3f, 1.3f}, {1.15f, 2.7f}, {0.55f, 4.3f}, {0, 4.9f}})
+        .FadeTo(Rgb(0x6fd35a));
+});
 
-const Prop Palm{"Nature/Palm", {.solid = {0.7f, 3, 0}}, [](Shapes& s) {
-                    const Vec3 top{1.1f, 5.6f, 0};
-                    s.sides = 6;
-                    s.Tube(Wood, Smooth({{0, 0, 0}, {-0.1f, 3, 0}, top}, 2), 0.32f, 0.18f).Shade(0.7f);
-                    s.Around(3, [&](int) { s.Ball(Bark, {0, -0.25f, 0.28f}, 0.22f); }).Move(top);
-                    s.Around(7, [&](int i) { Frond(s, i % 2 ? 2.9f : 2.4f, i % 2 ? 0.5f : 0.85f); }).Move(top);
-                }};
+const Prop Palm("Nature/Palm", {.solid = {0.7f, 3, 0}}, [](Shapes& s) {
+    const Vec3 top{1.1f, 5.6f, 0};
+    s.sides = 6;
+    s.Tube(Wood, Smooth({{0, 0, 0}, {-0.1f, 3, 0}, top}, 2), 0.32f, 0.18f).Shade(0.7f);
+    s.Around(3, [&](int) { s.Ball(Bark, {0, -0.25f, 0.28f}, 0.22f); }).Move(top);
+    s.Around(7, [&](int i) { Frond(s, i % 2 ? 2.9f : 2.4f, i % 2 ? 0.5f : 0.85f); }).Move(top);
+});
 
-const Prop Bush{"Nature/Bush", {}, [](Shapes& s) {
-                    Crown(s, Leaf, Shoot, {{0, 0.5f, 0, 0.8f}, {0.7f, 0.3f, 0.15f, 0.55f}, {-0.68f, 0.3f, 0.2f, 0.5f}});
-                }};
+const Prop Bush("Nature/Bush", {}, [](Shapes& s) {
+    Crown(s, Leaf, Shoot, {{0, 0.5f, 0, 0.8f}, {0.7f, 0.3f, 0.15f, 0.55f}, {-0.68f, 0.3f, 0.2f, 0.5f}});
+});
 
-const Prop FlowerBush{"Nature/FlowerBush", {}, [](Shapes& s) {
-                          s.Add(Bush.Shape());
-                          for (Vec3 at : {Vec3(0.1f, 1.12f, 0.35f),
-                                          {-0.35f, 0.85f, 0.65f},
-                                          {0.75f, 0.76f, 0.4f},
-                                          {0.3f, 0.7f, 0.78f},
-                                          {-0.78f, 0.7f, 0.42f}})
-                              Bloom(s, at.x > 0.2f ? Snow : Pink, at, 0.17f);
-                      }};
+const Prop FlowerBush("Nature/FlowerBush", {}, [](Shapes& s) {
+    s.Add(Bush.Shape());
+    for (Vec3 at : {Vec3(0.1f, 1.12f, 0.35f),
+                    {-0.35f, 0.85f, 0.65f},
+                    {0.75f, 0.76f, 0.4f},
+                    {0.3f, 0.7f, 0.78f},
+                    {-0.78f, 0.7f, 0.42f}})
+        Bloom(s, at.x > 0.2f ? Snow : Pink, at, 0.17f);
+});
 
-const Prop Fern{"Nature/Fern", {}, [](Shapes& s) { s.Around(5, [&](int i) { Frond(s, 1.2f, i % 2 ? 1.2f : 1.5f); }); }};
+const Prop Fern("Nature/Fern", {}, [](Shapes& s) { s.Around(5, [&](int i) { Frond(s, 1.2f, i % 2 ? 1.2f : 1.5f); }); });
 
-const Prop Flowers{
-    "Nature/Flowers", {}, [](Shapes& s) {
-        s.sides = 3;
-        for (auto [color, at] :
-             {std::pair{Red, Vec3(0, 0.42f, 0)}, {Yellow, {0.36f, 0.3f, 0.15f}}, {Snow, {-0.28f, 0.28f, 0.28f}}}) {
-            s.Rod(Leaf, Flat(at) * 0.6f, at, 0.025f);
-            Bloom(s, color, at, 0.18f);
-        }
-    }};
+const Prop Flowers("Nature/Flowers", {}, [](Shapes& s) {
+    s.sides = 3;
+    for (auto [color, at] :
+         {std::pair{Red, Vec3(0, 0.42f, 0)}, {Yellow, {0.36f, 0.3f, 0.15f}}, {Snow, {-0.28f, 0.28f, 0.28f}}}) {
+        s.Rod(Leaf, Flat(at) * 0.6f, at, 0.025f);
+        Bloom(s, color, at, 0.18f);
+    }
+});
 
-const Prop Rock{
-    "Nature/Rock", {.solid = {2, 1.2f, 0}}, [](Shapes& s) {
-        s.sides = 6;
-        s.Ellipsoid(Rgb(0x8d90ab), {0, 0.35f, 0}, {1.1f, 0.9f, 0.9f}).Turn({12, 20, 10}).FadeTo(Stone);
-        s.Ellipsoid(Rgb(0x8d90ab), {0.95f, 0.12f, 0.55f}, {0.5f, 0.42f, 0.45f}).Turn({0, 40, -15}).FadeTo(Stone);
-    }};
+const Prop Rock("Nature/Rock", {.solid = {2, 1.2f, 0}}, [](Shapes& s) {
+    s.sides = 6;
+    s.Ellipsoid(Rgb(0x8d90ab), {0, 0.35f, 0}, {1.1f, 0.9f, 0.9f}).Turn({12, 20, 10}).FadeTo(Stone);
+    s.Ellipsoid(Rgb(0x8d90ab), {0.95f, 0.12f, 0.55f}, {0.5f, 0.42f, 0.45f}).Turn({0, 40, -15}).FadeTo(Stone);
+});
 
-const Prop Hill{"Nature/Hill", {.castsShadow = false}, [](Shapes& s) {
-                    s.sides = 14;
-                    s.Lathe(Rgb(0x4fb457), {}, {{30, 0}, {23, 5}, {16, 11}, {8, 15}, {0, 16}}).FadeTo(Rgb(0x9fdd66));
-                }};
+const Prop Hill("Nature/Hill", {.castsShadow = false}, [](Shapes& s) {
+    s.sides = 14;
+    s.Lathe(Rgb(0x4fb457), {}, {{30, 0}, {23, 5}, {16, 11}, {8, 15}, {0, 16}}).FadeTo(Rgb(0x9fdd66));
+});
 
-const Prop Cloud{
-    "Nature/Cloud", {.castsShadow = false}, [](Shapes& s) {
-        s.sides = 10;
-        s.Group({}, [&] {
-             for (Vec3 puff : {Vec3(0, 0, 5), {5.5f, 1, 3.6f}, {-5.2f, 0.5f, 3.2f}, {9, 0, 2}, {-8.4f, 0, 1.8f}})
-                 s.Dome(Rgb(0xd8ebff), {puff.x, 0, puff.y}, Vec3(puff.z));
-             s.Dome(Rgb(0xd8ebff), {0.3f, 0.02f, 0}, {10.6f, 1, 4.6f}).Turn({180, 0, 0});
-         }).FadeTo(White.Shaded(1.1f));
-    }};
+const Prop Cloud("Nature/Cloud", {.castsShadow = false}, [](Shapes& s) {
+    s.sides = 10;
+    s.Group({}, [&] {
+         for (Vec3 puff : {Vec3(0, 0, 5), {5.5f, 1, 3.6f}, {-5.2f, 0.5f, 3.2f}, {9, 0, 2}, {-8.4f, 0, 1.8f}})
+             s.Dome(Rgb(0xd8ebff), {puff.x, 0, puff.y}, Vec3(puff.z));
+         s.Dome(Rgb(0xd8ebff), {0.3f, 0.02f, 0}, {10.6f, 1, 4.6f}).Turn({180, 0, 0});
+     }).FadeTo(White.Shaded(1.1f));
+});
 
 }  // namespace Props

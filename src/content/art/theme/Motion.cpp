@@ -36,7 +36,7 @@ ObjectRef Animate(ObjectRef object, Motion::Pose pose, float seconds = Infinity)
 
 ObjectRef SpringIn(ObjectRef object, float delay) {
     constexpr float Seconds = 0.32f;
-    // A popup starts large enough that its buttons do not slip from under a quick finger.
+    // What is to come later must be out of sight until then.
     float from = delay > 0 ? 0.01f : 0.84f;
     auto pose = [=](Object& o, float age) {
         float t = Clamp01((age - delay) / Seconds);

@@ -278,7 +278,7 @@ Ref<Label> NameTag(ObjectRef parent, Name name, Name text, Vec3 position, Color 
 CounterParts Speech(ObjectRef parent, Name name, Name text, Vec3 position) {
     ObjectRef root = WorldCanvas(parent, name, position, {380, 140});
     root->SetLocalScale(0.68f / WorldUnitsPerMetre);
-ObjectRef balloon = SpringIn(Group(root, "Balloon"));
+    ObjectRef balloon = SpringIn(Group(root, "Balloon"));
     Image(balloon, "Tail", Sprites::Card(White), At::Bottom(0, -22, 64, 64))->Owner().SetLocalEuler({0, 0, 45});
     Image(balloon, "Card", Sprites::Card(White), At::Fill());
     return {Body(balloon, "Words", text, 36, At::Fill(22, 26, 22, 10)), root};

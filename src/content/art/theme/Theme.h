@@ -187,6 +187,7 @@ CounterParts Speech(ObjectRef parent, Name name, Name text, Engine::Vec3 positio
 // Motion, in real time, for objects of the screen or the world. Each returns the object, and owns the scale,
 // rotation or position that it moves: put the object in a Group if the rules tween the same.
 
+/// Each time that it is switched on; with a delay, it grows from nothing.
 ObjectRef SpringIn(ObjectRef object, float delay = 0);
 ObjectRef Pulse(ObjectRef object, float amount = 0.06f);
 ObjectRef Bob(ObjectRef object, float height);

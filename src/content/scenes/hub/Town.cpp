@@ -196,7 +196,7 @@ void AddGreenery(ObjectRef scenery) {
     for (float from : {-42.0f, 6.0f}) PutRun(scenery, Hedge, from, from + 36, SquareFront);
     for (float x = 1.5f; x < 46; x += 4.2f) PutPairs(scenery, Flowers, {{x, SquareFront + 1.6f + Repeat(x, 1.3f), x}});
     PutPairs(scenery, FlowerBush, {{43.4f, 13.2f}, {46.6f, 13.4f, -20, 1.2f}});
-PutPairs(scenery, BlossomTree, {{10.6f, -16, 20, 1.15f}, {37.6f, -12.6f, 60, 1.2f}});
+    PutPairs(scenery, BlossomTree, {{10.6f, -16, 20, 1.15f}, {37.6f, -12.6f, 60, 1.2f}});
     PutPairs(scenery, Tree,
              {{13, -26, 0, 1.6f},
               {28.4f, -16.6f, 100, 1.2f},
