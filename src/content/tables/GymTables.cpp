@@ -78,7 +78,7 @@ std::shared_ptr<DataItem> LoadWeights() {
     const Table weights = Table::Load("tables/weights.json");
     auto items = std::make_shared<DataItem>();
     items->dataPunchingBags = ReadWeights(weights["dumbbells"], Props::Dumbbell, 25);
-    items->dataItemWeights = ReadWeights(weights["barbells"], Props::Barbell, 35);
+    items->dataItemWeights = ReadWeights(weights["barbells"], Props::Barbell, 55);
     items->dataTreadmills = ReadWeights(weights["shoes"], Props::Shoe, 65);
     return items;
 }

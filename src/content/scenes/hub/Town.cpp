@@ -132,7 +132,7 @@ void AddBuildings(ObjectRef scenery) {
         {{41, 0.8f, -74},
          {Rgb(0xffc6dd), Green, Roof::Gable, 1, 7, "FLOWERS"},
          {Cream, Red, Roof::Gable, 2, 7, "CAFE"}},
-        {{42, 8.6f, -90}, {Cream, Blue, Roof::Gable, 2}, {Rgb(0xb9e88f), Orange, Roof::Ridge, 2}},
+        {{44.6f, 7.8f, -70}, {Cream, Blue, Roof::Gable, 1, 6}, {Rgb(0xb9e88f), Orange, Roof::Gable, 1, 6}},
     };
     for (const auto& [at, left, right] : lots) {
         left.Place(scenery, {at.x, 0, at.z}, at.yaw);
@@ -195,7 +195,7 @@ void AddGreenery(ObjectRef scenery) {
     PutRun(scenery, Fence, -6, 6, SquareFront);
     for (float from : {-42.0f, 6.0f}) PutRun(scenery, Hedge, from, from + 36, SquareFront);
     for (float x = 1.5f; x < 46; x += 4.2f) PutPairs(scenery, Flowers, {{x, SquareFront + 1.6f + Repeat(x, 1.3f), x}});
-    PutPairs(scenery, FlowerBush, {{43.4f, 13.2f}, {46.6f, 13.4f, -20, 1.2f}});
+    PutPairs(scenery, FlowerBush, {{41, 9.4f}, {41.2f, 6.4f, -30}, {43.4f, 13.2f}, {46.6f, 13.4f, -20, 1.2f}});
     PutPairs(scenery, BlossomTree, {{10.6f, -16, 20, 1.15f}, {37.6f, -12.6f, 60, 1.2f}});
     PutPairs(scenery, Tree,
              {{13, -26, 0, 1.6f},
