@@ -62,7 +62,7 @@ List Everyday() {
         Greeting(),
         Loop("Walk", 0.95f, Pose().Lean(2)).Also(Striding(Walk)),
         run,
-        run.Lasting("Treadmill", 1).EventAt(0.5f, "GymHandClick"),
+        run.Lasting("Treadmill", 1.2f).EventAt(0.5f, "GymHandClick"),
     };
 }
 

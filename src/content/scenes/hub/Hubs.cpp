@@ -50,9 +50,11 @@ public:
     Vec3 giantEye{0};
 
 private:
+    static constexpr float Headroom = 1.08f;  ///< For the heaviest weights.
+
     void OnEnable() override { SetPosition(Eye()); }
     void LateUpdate() override { SetPosition(Lerp(Position(), Eye(), Time::Delta())); }
-    Vec3 Eye() const { return feet + (giantEye - feet) * Nearness(*player, 0.85f); }
+    Vec3 Eye() const { return feet + (giantEye - feet) * Nearness(*player, 0.9f) * Headroom; }
 };
 
 /// Keeps the player's name just over his head, and out of the way while he trains.
@@ -84,6 +86,7 @@ ObjectRef AddMarker(Level& level, std::string name, const Stand& stand) {
 Ref<LookAtCamera> AddNameTag(ObjectRef human, float height, bool isPlayer) {
     auto label = Theme::NameTag(human, "txtPlayer", "", AxisY * (height + 0.4f), isPlayer ? Theme::Gold : White);
     label->richText = false;
+    label->fontSize = isPlayer ? 34 : Theme::MinTextSize;
     auto tag = label->Owner().Parent()->Add<LookAtCamera>();
     tag->txtPlayer = label;
     tag->isPlayer = isPlayer;

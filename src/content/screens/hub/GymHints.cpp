@@ -50,7 +50,7 @@ void AddGymHints(const Master& master) {
     lobby.btnSelectMap->image->Owner().Find("Label")->SetAsLastSibling();
 
     const auto banner = At::AboveBanner(0, 30);
-    hints->objTutMove = PointAt(master.ui->stick->base, "objTutMove", {10, 20}, "DRAG TO MOVE", At::Left(290, 40));
+    hints->objTutMove = PointAt(master.ui->stick->base, "objTutMove", {10, 20}, "DRAG TO MOVE", At::Left(290, -20));
     hints->objTutMoveToGym = Hidden(Caption(&lobby, "objTutMoveToGym", "FOLLOW THE ARROWS TO THE GYM", banner));
     hints->objTutTapToGrow = PointAt(lobby.btnGym, "objTutTapToGrow", {-110, 30}, "TAP FAST!", At::Top(0, -100));
     hints->objTutUpgrade = PointAt(hints->objUpgrade, "objTutUpgrade", {120, -60}, "UPGRADE!", At::Top(0, -100));
