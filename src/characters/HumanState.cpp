@@ -84,6 +84,7 @@ void HumanState::SetOpponent() {
         return;
     }
     humanOpponent = brawnex->aiStates.at(0);
+    humanOpponent->humanOpponent = this;
     // The kick champion's rival is chosen by no screen, and brings his own body.
     if (brawnex->TypeMode == TypeMode::Kick_Champion) return;
 

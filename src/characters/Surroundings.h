@@ -22,6 +22,10 @@ inline void PlayButtonSound() { SoundManager::Instance()->PlaySoundButton(); }
 inline bool IsStepDone(int step) { return PlayerDataManager::IsTutorialGame(step); }
 inline void StoreStep(int step) { PlayerDataManager::SetTutorialGame(step, 1); }
 
+inline void SwitchAll(bool isOn, const std::vector<Engine::ObjectRef>& objects) {
+    for (Engine::ObjectRef object : objects) object->SetActive(isOn);
+}
+
 /// True this many times in a hundred.
 inline bool RollPercent(float percent) { return Engine::Random::Range(0.0f, 100.0f) < percent; }
 /// Runs a timer down by the frame's time; true once it is below 0.

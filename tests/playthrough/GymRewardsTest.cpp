@@ -96,6 +96,18 @@ TEST_F(GymRewardsTest, TheGiftAndTheVideoButtonsPayForGood) {
     EXPECT_EQ(Coins(), gift + 1000 + 3 * (Hero()._exp - 250));
 }
 
+TEST_F(GymRewardsTest, AKeySlidesItsRowIntoViewAndAway) {
+    WriteSave({{"KEY", std::int64_t(4)}});
+    LaunchToHub();
+    auto isInView = [&] { return game->PointOf("objKey").y > 0; };
+    EXPECT_FALSE(isInView());
+    GameManager::Instance->Profile.AddKey(1);
+    game->Wait(1.5f);
+    EXPECT_TRUE(isInView());
+    game->Wait(1.6f);
+    EXPECT_FALSE(isInView());
+}
+
 TEST_F(GymRewardsTest, TheGiftGivesUpWhenThereIsNoAd) {
     WriteSettings(R"({"ads": {"rewardedFill": false, "interstitialFill": false}})");
     WriteVeteran(1);

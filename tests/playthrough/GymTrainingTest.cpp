@@ -1,7 +1,11 @@
+#include "characters/AiState.h"
+#include "characters/BrawnexManager.h"
 #include "characters/model/PrefabsController.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/HubTest.h"
+
+#include <set>
 
 using namespace Engine;
 
@@ -135,7 +139,13 @@ TEST_F(GymTrainingTest, AnIdlePlayerIsShownTheGymWhileTheExtrasSparAmongThemselv
     };
     const Vec3 walkerWas = game->Find("Walker")->Position();
     EXPECT_FALSE(isGuided());
-    game->Wait(45);
+    std::set<std::string> moves;
+    for (int i = 0; i < 1000; ++i) {
+        game->Wait(0.1f);
+        for (auto fighter : {Hero().brawnex->aiBoxing, Hero().brawnex->aiBoxing1, Hero().brawnex->aiSlap})
+            moves.insert(fighter->animator->State().name);
+    }
+    EXPECT_THAT(moves, testing::IsSupersetOf({"Combo", "Hit", "Down", "StandUp", "MegaSlap", "MegaHit"}));
     EXPECT_TRUE(isGuided());
     EXPECT_NE(game->Find("Walker")->Position(), walkerWas);
     EXPECT_FALSE(game->IsShown("UiBooster") || game->IsShown("btnGym"));

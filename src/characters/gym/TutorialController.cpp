@@ -16,8 +16,9 @@ constexpr float DragRightX = 264;
 constexpr float DragY = -333;
 constexpr float DragSeconds = 1.5f;
 
-void SwitchAll(bool isOn, std::initializer_list<ObjectRef> objects) {
-    for (ObjectRef object : objects) object->SetActive(isOn);
+bool IsAtMachine() {
+    auto player = CharacterState::Current();
+    return player && player->fsmGameAction.ID_STATE() == GameActionId::Gym;
 }
 
 }  // namespace
@@ -70,23 +71,13 @@ void TutorialController::CheckTut() {
     } else {
         SwitchAll(true, {objLeft, objRight, objUpgrade, objAutoClick, objBtnAds});
         objTutTapToGrow->SetActive(false);
-        const bool isTraining = CharacterState::Current()->fsmGameAction.ID_STATE() == GameActionId::Gym;
-        if (!isTraining && !isTutBattle) lobby.ShowHubPanels(true);
+        if (!IsAtMachine() && !isTutBattle) lobby.ShowHubPanels(true);
         return;
     }
     lobby.ShowHubPanels(false);
 }
 
-namespace {
-
-/// A delayed hint is dropped if the player has left the machine meanwhile.
-bool IsAtMachine() {
-    auto player = CharacterState::Current();
-    return player && player->fsmGameAction.ID_STATE() == GameActionId::Gym;
-}
-
-}  // namespace
-
+// A delayed hint is dropped if the player has left the machine meanwhile.
 void TutorialController::OnTutUpgrade() {
     StopTutUpgrade();
     IE_Upgrade = After(UpgradeHintDelay, [this] {

@@ -63,13 +63,21 @@ void UiItemUpgrade::OnEnable() {
 
 // The machine's level
 
+const std::vector<LevelUpgrade>& UiItemUpgrade::GetLevelUpgrades() const {
+    return Manager().DataUpgrade->GetLevelUpgrades(machine);
+}
+
+int UiItemUpgrade::GetLevelUpgrade() const { return characterState->LevelOf(machine); }
+
+bool UiItemUpgrade::CheckCoin(std::int64_t coin) { return CharacterState::COIN() >= coin; }
+
 bool UiItemUpgrade::IsLastLevel() const {
-    return characterState->LevelOf(machine) + 1 >= std::ssize(Manager().DataUpgrade->GetLevelUpgrades(machine));
+    return GetLevelUpgrade() + 1 >= std::ssize(GetLevelUpgrades());
 }
 
 void UiItemUpgrade::ShowUpgrade() {
-    const int level = characterState->LevelOf(machine);
-    if (!IsLastLevel()) coinUpgrade = Manager().DataUpgrade->GetLevelUpgrades(machine).at(level).gold;
+    const int level = GetLevelUpgrade();
+    if (!IsLastLevel()) coinUpgrade = GetLevelUpgrades().at(level).gold;
     txtMoneyUpgrade->text = Calculation::FormatValue(coinUpgrade);
     txtLevelUpgrade->text = fmt::format("LEVEL {}", level + 1);
     ResetButtonUpgrade();
@@ -78,14 +86,14 @@ void UiItemUpgrade::ShowUpgrade() {
 void UiItemUpgrade::ResetButtonUpgrade() {
     if (!characterState) return;
     const bool isLast = IsLastLevel();
-    const bool canPay = CharacterState::COIN() >= coinUpgrade;
+    const bool canPay = CheckCoin(coinUpgrade);
     objMaxLevel->SetActive(isLast);
     btnUpgrade->SetActive(!isLast && canPay);
     btnUpgradeVideo->SetActive(!isLast && !canPay);
 }
 
 void UiItemUpgrade::OnClickUpgrade() {
-    if (CharacterState::COIN() < coinUpgrade) return Log::Info(TooPoor);
+    if (!CheckCoin(coinUpgrade)) return Log::Info(TooPoor);
     Upgrade(false);
 }
 
@@ -94,7 +102,7 @@ void UiItemUpgrade::OnClickUpgradeVideo() {
 }
 
 void UiItemUpgrade::OnClickUpgradeBg() {
-    CharacterState::COIN() < coinUpgrade ? OnClickUpgradeVideo() : OnClickUpgrade();
+    CheckCoin(coinUpgrade) ? OnClickUpgrade() : OnClickUpgradeVideo();
 }
 
 void UiItemUpgrade::Upgrade(bool isVideo) {
@@ -117,9 +125,13 @@ void UiItemUpgrade::Upgrade(bool isVideo) {
 
 // Its weight
 
+bool UiItemUpgrade::CheckGem(int gem) { return CharacterState::GEM() >= gem; }
+
+void UiItemUpgrade::ApplyChange() { characterState->ApplyChangeGymHand(); }
+
 bool UiItemUpgrade::IsLastItem() const {
     const auto limit = std::min(std::ssize(characterState->GetDataItems()),
-                                std::ssize(Manager().DataUpgrade->GetLevelUpgrades(machine)));
+                                std::ssize(GetLevelUpgrades()));
     return characterState->ItemIndexOf(machine) >= limit - 1;
 }
 
@@ -136,10 +148,10 @@ void UiItemUpgrade::ShowItem() {
     ResetButtonBuy();
 }
 
-void UiItemUpgrade::ResetButtonBuy() { btnBuyItem->image->sprite = iconBuys[CharacterState::GEM() >= gemsBuyItem]; }
+void UiItemUpgrade::ResetButtonBuy() { btnBuyItem->image->sprite = iconBuys[CheckGem(gemsBuyItem)]; }
 
 void UiItemUpgrade::OnClickBuyItem() {
-    if (CharacterState::GEM() < gemsBuyItem) return Log::Info(TooPoor);
+    if (!CheckGem(gemsBuyItem)) return Log::Info(TooPoor);
     BuyItem(false);
 }
 
@@ -155,7 +167,7 @@ void UiItemUpgrade::BuyItem(bool isVideo) {
     const int index = ++characterState->ItemIndexOf(machine);
     characterState->SaveDataInfo();
     characterState->InitItemGym(index, false);
-    characterState->ApplyChangeGymHand();
+    ApplyChange();
     Analytics::LogItemUpgrade(EventsOf(machine).buy, index);
     ShowItem();
     Manager().PlayFxFireworks();

@@ -12,6 +12,7 @@ class Label;
 
 class CharacterState;
 class UiMuscleUp;
+struct LevelUpgrade;
 
 /// What can be bought at a gym machine: its next level for coins and its next weight for gems, or either for a video.
 class UiItemUpgrade final : public UICanvas {
@@ -43,6 +44,9 @@ private:
     void Start() override;
     void OnEnable() override;
 
+    const std::vector<LevelUpgrade>& GetLevelUpgrades() const;
+    int GetLevelUpgrade() const;
+    static bool CheckCoin(std::int64_t coin);
     bool IsLastLevel() const;
     void ShowUpgrade();
     void OnClickUpgrade();
@@ -50,6 +54,8 @@ private:
     void OnClickUpgradeBg();
     void Upgrade(bool isVideo);
 
+    static bool CheckGem(int gem);
+    void ApplyChange();
     bool IsLastItem() const;
     void ShowItem();
     void OnClickBuyItem();

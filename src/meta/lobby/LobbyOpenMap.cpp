@@ -27,10 +27,6 @@ constexpr float UpgradeHintDelay = 5;
 BalloonRacingController& OpenMap() { return *LevelManager::instance->balloonRacing; }
 bool IsDone(LiftingStep step) { return PlayerDataManager::IsIdTutLifting(step); }
 
-void SwitchAll(bool isOn, const std::vector<ObjectRef>& objects) {
-    for (ObjectRef object : objects) object->SetActive(isOn);
-}
-
 ObjectRef RowOf(ObjectRef button) { return button->Parent(); }
 
 }  // namespace

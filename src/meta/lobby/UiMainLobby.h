@@ -45,6 +45,9 @@ public:
     void OnClickStart();
     void ShowAniHide() { Show(false); }
     void SetLayoutKey();
+    /// The lobby dresses nobody.
+    static int GetIdSkin() { return -1; }
+    static int GetIdHat() { return -1; }
 
     // At a gym machine (LobbyGym.cpp).
     ButtonRef btnGym;  ///< The big tap button, also of the matches.

@@ -8,4 +8,7 @@ public:
     static inline Engine::Ref<CityBuilderMapManager> Instance;
 
     void LoadCurrentMap() {}
+
+private:
+    void Awake() override { Instance = this; }
 };
