@@ -71,9 +71,7 @@ int UiItemUpgrade::GetLevelUpgrade() const { return characterState->LevelOf(mach
 
 bool UiItemUpgrade::CheckCoin(std::int64_t coin) { return CharacterState::COIN() >= coin; }
 
-bool UiItemUpgrade::IsLastLevel() const {
-    return GetLevelUpgrade() + 1 >= std::ssize(GetLevelUpgrades());
-}
+bool UiItemUpgrade::IsLastLevel() const { return GetLevelUpgrade() + 1 >= std::ssize(GetLevelUpgrades()); }
 
 void UiItemUpgrade::ShowUpgrade() {
     const int level = GetLevelUpgrade();
@@ -101,9 +99,7 @@ void UiItemUpgrade::OnClickUpgradeVideo() {
     if (!IsLastLevel()) VarnelAdManager::ShowAdsReward({characterState, [this] { Upgrade(true); }}, "ads_upgrade");
 }
 
-void UiItemUpgrade::OnClickUpgradeBg() {
-    CheckCoin(coinUpgrade) ? OnClickUpgrade() : OnClickUpgradeVideo();
-}
+void UiItemUpgrade::OnClickUpgradeBg() { CheckCoin(coinUpgrade) ? OnClickUpgrade() : OnClickUpgradeVideo(); }
 
 void UiItemUpgrade::Upgrade(bool isVideo) {
     if (IsLastLevel()) return;
@@ -130,8 +126,7 @@ bool UiItemUpgrade::CheckGem(int gem) { return CharacterState::GEM() >= gem; }
 void UiItemUpgrade::ApplyChange() { characterState->ApplyChangeGymHand(); }
 
 bool UiItemUpgrade::IsLastItem() const {
-    const auto limit = std::min(std::ssize(characterState->GetDataItems()),
-                                std::ssize(GetLevelUpgrades()));
+    const auto limit = std::min(std::ssize(characterState->GetDataItems()), std::ssize(GetLevelUpgrades()));
     return characterState->ItemIndexOf(machine) >= limit - 1;
 }
 

@@ -14,9 +14,12 @@ using namespace Engine;
 namespace Content {
 namespace {
 
+constexpr Color Arrows = Rgb(0x5dff4a);
+
 /// Each hub moves it to its goal.
 Ref<MMapGuide> AddGuide(ObjectRef parent, std::string name, Color color) {
-    constexpr float Width = 1.3f;
+    constexpr float Width = 1.1f;
+    constexpr float ArrowLength = 1.6f;
     auto guide = Theme::Hidden(parent->AddChild<MMapGuide>(std::move(name)));
     guide->groundGuide = guide->Owner().Add<LineRenderer>();
     // The line starts at the goal, so its arrows point and flow backward.
@@ -25,7 +28,7 @@ Ref<MMapGuide> AddGuide(ObjectRef parent, std::string name, Color color) {
                                  .endColor = color,
                                  .startWidth = Width,
                                  .endWidth = Width,
-                                 .tileLength = -Width,
+                                 .tileLength = -ArrowLength,
                                  .scroll = 2,
                                  .liesFlat = true};
     return guide;
@@ -36,10 +39,9 @@ void AddGuides(const Master& master) {
     ObjectRef guides = master.root->AddChild("Guides");
     game.objZoneCity = guides->AddChild("objZoneCity");
     game.objZoneIsland = guides->AddChild("objZoneIsland");
-    game.mMapGuide = AddGuide(guides, "mMapGuide", Theme::Gold);
-    game.mBattle = AddGuide(game.objZoneCity, "mBattle", Theme::Gold);
-    for (int i = 0; i < 3; ++i)
-        game.mMapGuides.push_back(AddGuide(guides, "mMapGuides" + std::to_string(i), Theme::Gold));
+    game.mMapGuide = AddGuide(guides, "mMapGuide", Arrows);
+    game.mBattle = AddGuide(game.objZoneCity, "mBattle", Arrows);
+    for (int i = 0; i < 3; ++i) game.mMapGuides.push_back(AddGuide(guides, "mMapGuides" + std::to_string(i), Arrows));
     for (ObjectRef hub : {game.objZoneCity, game.objZoneCity, game.objZoneCity, game.objZoneCity, game.objZoneIsland,
                           game.objZoneIsland})
         game.mMapUnlocks.push_back(

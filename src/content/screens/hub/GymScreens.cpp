@@ -49,6 +49,7 @@ void AddLevelCard(UiItemUpgrade& screen, UiMainLobby& lobby) {
 
     const auto buttonSpot = At::Bottom(0, 26, 290, 112);
     auto pay = Theme::Button(card.face, "btnUpgrade", Sprites::Coin(), "", Theme::Green, buttonSpot);
+    pay.label->fontSize = 40;
     screen.btnUpgrade = pay;
     screen.txtMoneyUpgrade = Named(pay.label, "txtMoneyUpgrade");
     screen.btnUpgradeVideo = Theme::VideoButton(card.face, "btnUpgradeVideo", "FREE", Theme::Yellow, buttonSpot);
@@ -120,7 +121,10 @@ Ref<UiCooldown> AddCountdown(ObjectRef row, const Reward& reward, std::size_t in
 
 void AddUpgradeScreen(const Master& master) {
     UiItemUpgrade& screen = *(master.ui->UiItemUpgrade = HudScreen<UiItemUpgrade>(master, "UiItemUpgrade"));
-    screen.targetMuscle = screen.parentMuscle = Theme::Group(&screen, "parentMuscle", At::Center(0, -40));
+    screen.targetMuscle = screen.parentMuscle =
+        Theme::Group(master.ui->UiMainLobby, "parentMuscle", At::Center(0, -40));
+    // The coins float behind every control.
+    screen.parentMuscle->SetSiblingIndex(0);
     screen.objCoinUp = {"objCoinUp", BuildFloatingCoins};
     screen.adHolder = Theme::Group(&screen, "adHolder");
     AddLevelCard(screen, *master.ui->UiMainLobby);
