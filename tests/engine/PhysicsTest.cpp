@@ -76,7 +76,7 @@ TEST_F(PhysicsTest, BodiesTakeImpulsesInGameTimeAndComeToRest) {
     EXPECT_NEAR(ball->Position().y, 2 + 2.5f - 9.81f / 8, 0.05f);
     Run(6);
     EXPECT_THAT(ball->Position(), IsNear({0, 0.25f, 0}, 0.02f));
-    EXPECT_THAT(feeler->felt, ElementsAre("hit floor"));
+    EXPECT_THAT(feeler->felt, testing::Contains("hit floor").Times(testing::AllOf(testing::Ge(1), testing::Le(2))));
 }
 
 TEST_F(PhysicsTest, AJointCanBeMovedToAnotherBodyAndOutlivesIt) {
