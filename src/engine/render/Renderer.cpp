@@ -4,7 +4,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/QuadBatch.h"
-#include "engine/render/gl/Shaders.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 
@@ -58,9 +57,6 @@ struct Renderer::Passes final : IPictureSource {
     TextureCache textures;
     MeshPass meshes{textures, stats};
     QuadPass quads{stats};
-    Program smoothEdges{FullScreenVertex, Shaders::SmoothEdgesFragment};
-    /// A software rasteriser smooths edges far more cheaply afterwards than by multisampling.
-    bool multisamples = !IsSoftware();
     std::optional<Target> world;
     std::vector<std::unique_ptr<Target>> stages;
     std::size_t stagesUsed = 0;
@@ -81,22 +77,14 @@ void Renderer::Passes::DrawFrame(bool mayPutOff) {
     const glm::ivec2 size = Screen::PixelSize();
     const Ref<Camera> camera = screen.HidesTheWorld() ? nullptr : Camera::Main();
     if (camera) DrawWorld(*camera);
-    const GLuint picture = camera ? world->Resolve() : 0;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    if (!camera) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    } else if (multisamples) {
+    if (camera) {
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
-        smoothEdges.Use();
-        smoothEdges.Set("texel", 1.0f / Vec2(size));
-        glBindTexture(GL_TEXTURE_2D, picture);
-        DrawFullScreen(stats);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
 
     Mat4 flatten = glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y);
@@ -106,11 +94,12 @@ void Renderer::Passes::DrawFrame(bool mayPutOff) {
 }
 
 void Renderer::Passes::DrawWorld(const Camera& camera) {
-    if (!world || world->Size() != Screen::PixelSize()) world.emplace(Screen::PixelSize(), multisamples);
+    if (!world || world->Size() != Screen::PixelSize()) world.emplace(Screen::PixelSize());
     DrawList list;
     for (ObjectRef root : Scenes::Roots()) list.Add(*root);
     list.Prefetch();
     DrawScene(list, ViewOf(camera), *world, true);
+    world->Resolve();
 }
 
 void Renderer::Passes::DrawScene(const DrawList& list, const View& view, const Target& target, bool sky) {
@@ -176,7 +165,7 @@ Bitmap Renderer::Passes::Picture(const Object& model, const Framing& framing, gl
     DrawList list;
     list.Add(model);
     list.Prefetch();
-    const Target target(size, true);
+    const Target target(size);
     DrawScene(list, Frame(list, model.Parent(), framing, size), target, false);
     target.Resolve();
     return WithStraightAlpha(ReadPixels(size));
@@ -200,7 +189,7 @@ TextureRegion Renderer::Passes::RenderStage(const Object& stage, const Framing& 
     const glm::ivec2 size = glm::clamp(glm::ivec2(units * Screen::PixelsPerUnit()), 1, 2048);
     const std::size_t slot = stagesUsed++;
     stages.resize(std::max(stages.size(), stagesUsed));
-    if (!stages[slot] || stages[slot]->Size() != size) stages[slot] = std::make_unique<Target>(size, true);
+    if (!stages[slot] || stages[slot]->Size() != size) stages[slot] = std::make_unique<Target>(size);
 
     DrawList list;
     list.Add(stage);

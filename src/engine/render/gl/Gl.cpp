@@ -20,9 +20,9 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
     if (!compiled) throw std::runtime_error(std::string("a shader does not compile: ") + log);
 }
 
-void AttachStorage(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+void AttachStorage(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
@@ -46,11 +46,6 @@ Bitmap ReadPixels(glm::ivec2 size) {
     Bitmap bitmap(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
-}
-
-bool IsSoftware() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
 Program::Program(const std::string& vertex, const std::string& fragment, const std::string& defines)
@@ -103,7 +98,7 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount, FrameStats& 
     stats.triangles += int(indexCount / 3);
 }
 
-Target::Target(glm::ivec2 size, bool multisampled) : size(size), multisampled(multisampled) {
+Target::Target(glm::ivec2 size) : size(size) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
@@ -111,21 +106,19 @@ Target::Target(glm::ivec2 size, bool multisampled) : size(size), multisampled(mu
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 
     Bind();
-    if (multisampled) AttachStorage(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, Samples);
-    AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, multisampled ? Samples : 0);
+    AttachStorage(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
 void Target::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? drawn : resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn);
     glViewport(0, 0, size.x, size.y);
 }
 
 GLuint Target::Resolve() const {
-    if (multisampled) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     return texture;
 }

@@ -36,7 +36,6 @@ using RenderbufferName = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 void SetSampling(GLint minify, GLint magnify, GLint wrap);
 /// From the bound framebuffer, as it is stored.
 Bitmap ReadPixels(glm::ivec2 size);
-bool IsSoftware();
 
 class Program {
 public:
@@ -87,10 +86,10 @@ private:
     BufferName indexBuffer;
 };
 
-/// A colour texture with a depth buffer to draw into.
+/// A multisampled picture with a depth buffer to draw into.
 class Target {
 public:
-    Target(glm::ivec2 size, bool multisampled);
+    explicit Target(glm::ivec2 size);
 
     glm::ivec2 Size() const { return size; }
     void Bind() const;
@@ -99,7 +98,6 @@ public:
 
 private:
     glm::ivec2 size;
-    bool multisampled;
     TextureName texture;
     RenderbufferName samples;
     RenderbufferName depth;

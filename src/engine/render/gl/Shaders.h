@@ -102,21 +102,6 @@ void main() {
     result = vec4(mix(zenith.rgb, horizon.rgb, low * low * low), 1.0);
 })";
 
-/// Blurs along the edges that it finds by brightness.
-inline constexpr const char* SmoothEdgesFragment = R"(
-in vec2 uv;
-uniform sampler2D picture;
-uniform vec2 texel;
-out vec4 result;
-float Brightness(vec2 offset) { return dot(texture(picture, uv + offset * texel).rgb, vec3(0.3, 0.59, 0.11)); }
-void main() {
-    float a = Brightness(vec2(-0.5, -0.5)), b = Brightness(vec2(0.5, -0.5));
-    float c = Brightness(vec2(-0.5, 0.5)), d = Brightness(vec2(0.5, 0.5));
-    vec2 along = vec2(c + d - a - b, a + c - b - d);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * 0.3 * texel;
-    result = vec4((texture(picture, uv - along).rgb + texture(picture, uv + along).rgb) * 0.5, 1.0);
-})";
-
 inline constexpr const char* QuadVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 texCoordAndEdge;
