@@ -27,6 +27,7 @@ TEST_F(Boot, TheLoadingScreenCoversTheHubUntilItsBarIsFull) {
     EXPECT_NEAR(game->AwaitGone("LoadingStartManager"), 3.25f, 0.1f);
     EXPECT_TRUE(game->CanTap("btnSetting"));
     EXPECT_TRUE(game->IsShown("Banner"));
+    EXPECT_THAT(EventNames("sound"), Contains(testing::StartsWith("music-")));
 }
 
 TEST_F(Boot, ArrivesInTheHubOfTheSavedMap) {

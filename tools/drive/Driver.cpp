@@ -74,6 +74,7 @@ Driver::Run::Run(const Options& options)
       monkeyDice(~options.seed) {}
 
 void Driver::Run::NoteFrame() {
+    longestFrameMs = std::max(longestFrameMs, drawMs.back() + std::exchange(logicMsSinceDraw, 0));
     heaviestFrame.drawCalls = std::max(heaviestFrame.drawCalls, renderer->Stats().drawCalls);
     heaviestFrame.triangles = std::max(heaviestFrame.triangles, renderer->Stats().triangles);
 }
@@ -99,7 +100,8 @@ void Driver::Step() {
         return;
     }
     run->logicMs.push_back(Milliseconds([&] { run->world.Step(); }));
-    if (!run->options.render) return;
+    run->logicMsSinceDraw += run->logicMs.back();
+    if (!run->options.render || Time::FrameCount() % run->stepsPerDraw != 0) return;
     run->drawMs.push_back(Milliseconds([&] {
         Renderer().DrawFrame();
         Renderer().Finish();
@@ -171,6 +173,8 @@ void Driver::Pause() { run->world.SetPaused(true); }
 void Driver::Resume() { run->world.SetPaused(false); }
 
 std::vector<Platform::ServiceEvent> Driver::Events() { return std::exchange(run->events, {}); }
+
+void Driver::DrawEvery(int steps) { run->stepsPerDraw = std::max(steps, 1); }
 
 Bitmap Driver::Capture() {
     Bitmap frame;

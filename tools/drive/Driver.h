@@ -73,6 +73,7 @@ struct Stats {
     int steps = 0;
     Timing logicMs;
     Timing drawMs;
+    double longestFrameMs = 0;  ///< A draw with the steps that led to it.
     int drawCalls = 0;
     int triangles = 0;
     int objects = 0;
@@ -126,6 +127,8 @@ public:
     std::vector<Platform::ServiceEvent> Events();
     Stats TakeStats();
 
+    /// While rendering, draws only every so many steps, as a slower machine would.
+    void DrawEvery(int steps);
     Engine::Bitmap Capture();
     void Shot(const std::string& file);
     /// Frames this far apart, at half size, in rows of four.

@@ -150,6 +150,7 @@ Stats Driver::TakeStats() {
     return {int(run->logicMs.size()),
             Summarise(std::exchange(run->logicMs, {})),
             Summarise(std::exchange(run->drawMs, {})),
+            std::exchange(run->longestFrameMs, 0),
             heaviest.drawCalls,
             heaviest.triangles,
             run->world.ObjectCount(),

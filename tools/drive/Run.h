@@ -27,6 +27,9 @@ struct Driver::Run {
     std::vector<double> logicMs;
     std::vector<double> drawMs;
     Engine::FrameStats heaviestFrame;
+    double longestFrameMs = 0;
+    double logicMsSinceDraw = 0;
+    int stepsPerDraw = 1;
 };
 
 /// Between screenshot pixels and screen units.
