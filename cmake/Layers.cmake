@@ -1,7 +1,7 @@
 # Makes a library of some folders of src/. Its include path holds links to those folders alone, so a file can
 # include only its own layer and the layers that it links to.
 function(brawnex_layer name)
-    cmake_parse_arguments(LAYER "HEADERS_ONLY" "" "FOLDERS" ${ARGN})
+    cmake_parse_arguments(LAYER "HEADERS_ONLY" "EXCEPT" "FOLDERS" ${ARGN})
     set(view ${PROJECT_BINARY_DIR}/layers/${name})
     set(sources)
     foreach(folder IN LISTS LAYER_FOLDERS)
@@ -11,7 +11,7 @@ function(brawnex_layer name)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS src/${folder}/*.cpp)
         list(APPEND sources ${found})
     endforeach()
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/src/${LAYER_EXCEPT})
 
     if(LAYER_HEADERS_ONLY)
         add_library(${name} INTERFACE)

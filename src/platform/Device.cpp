@@ -18,12 +18,6 @@ namespace {
 constexpr const char* TextFont = "/usr/share/fonts/opentype/mplus/Mplus1-Black.otf";
 constexpr const char* EmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
-/// Beside the program in a build folder, and under share/ once installed.
-fs::path AssetFolder() {
-    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::exists(programs / "assets") ? programs / "assets" : programs.parent_path() / "share/brawnex";
-}
-
 Engine::DateTime LocalNow() {
     const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
     const auto whole = std::time_t(now.count());
@@ -40,8 +34,13 @@ std::string DefaultDataFolder() {
     return fs::path(home ? home : ".") / ".local/share/brawnex";
 }
 
+std::string ShippedPath(const std::string& name, const std::string& installedIn) {
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    return fs::exists(programs / name) ? programs / name : programs.parent_path() / installedIn / name;
+}
+
 Engine::WorldOptions DeviceOptions(std::string dataFolder) {
-    return {.assetFolder = AssetFolder(),
+    return {.assetFolder = ShippedPath("assets", "share/brawnex"),
             .dataFolder = std::move(dataFolder),
             .textFont = TextFont,
             .emojiFont = EmojiFont,

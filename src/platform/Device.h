@@ -12,6 +12,10 @@ std::string DefaultDataFolder();
 /// The assets, fonts and wall clock of this machine.
 Engine::WorldOptions DeviceOptions(std::string dataFolder);
 
+/// A file or folder that ships with the game: beside the program in a build folder, or else below `installedIn`
+/// of the installation.
+std::string ShippedPath(const std::string& name, const std::string& installedIn);
+
 /// Keeps other instances of the game out of a data folder for as long as it lives.
 class FolderLock {
 public:

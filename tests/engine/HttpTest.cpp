@@ -1,8 +1,7 @@
 #include "engine/net/Http.h"
 
+#include "support/LocalServer.h"
 #include "support/WorldTest.h"
-
-#include <httplib.h>
 
 using namespace Engine;
 
@@ -16,14 +15,8 @@ protected:
         server.Post("/echo", [](const auto& asked, auto& reply) {
             reply.set_content(asked.get_param_value("q"), "text/plain");
         });
-        server.set_keep_alive_max_count(1);
-        site = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        listener = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~HttpTest() override {
-        server.stop();
-        listener.join();
+        server.Start();
+        site = server.Url();
     }
 
     HttpResponse Fetch(const HttpRequest& request) {
@@ -33,8 +26,7 @@ protected:
         return answer;
     }
 
-    httplib::Server server{};
-    std::thread listener;
+    LocalServer server;
     std::string site;
 };
 

@@ -10,6 +10,7 @@ namespace Content {
 namespace CanvasOrder {
 
 inline constexpr int Screens = 10;  ///< The joystick lies below.
+inline constexpr int TimedOffer = 40;
 inline constexpr int Settings = 50;
 inline constexpr int LoadingOverlay = 60;
 inline constexpr int SystemPopups = 70;

@@ -53,6 +53,7 @@ constexpr void (*Features[])(const Master&) = {
     AddLoadingOverlay,
 
     AddSettings,
+    AddServices,
     AddStandIns,
     // clang-format on
 };

@@ -47,9 +47,6 @@
 #include "openmap/walkers/NotifyStatusPk.h"
 #include "openmap/walkers/PopupInfoPk.h"
 #include "openmap/walkers/UiNotifyPk.h"
-#include "services/ads/AdmobMediationController.h"
-#include "services/ads/InterIngame.h"
-#include "services/ads/OddeAdsController.h"
 
 using namespace Engine;
 
@@ -86,10 +83,10 @@ void AddStandIns(const Master& master) {
            ui.UiRacing, ui.UiBattleTime, ui.UiShowBuff, ui.uiMatching, ui.popupInfoPk, ui.notifyStatusPk, ui.uiNotifyPk,
            ui.tutorial, ui.popX2Luck);
     Supply(master.canvas, ui.UiCircleHold, ui.ObjUiChatGirl, ui.bxhGlobal, ui.fakeMatching, ui.PopupBuff, ui.objAds,
-           ui.UiShowAds, ui.audioAdAnchor, ui.objImage);
+           ui.objImage);
 
     GameManager& game = *master.game;
-    Supply(master.root, game.dataLevelSetup, game.PowerATK, game.InterIngame);
+    Supply(master.root, game.dataLevelSetup, game.PowerATK);
     Supply(master.arena, game.objBoxing, game.objSlap, game.objSumo);
     Supply(master.scenery, game.objMapAll, game.objBalloon, game.objBox, game.objRunning, game.objIsland,
            game.objCollider, game.objIslandDeco, game.objZoneCity, game.objZoneIsland, game.objFx);
@@ -98,8 +95,6 @@ void AddStandIns(const Master& master) {
 
     SupplyController<CityBuilderMapManager>(master.root);
     SupplyController<QuestController>(master.root);
-    SupplyController<OddeAdsController>(master.root);
-    SupplyController<AdmobMediationController>(master.root);
 }
 
 }  // namespace Content

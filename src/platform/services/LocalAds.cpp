@@ -2,6 +2,7 @@
 #include "platform/services/LocalServices.h"
 #include "services/ports/Ads.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace Engine;
@@ -26,6 +27,14 @@ class LocalAds final : public IAdMediation, public Tracked {
     void Initialize(const std::vector<std::string>& /*unitIds*/, Callback<> ready) override { CallLater(ready); }
     std::string CountryCode() const override { return Settings::GetString("ads.countryCode"); }
 
+    void SetExtraParameter(const std::string& key, const std::string& value) override {
+        Record({"ads", "parameter", {{key, value}}});
+    }
+    void SetUnitParameter(AdKind /*kind*/, const std::string& unitId, const std::string& key,
+                          const std::string& value) override {
+        Record({"ads", "parameter", {{"unit", unitId}, {key, value}}});
+    }
+
     void Load(AdKind kind, const std::string& unitId) override {
         Unit unit{kind, unitId};
         if (stock.contains(unit) || !loading.insert(unit).second) return;
@@ -45,6 +54,17 @@ class LocalAds final : public IAdMediation, public Tracked {
         Load(kind, unitId);
     }
 
+    void CreateViewAt(AdKind kind, const std::string& unitId, Vec2 position) override {
+        Record({"ads", "view_placed", {{"x", double(position.x)}, {"y", double(position.y)}}});
+        CreateView(kind, unitId);
+    }
+
+    float ScreenDensity() const override { return Settings::GetFloat("ads.screenDensity", 1); }
+    float BannerHeight(const std::string& unitId) const override {
+        constexpr float StandardHeight = 50;
+        return views.contains({AdKind::Banner, unitId}) ? StandardHeight : 0;
+    }
+
     void SetViewVisible(AdKind kind, const std::string& unitId, bool isVisible) override {
         ChangeView({kind, unitId}, [&](View& view) { view.isVisible = isVisible; });
     }
@@ -56,7 +76,9 @@ class LocalAds final : public IAdMediation, public Tracked {
     void FinishLoad(const Unit& unit) {
         loading.erase(unit);
         if (!IsNetworkReachable()) return Raise(&AdEvents::loadFailed, "load_failed", unit, "", "NoNetwork");
-        if (!Settings::GetBool("ads." + NameOf(unit.first) + "Fill"))
+        const bool isDry =
+            unit.second.empty() || std::ranges::count(Settings::GetStrings("ads.emptyUnits"), unit.second) > 0;
+        if (isDry || !Settings::GetBool("ads." + NameOf(unit.first) + "Fill"))
             return Raise(&AdEvents::loadFailed, "load_failed", unit, "", "NoFill");
         stock.insert(unit);
         Raise(&AdEvents::loaded, "loaded", unit);

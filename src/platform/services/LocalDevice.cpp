@@ -1,13 +1,16 @@
+#include "engine/storage/Settings.h"
 #include "platform/services/LocalServices.h"
 #include "services/ports/Device.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Platform {
 
 namespace {
 
-class LocalDevice final : public IVibrator, public INetwork, public ILinkOpener, public IReview {
+class LocalDevice final : public IVibrator, public INetwork, public ILinkOpener, public IInstalledApps, public IReview {
     void Vibrate(std::int64_t milliseconds) override {
         Record({"vibrator", "vibrate", {{"milliseconds", milliseconds}}});
     }
@@ -21,6 +24,10 @@ class LocalDevice final : public IVibrator, public INetwork, public ILinkOpener,
     bool IsReachable() const override { return IsNetworkReachable(); }
 
     void Open(const std::string& url) override { Record({"link", "open", {{"url", url}}}); }
+
+    bool CanLaunch(const std::string& packageId) const override {
+        return std::ranges::count(Engine::Settings::GetStrings("app.installed"), packageId) > 0;
+    }
 
     void RequestFlow(Completion done) override {
         Record({"review", "request"});
@@ -39,6 +46,7 @@ void ProvideLocalDevice() {
     Engine::Provide<IVibrator>(device);
     Engine::Provide<INetwork>(device);
     Engine::Provide<ILinkOpener>(device);
+    Engine::Provide<IInstalledApps>(device);
     Engine::Provide<IReview>(device);
 }
 

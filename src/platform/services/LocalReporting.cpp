@@ -60,6 +60,14 @@ class LocalReporting final : public IAnalyticsService, public IAttribution, publ
         Report({"attribution", name, values});
     }
 
+    void LogAdRevenue(const std::string& network, Mediator mediator, double amount, const std::string& currency,
+                      const EventParams& values) override {
+        const char* through = mediator == Mediator::Mediation ? "mediation" : "second_network";
+        EventParams params{{"network", network}, {"mediator", through}, {"amount", amount}, {"currency", currency}};
+        params.insert(params.end(), values.begin(), values.end());
+        Report({"attribution", "ad_revenue", params});
+    }
+
     void Log(const std::string& line) override { Report({"crash", "log", {{"text", line}}}); }
     void RecordException(const std::string& what) override { Report({"crash", "exception", {{"text", what}}}); }
 

@@ -10,6 +10,8 @@ void ProvideLocalServices() {
     ProvideLocalRemoteConfig();
     ProvideLocalConsent();
     ProvideLocalAds();
+    ProvideLocalExtraAds();
+    ProvideLocalNotifications();
 }
 
 void Record(const ServiceEvent& event) { Engine::PerRun<ServiceJournal>().recorded(event); }

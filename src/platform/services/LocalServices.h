@@ -11,6 +11,9 @@ namespace Platform {
 void ProvideLocalServices();
 
 void ProvideLocalAds();
+/// The collapsible banner, audio ads and ads inside the world.
+void ProvideLocalExtraAds();
+void ProvideLocalNotifications();
 void ProvideLocalConsent();
 void ProvideLocalDevice();
 void ProvideLocalRemoteConfig();

@@ -13,9 +13,11 @@ public:
     Engine::Ref<Engine::Image> imgTimer;
     Engine::Ref<Engine::Button> btnClose;  ///< Only on a rewarded ad, whose reward it forfeits.
     Engine::Ref<Engine::Image> banner;
+    Engine::ObjectRef collapsibleBanner;
 
     void ShowFullScreen(AdKind kind, float seconds, Engine::Callback<bool> closed) override;
     void ShowBanner(bool isVisible, Engine::Color background) override;
+    void ShowCollapsibleBanner(bool isVisible) override { collapsibleBanner->SetActive(isVisible); }
 
 private:
     void Awake() override;

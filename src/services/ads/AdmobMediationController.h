@@ -1,14 +1,26 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "services/ports/ExtraAds.h"
 
-// TODO(ads): the collapsible banner.
-class AdmobMediationController : public Engine::Component {
+/// Asks the second ad network for a collapsible banner, and shows either that or the mediation's, never both.
+class AdmobMediationController final : public Engine::Component {
 public:
     static inline Engine::Ref<AdmobMediationController> Instance;
 
-    void LoadBannerAd() {}
+    void LoadBannerAd();
+    /// Unless forced, it waits for four views to gather and keeps the newest.
+    void DestroyBannerView(bool isForceDestroy);
+    void ShowAllBanner();
+    void HideAllBanner();
+    // Of the newest view alone.
+    void ShowBanner();
+    void HideBanner();
 
 private:
     void Awake() override { Instance = this; }
+    void Listen(IBannerView& view);
+    void OnLoaded();
+
+    std::vector<std::shared_ptr<IBannerView>> _listBannerView;  ///< Oldest first.
 };

@@ -1,16 +1,42 @@
 #pragma once
 
+#include "engine/base/Clock.h"
 #include "engine/scene/Component.h"
+#include "services/ports/ExtraAds.h"
 
-// TODO(ads): audio ads.
-class OddeAdsController : public Engine::Component {
+/// Plays an audio ad on entering a hub, unless one has begun or ended within the remotely set capping time.
+class OddeAdsController final : public Engine::Component {
 public:
     static inline Engine::Ref<OddeAdsController> Instance;
 
     Engine::ObjectRef iconAnchor;
+    int TypeAdsUse = 1;  ///< The placements to create: one bit for each IAudioAds::PlacementType, in that order.
 
-    void PlayIconAd() {}
+    bool IsCapping() const;
+    void InitializeSDK();
+    void CreateAdUnit(const std::string& placementId, IAudioAds::PlacementType type);
+    void SubscribePlacement(const std::string& placementId);
+    void ShowAd(const std::string& adID);
+    void RemoveAd(const std::string& adID);
+
+    void PlayIconAd() { ShowAd(IconId()); }
+    void PlayRewardedIconAd() { ShowAd(UnassignedId); }
+    void PlayBannerAd() { ShowAd(UnassignedId); }
+    void PlayRewardedBannerAd() { ShowAd(UnassignedId); }
+    void RemoveIconAd() { RemoveAd(IconId()); }
+    void RemoveRewardedIconAd() { RemoveAd(UnassignedId); }
+    void RemoveBannerAd() { RemoveAd(UnassignedId); }
+    void RemoveRewardedBannerAd() { RemoveAd(UnassignedId); }
 
 private:
+    /// Only the icon has a placement of its own.
+    static constexpr const char* UnassignedId = "Placement ID";
+    static std::string IconId();
+
     void Awake() override { Instance = this; }
+    void Start() override { InitializeSDK(); }
+    void OnApplicationPause(bool paused) override;
+    void OnInitialized();
+
+    Engine::DateTime cappedTime;
 };

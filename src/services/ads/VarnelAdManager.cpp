@@ -22,7 +22,11 @@ void ShowInterstitial(const std::string& placement) {
     AdManager::Instance->ShowAd(placement, AdEnums::ShowType::INTERSTITIAL);
 }
 
-void ShowBannerMediation() { AdManager::Instance->ShowBanner(); }
+void ShowBannerMediation() {
+    // The two share one strip.
+    if (AdmobMediationController::Instance) AdmobMediationController::Instance->HideAllBanner();
+    AdManager::Instance->ShowBanner();
+}
 
 void ShowBannerCollab() {
     if (!PlayerDataManager::IsNoAds()) AdmobMediationController::Instance->LoadBannerAd();

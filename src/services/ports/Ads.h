@@ -2,16 +2,18 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 
 #include <array>
 #include <map>
 #include <string>
 
-enum class AdKind { AppOpen, Interstitial, Rewarded, Banner, MRec };
+enum class AdKind { AppOpen, Interstitial, Rewarded, Banner, MRec, RewardedInterstitial };
 
 /// As the settings spell it.
 inline std::string NameOf(AdKind kind) {
-    return std::array{"appOpen", "interstitial", "rewarded", "banner", "mrec"}.at(std::size_t(kind));
+    return std::array{"appOpen", "interstitial", "rewarded", "banner", "mrec", "rewardedInterstitial"}.at(
+        std::size_t(kind));
 }
 
 /// What an ad event is about.
@@ -40,6 +42,10 @@ public:
     virtual void Initialize(const std::vector<std::string>& unitIds, Engine::Callback<> ready) = 0;
     virtual std::string CountryCode() const = 0;
 
+    virtual void SetExtraParameter(const std::string& key, const std::string& value) = 0;
+    virtual void SetUnitParameter(AdKind kind, const std::string& unitId, const std::string& key,
+                                  const std::string& value) = 0;
+
     // Full-screen ads
     virtual void Load(AdKind kind, const std::string& unitId) = 0;
     virtual bool IsReady(AdKind kind, const std::string& unitId) const = 0;
@@ -47,6 +53,11 @@ public:
 
     // Banners and medium rectangles, which stand at the bottom centre and load as they are made
     virtual void CreateView(AdKind kind, const std::string& unitId) = 0;
+    /// Elsewhere: at a point in density-independent pixels.
+    virtual void CreateViewAt(AdKind kind, const std::string& unitId, Engine::Vec2 position) = 0;
+    /// Pixels for each density-independent one.
+    virtual float ScreenDensity() const = 0;
+    virtual float BannerHeight(const std::string& unitId) const = 0;
     virtual void SetViewVisible(AdKind kind, const std::string& unitId, bool isVisible) = 0;
     virtual void SetBannerBackground(const std::string& unitId, Engine::Color color) = 0;
 
@@ -61,4 +72,5 @@ public:
     /// Covers the game for so many real seconds. `closed` learns whether the player sat through it.
     virtual void ShowFullScreen(AdKind kind, float seconds, Engine::Callback<bool> closed) = 0;
     virtual void ShowBanner(bool isVisible, Engine::Color background) = 0;
+    virtual void ShowCollapsibleBanner(bool isVisible) = 0;
 };

@@ -29,6 +29,13 @@ public:
     virtual void Open(const std::string& url) = 0;
 };
 
+class IInstalledApps {
+public:
+    virtual ~IInstalledApps() = default;
+    /// False also when the device will not say.
+    virtual bool CanLaunch(const std::string& packageId) const = 0;
+};
+
 /// Gets what went wrong, or the empty text.
 using Completion = Engine::Callback<const std::string&>;
 

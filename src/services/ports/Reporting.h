@@ -24,9 +24,14 @@ public:
 /// Tells which campaign brought a player, and what he earns it.
 class IAttribution {
 public:
+    /// Which of the two ad services an impression came through.
+    enum class Mediator { Mediation, SecondNetwork };
+
     virtual ~IAttribution() = default;
     virtual std::string DeviceId() const = 0;
     virtual void SendEvent(const std::string& name, const EventParams& values) = 0;
+    virtual void LogAdRevenue(const std::string& network, Mediator mediator, double amount, const std::string& currency,
+                              const EventParams& values) = 0;
 };
 
 class ICrashLog {

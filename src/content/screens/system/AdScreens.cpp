@@ -8,12 +8,19 @@ using namespace Engine;
 
 namespace Content {
 
+Ref<Image> AddAdStrip(ObjectRef canvas, const std::string& name, const std::string& text, float x, float width) {
+    auto strip =
+        Theme::Image(canvas, name, Theme::Sprites::Rounded(), At::Bottom(x, 8, width, 54), Black.WithAlpha(0.5f));
+    Theme::Text(strip, "Label", text, Theme::MinTextSize, At::Fill(6));
+    return Theme::Hidden(strip);
+}
+
 void AddAdPlaceholder(ObjectRef root) {
     auto ads = root->AddChild<AdPlaceholder>("Ads");
 
     ObjectRef strip = AddCanvas(ads, "BannerCanvas", CanvasOrder::Banner);
-    ads->banner = Theme::Hidden(Theme::Image(strip, "Banner", Theme::Sprites::Rounded(), At::Bottom(0, 8, 460, 54)));
-    Theme::Text(ads->banner, "Label", "Banner ad placeholder", Theme::MinTextSize, At::Fill(6));
+    ads->banner = AddAdStrip(strip, "Banner", "Banner ad placeholder", 0, 460);
+    ads->collapsibleBanner = AddAdStrip(strip, "CollapsibleBanner", "Collapsible ad placeholder", 0, 460);
 
     ads->fullScreen = Theme::Hidden(AddCanvas(ads, "AdPlaceholder", CanvasOrder::FullScreenAd));
     Theme::Backdrop(ads->fullScreen, Theme::Violet);

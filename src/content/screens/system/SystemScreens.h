@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace Engine {
+class Image;
+}
+
 class LoadingStartManager;
 class PopupGDPR;
 
@@ -21,6 +25,12 @@ void AddAdPlaceholder(Engine::ObjectRef root);
 void AddLoadingOverlay(const Master& master);
 /// After the top bar, whose button opens it.
 void AddSettings(const Master& master);
+/// The timed offer, the lesser kinds of ad and the reminders; after the result screens, which get the promotion strip.
+void AddServices(const Master& master);
+
+/// A hidden, labelled stand-in for a small ad, in the strip at the bottom that no control uses.
+Engine::Ref<Engine::Image> AddAdStrip(Engine::ObjectRef canvas, const std::string& name, const std::string& text,
+                                      float x, float width);
 
 /// The no-ad dialog, the waiting overlay and the rate popup, which are built on first use.
 void RegisterSystemPopups();
