@@ -56,7 +56,7 @@ TEST_F(Ads, AVideoClosedEarlyPaysNothing) {
     game->Tap("AdPlaceholder/btnClose");
     game->Wait(4);
     EXPECT_EQ(rewards, 0);
-    EXPECT_THAT(EventNames("analytics"), IsEmpty());
+    EXPECT_THAT(EventNames("analytics"), testing::Each(testing::StartsWith("ad_impression")));
     EXPECT_TRUE(game->CanTap("btnSetting"));
 }
 

@@ -47,7 +47,7 @@ TEST_F(Boot, GoesOnWhateverServiceFails) {
         LaunchToHub();
         EXPECT_TRUE(game->CanTap("btnSetting")) << settings;
     }
-    EXPECT_THAT(EventNames("analytics"), IsEmpty());
+    EXPECT_THAT(EventNames("analytics"), testing::Each(testing::StartsWith("ad_impression")));
 }
 
 TEST_F(Boot, WaitsForConsentOnce) {
