@@ -70,7 +70,7 @@ TEST_F(AdServices, TheOfferComesAfterTheGraceThenEveryMinuteAndPaysCoinsThatLast
 }
 
 TEST_F(AdServices, TheOfferIsRefusedDuringALoadAndLeavesNoJoystickAtAMachine) {
-    WriteVeteran(1, {{"TimeNoAds", 999}});
+    WriteVeteran(1, {{"TimeNoAds", 999.0}});
     LaunchToHub();
     StartTraining("GymDumbbell");
     const bool hadJoystick = game->IsShown("Joystick");

@@ -36,6 +36,11 @@ protected:
         game->AwaitGone("AdPlaceholder");
         game->Wait(0.1f);
     }
+    /// After three minutes a hub pauses for an ad once a minute; a long test calls this before it taps.
+    void SitOutAdBreak() {
+        game->AwaitGone("InterIngame/panel");
+        game->AwaitGone("AdPlaceholder");
+    }
     /// What one service was sent, in order. It uses up the other services' events too.
     std::vector<std::string> EventNames(const std::string& service) {
         std::vector<std::string> names;

@@ -53,8 +53,8 @@ constexpr void (*Features[])(const Master&) = {
     AddLoadingOverlay,
 
     AddSettings,
-    AddServices,
     AddStandIns,
+    AddServices,
     // clang-format on
 };
 

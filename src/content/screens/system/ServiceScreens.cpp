@@ -81,7 +81,7 @@ void AddServices(const Master& master) {
 
     const UiController& ui = *master.ui;
     for (ObjectRef screen : std::initializer_list<ObjectRef>{ui.UiGymWin, ui.UiGymLose, ui.UiWin, ui.UiLose})
-        if (screen) AddMoreGames(screen);
+        AddMoreGames(screen);
 }
 
 }  // namespace Content
