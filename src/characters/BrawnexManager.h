@@ -13,6 +13,7 @@ class PointArea;
 class PointController;
 class PunchingBag;
 class PunchingMachineGame;
+class UiPowerPunch;
 
 /// The stage manager of a level scene: it knows the scene's mode and cast, sets them up, and drives them.
 class BrawnexManager : public Engine::Component {
@@ -68,6 +69,7 @@ public:
     Engine::Ref<::PunchingBag> PunchingBag;
     Engine::Ref<CreateWall> createWall;
     Engine::Ref<PunchingMachineGame> PunchingMachineCharacter;
+    Engine::Ref<UiPowerPunch> UiPowerPunchCharacter;
     Engine::Ref<::CameraShake> CameraShake;
 
     // The balloon match (balloon/BrawnexBalloon.cpp).

@@ -2,6 +2,7 @@
 
 #include "content/scenes/BootScene.h"
 #include "content/scenes/Master.h"
+#include "content/scenes/arena/Fights.h"
 #include "content/scenes/hub/Hubs.h"
 #include "content/screens/system/SystemScreens.h"
 #include "engine/scene/Scenes.h"
@@ -16,6 +17,8 @@ void Register() {
     Scenes::Register(SceneIndex::Boot, "Boot", BuildBootScene);
     Scenes::Register(SceneIndex::Master, "Master", BuildMasterScene);
     Scenes::Register(SceneIndex::MainHub, "MainHub", BuildMainHub);
+    Scenes::Register(SceneIndex::Boxing, "Boxing", BuildBoxingScene);
+    Scenes::Register(SceneIndex::Slap, "Slap", BuildSlapScene);
     Scenes::Register(SceneIndex::Island, "Island", BuildIslandHub);
 }
 

@@ -29,6 +29,8 @@ void HumanState::BoxingClick() {
     if (isFinish) {
         PlayVariant(ATTACK_FINISH, FINISH_TYPE, CountFinishOff);
         gameActionId = GameActionId::None;
+        // A combo would cut the finishing move short, and leave him unable ever to strike again.
+        Screens().UiBooster->Show(false);
     } else {
         PlayVariant(ATTACK_BOXING, BOXING_TYPE, CountBlendBoxing);
     }
@@ -84,7 +86,8 @@ void HumanState::ActionCombo(bool isEndCombo) {
 
 void HumanState::StandUp() {
     isStandUp = true;
-    if (_hp > 0) animator->SetTrigger(STAND_UP);
+    const bool isBeaten = !IsSparring() && fsmGameAction.ID_STATE() == GameActionId::None;
+    if (_hp > 0 && !isBeaten) animator->SetTrigger(STAND_UP);
     After(StandUpSeconds, [this] {
         // After a deciding combo there is no fight to go back to.
         if (!IsSparring() && fsmGameAction.ID_STATE() == GameActionId::Boxing) {

@@ -3,6 +3,7 @@
 #include "content/audio/Sounds.h"
 #include "content/scenes/Master.h"
 #include "content/scenes/StandIns.h"
+#include "content/scenes/arena/Fights.h"
 #include "content/scenes/hub/Hubs.h"
 #include "content/screens/system/SystemScreens.h"
 #include "core/effects/CoinMoveUI.h"
@@ -50,6 +51,7 @@ constexpr void (*Features[])(const Master&) = {
     AddCamera,
     AddHubs,
     AddSharedEffects,
+    AddFights,
     AddLoadingOverlay,
 
     AddSettings,

@@ -80,6 +80,7 @@ std::shared_ptr<DataItem> LoadWeights() {
     items->dataPunchingBags = ReadWeights(weights["dumbbells"], Props::Dumbbell, 25);
     items->dataItemWeights = ReadWeights(weights["barbells"], Props::Barbell, 55);
     items->dataTreadmills = ReadWeights(weights["shoes"], Props::Shoe, 65);
+    items->objSlap = Props::FryingPan.model;
     return items;
 }
 
@@ -94,6 +95,12 @@ std::shared_ptr<DataMotion> CountMotions() {
     motions->COUNT_HIT_NORMAL_SLAP = count("Slapped");
     motions->COUNT_HIT_MEGA_SLAP = count("MegaSlapped");
     motions->COUNT_PROVOCATION_SLAP = count("Taunt");
+    motions->COUNT_HAPPY_SLAP = count("Gloat");
+    motions->COUNT_SAD_SLAP = count("Sulk");
+    motions->COUNT_IDLE_SLAP = count("SlapStance");
+    motions->COUNT_BOXING = count("Punch");
+    motions->COUNT_HIT_BOXING = count("Boxed");
+    motions->COUNT_FINISH_OFF = count("Finisher");
     return motions;
 }
 

@@ -1,6 +1,13 @@
 #pragma once
 
-#include "core/ui/UICanvas.h"
+#include "modes/result/UiGymResult.h"
 
-// TODO(fights): the lose screen.
-class UiGymLose : public UICanvas {};
+/// The end of a lost match. The first one also ends the beginner's weaker opponents.
+class UiGymLose final : public UiGymResult {
+public:
+    Engine::ObjectRef objContent;
+
+private:
+    void Start() override;
+    void OnEnable() override;
+};

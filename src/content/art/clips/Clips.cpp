@@ -8,6 +8,7 @@ const List& All() {
     static const List all = [] {
         List joined;
         for (auto file : {
+                 Boxing,
                  Everyday,
                  Gym,
                  Reactions,

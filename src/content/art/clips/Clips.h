@@ -16,6 +16,7 @@ Engine::ClipRef Named(std::string_view name);
 List Family(std::string_view family);
 
 // One list for each file of clips; All() joins them.
+List Boxing();
 List Everyday();
 List Gym();
 List Reactions();

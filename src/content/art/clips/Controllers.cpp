@@ -1,6 +1,7 @@
 #include "content/art/clips/Controllers.h"
 
 #include "content/art/clips/Clips.h"
+#include "content/art/people/Body.h"
 
 using namespace Engine;
 
@@ -26,6 +27,40 @@ ControllerRef SlapController() {
             base.Add(trigger, Family(family)).Variants(variant).Then("Idle");
             base.FromAny(trigger, {When(trigger)}, 0.06f);
         }
+        // A mood never cuts in on a move.
+        AnimState& idle = base.states.front();
+        for (auto [mood, family] : {std::pair<std::string, const char*>{"HappySlap", "Gloat"}, {"SadSlap", "Sulk"}}) {
+            base.Add(mood, Family(family)).Variants(mood + "Type").Then("Idle");
+            idle.To(mood, {When(mood)});
+        }
+        AddResults(base);
+        layers[1].mask = People::Body::Of({})->Branch(BoneOf(People::Left, People::Bones::Collar));
+        layers[1].Add("Shield", {Named("SlapShield")});
+    });
+    return controller;
+}
+
+ControllerRef BoxingController() {
+    static const ControllerRef controller = Make([](auto& layers) {
+        // A punch always lands and a flinch is always seen, so that neither boxer can pin the other down.
+        constexpr float PunchLanded = 0.6f, FlinchSeen = 0.35f, Snap = 0.05f;
+        AnimLayer& base = layers[0];
+        base.Add("Idle", {Named("Spar.Guard")}).To("Hit", {When("Hit")}, Snap).To("Boxing", {When("AttackBoxing")}, Snap);
+        base.Add("Boxing", Family("Punch"))
+            .Variants("BoxingType")
+            .Then("Idle", Snap)
+            .transitions.push_back({"Hit", {When("Hit")}, Snap, PunchLanded});
+        base.Add("Hit", Family("Boxed"))
+            .Variants("HitType")
+            .Then("Idle")
+            .transitions.push_back({"Boxing", {When("AttackBoxing")}, Snap, FlinchSeen});
+        base.Add("Finish", Family("Finisher")).Variants("FinishType").Then("Win");
+        base.Add("Combo", {Named("Box.Combo")}).Then("Idle");
+        base.Add("HitCombo", {Named("Box.TakeCombo")}).To("StandUp", {When("StandUp")});
+        base.Add("StandUp", {Named("Spar.GetUp")}).Then("Idle").speed = 2;
+        base.FromAny("Finish", {When("AttackFinish")});
+        base.FromAny("Combo", {When("Combo")});
+        base.FromAny("HitCombo", {When("HitCombo")});
         AddResults(base);
     });
     return controller;
@@ -90,8 +125,8 @@ std::vector<ControllerRef> ModeControllers() {
     // The rules pick these by number. A mode without clips of its own stands, walks, wins and loses as in the hub.
     return {
         HubController(),       // 0: hubs, gym, race, punching champion's training
-        HubController(),       // 1: TODO(boxing)
-        SlapController(),      // 2: TODO(slap): moods and the shield; also the win screen
+        BoxingController(),    // 1
+        SlapController(),      // 2: also the win screen
         HubController(),       // 3: TODO(photo): studio and storyline
         SparringController(),  // 4: the hub's demonstration
         HubController(),       // 5: TODO(sumo); also the lose screen

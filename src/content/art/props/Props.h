@@ -21,6 +21,8 @@ extern const Prop Mat, WeightBench, PlateStack, Kettlebell, GymBall, PunchingBag
 
 // Sport
 
+/// Held by its handle, like a dumbbell.
+extern const Prop FryingPan;
 inline constexpr float RingFloorHeight = 0.5f;
 extern const Prop SmallRing, SlapTable, SumoCircle, StartGate, Hurdle, TrafficCone, Trophy, HotAirBalloon, BalloonBunch;
 

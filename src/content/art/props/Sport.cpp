@@ -157,6 +157,14 @@ const Prop SlapTable("Sport/SlapTable", {.solid = {0.5f, 1, 1.2f}}, [](Shapes& s
     s.Decal(Red, {0, 0.52f, 0.31f}, StarOutline(0.12f, 0.055f));
 });
 
+const Prop FryingPan("Sport/FryingPan", {.gloss = 0.5f}, [](Shapes& s) {
+    s.Capsule(Red, {-0.08f, 0, 0}, {0.14f, 0, 0}, 0.022f);
+    s.sides = 16;
+    s.Lathe(Iron, {0.29f, -0.02f, 0}, {{0, 0}, {0.14f, 0}, {0.18f, 0.05f}, {0.165f, 0.05f}, {0.13f, 0.015f}, {0, 0.015f}});
+    s.Disc(Snow, {0.29f, 0, 0}, 0.1f);
+    s.Dome(Yellow, {0.3f, 0, 0}, {0.04f, 0.025f, 0.04f});
+});
+
 const Prop SumoCircle("Sport/SumoCircle", {.solid = {4.6f, 1, 4.6f}}, [](Shapes& s) {
     s.Box(Rgb(0xe3b877), {0, 0.2f, 0}, {4.6f, 0.4f, 4.6f}, 0.15f).Shade();
     s.sides = 20;

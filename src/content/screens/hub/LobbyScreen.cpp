@@ -1,10 +1,10 @@
 #include "content/art/effects/Fx.h"
 #include "content/screens/hub/HubScreens.h"
+#include "content/screens/match/MatchScreens.h"
 #include "core/ui/UiController.h"
 #include "engine/ui/Joystick.h"
 #include "meta/hud/Widgets.h"
 #include "meta/lobby/UiMainLobby.h"
-#include "modes/match/ButtonTapTap.h"
 
 using namespace Engine;
 
@@ -39,12 +39,8 @@ void AddJoystick(const Master& master) {
 void AddTapButton(UiMainLobby& lobby) {
     auto button = Hidden(
         Theme::RoundButton(&lobby, "btnGym", "💪", "TAP TO GROW", Theme::Yellow, At::BottomRight(70, 50, 340, 340)));
-    button.label->fontSize = 35;
-    Theme::Image(button.face, "Badge", Theme::Sprites::RoundButton(Theme::Red), At::Center(0, 52, 176, 176));
-    Theme::Place(button.icon, At::Center(0, 58, 112, 112));
-    Theme::Pulse(button.icon)->SetAsLastSibling();
     lobby.btnGym = button;
-    button->Owner().Add<ButtonTapTap>();
+    DressTapButton(button);
     // A tap anywhere on the picture counts as one on the button.
     Theme::Image(button, "Anywhere", {}, At::Size(8000), Clear)->blocksPointer = true;
 

@@ -1,0 +1,126 @@
+#include "content/scenes/arena/Duel.h"
+
+#include "characters/HumanState.h"
+#include "characters/model/PrefabsController.h"
+#include "content/art/clips/Blows.h"
+#include "content/art/people/Figure.h"
+#include "engine/animation/ChainIk.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/physics/RigidBody.h"
+
+#include <cmath>
+
+using namespace Engine;
+using People::Figure;
+namespace Bones = People::Bones;
+
+namespace Content {
+namespace {
+
+constexpr float FullReach = 0.94f;      ///< Of the arm's length.
+constexpr float HighestReach = 0.6f;    ///< Of that, above the shoulder; he hops for the rest.
+constexpr float ContactSeconds = 0.04f;
+constexpr float RecoverSeconds = 0.2f;
+
+constexpr float DistancePerHeight = 1.75f;
+constexpr float ClosestShot = 1.5f;
+constexpr float FarthestShot = 9.5f;
+constexpr float ShotPitch = 7;
+constexpr float AimHeight = 0.68f;  ///< Of the taller man: high, so that both stand below the health bars.
+constexpr float FollowRate = 7;
+
+}  // namespace
+
+Ref<Figure> Striker::FigureOf(const HumanState& human) {
+    return human.prefabsController ? human.prefabsController->Get<Figure>() : nullptr;
+}
+
+void Striker::Awake() {
+    arm = Owner().Add<ChainIk>();
+    arm->SetEnabled(false);
+    arm->target = Owner().AddChild("Mark");
+}
+
+void Striker::Aim(const ClipEvent& event) {
+    if (event.name != Clips::AimEvent) return;
+    const auto side = People::Side(event.number);
+    arm->chain = {figure->Bone(BoneOf(side, Bones::Arm)), figure->Bone(BoneOf(side, Bones::Forearm)), figure->hands[side]};
+    mark = event.text;
+    sinceAim = 0;
+}
+
+Vec3 Striker::Mark() const {
+    const Figure& target = *FigureOf(*Get<HumanState>()->humanOpponent);
+    const People::Body& body = *target.body;
+    if (mark == Clips::Mark::Cheek) return target.head->ToWorld({-1.05f, -0.25f, 0.55f});
+    const Vec3 glove = -Owner().Forward() * figure->body->handSize * 0.7f;
+    if (mark == Clips::Mark::Chin) return target.head->ToWorld({0, -0.3f, 0.9f}) + glove;
+    const float rise = mark == Clips::Mark::Chest ? body.headRadius : -0.6f * body.headRadius;
+    return target.Bone(Bones::Chest)->ToWorld({0, rise, body.chestDepth * 0.9f}) + glove;
+}
+
+Vec3 Striker::Lunge() const {
+    const float reach = figure->body->ArmLength() * FullReach;
+    const Vec3 toMark = arm->target->Position() - arm->chain.front()->Position();
+    const float hop = std::max(toMark.y - reach * HighestReach, 0.0f);
+    const float rise = toMark.y - hop;
+    const float ahead = std::sqrt(std::max(reach * reach - rise * rise, 0.0f));
+    return AxisY * hop + Normalized(Flat(toMark)) * std::max(glm::length(Flat(toMark)) - ahead, 0.0f);
+}
+
+void Striker::LateUpdate() {
+    const HumanState& human = *Get<HumanState>();
+    if (figure != FigureOf(human)) {
+        figure = FigureOf(human);
+        figure->animator->onEvent.Add(this, &Striker::Aim);
+    }
+    if (!figure || !figure->animator->IsEnabled()) return;
+
+    human.posCreateModel->SetLocalPosition(Vec3(0));
+    sinceAim += Time::Delta();
+    const float sinceContact = sinceAim - Clips::AimSeconds;
+    arm->weight = std::min(InverseLerp(0, Clips::AimSeconds - Time::Step, sinceAim),
+                           InverseLerp(RecoverSeconds, ContactSeconds, sinceContact));
+    if (arm->weight == 0) return;
+    // Once the blow has landed, the hand does not chase the man who reels from it.
+    if (sinceContact < 0) arm->target->SetPosition(Mark());
+    human.posCreateModel->SetPosition(Position() + Lunge() * arm->weight);
+    arm->Solve();
+}
+
+void Duel::LateUpdate() {
+    std::array<Vec3, 2> hips;
+    Vec2 heights;
+    for (int i = 0; i < 2; ++i) {
+        auto figure = Striker::FigureOf(*fighters[i]);
+        if (!figure) return;
+        const People::Body& body = *figure->body;
+        const float side = i == 0 ? 1 : -1;
+        const bool isDown = !figure->animator->IsEnabled();
+        if (!isDown) fighters[i]->SetPosition(AxisX * side * (body.chestDepth + guard * body.ArmLength()));
+        if (isDown && !std::exchange(isDecided, true))
+            figure->Bone(Bones::Chest)->Get<RigidBody>()->AddImpulse(knockBack * Vec3(-side, 1, 1));
+        heights[i] = body.build.height;
+        hips[i] = isDown ? figure->Bone(Bones::Hips)->Position() : fighters[i]->Position() + AxisY * body.legLength;
+        nameTags[i]->SetLocalPosition(AxisY * (heights[i] + 0.25f));
+        nameTags[i]->SetLocalScale(heights[i] / 4 / 100);
+        nameTags[i]->SetActive(!isDecided);
+    }
+    const float shorter = std::min(heights.x, heights.y);
+    if (table) table->SetLocalScale(Vec3(0.4f, 0.46f, 0.5f) * shorter);
+    Frame(std::max(heights.x, heights.y), hips);
+}
+
+void Duel::Frame(float height, const std::array<Vec3, 2>& hips) {
+    const Vec3 middle = (hips[0] + hips[1]) / 2.0f;
+    const float spread = std::max(glm::distance(hips[0], hips[1]) - height, 0.0f);
+    const float blend = std::exchange(isFramed, true) ? FollowRate * Time::UnscaledDelta() : 1;
+    focus = Lerp(focus, {middle.x, std::max(middle.y, height * AimHeight), middle.z}, blend);
+    distance = Lerp(distance, std::min(ClosestShot + height * DistancePerHeight + spread * 0.7f, FarthestShot), blend);
+    for (const Shot& shot : shots) {
+        shot.camera->SetPosition(focus + Euler(-ShotPitch, shot.yaw, 0) * AxisZ * distance);
+        shot.camera->Owner().LookAt(focus);
+    }
+}
+
+}  // namespace Content

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class HumanState;
+
+namespace Engine {
+class ChainIk;
+class VirtualCamera;
+struct ClipEvent;
+}  // namespace Engine
+
+namespace People {
+class Figure;
+}
+
+namespace Content {
+
+/// On a fighter: makes his blows land on an opponent of any size. A clip knows only its own body, so when it
+/// announces a blow (Clips::Blow) this bends the arm to the mark, and adds a step or a hop if that is out of reach.
+class Striker final : public Engine::Component {
+public:
+    /// The present body of a human; empty before his set-up.
+    static Engine::Ref<People::Figure> FigureOf(const HumanState& human);
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+    void Aim(const Engine::ClipEvent& event);
+    Engine::Vec3 Mark() const;
+    /// How far he must move for the arm to reach.
+    Engine::Vec3 Lunge() const;
+
+    Engine::Ref<People::Figure> figure;
+    Engine::Ref<Engine::ChainIk> arm;
+    std::string mark;
+    float sinceAim = Engine::Infinity;
+};
+
+/// Stages two fighters, the player on +x: it stands them as far apart as their sizes ask, and keeps both in the
+/// shots, also when one of them flies off.
+class Duel final : public Engine::Component {
+public:
+    struct Shot {
+        Engine::Ref<Engine::VirtualCamera> camera;
+        float yaw = 0;  ///< Round the pair, toward the player's back.
+    };
+
+    std::array<Engine::Ref<HumanState>, 2> fighters;  ///< The player first.
+    std::array<Engine::ObjectRef, 2> nameTags;
+    std::vector<Shot> shots;
+    Engine::ObjectRef table;  ///< Optional: stands between them, and grows with them.
+    float guard = 0;          ///< The room before each chest, in arm lengths.
+    Engine::Vec3 knockBack{0};  ///< The impulse that an opponent falls with; the player's is its mirror image.
+
+private:
+    void LateUpdate() override;
+    void Frame(float height, const std::array<Engine::Vec3, 2>& hips);
+
+    bool isFramed = false;
+    bool isDecided = false;
+    Engine::Vec3 focus{0};
+    float distance = 0;
+};
+
+}  // namespace Content
