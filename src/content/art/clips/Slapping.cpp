@@ -46,7 +46,7 @@ Motion Slapped(std::string name, float seconds, float force, bool twirls = false
                           .Open(Both)
                           .Arm(Both, {0.8f, -0.6f, 0.1f}, {0.7f, 0.2f, 0.6f});
     const Pose nursing = Braced().Lean(8, 8).Head(8, 14).Open(Left).Reach(Left, From::Head, {0.95f, -0.4f, 0.5f});
-    const Vec3 turn = AxisY * (twirls ? 360.0f : 0.0f);
+    const Vec3 turn = Engine::AxisY * (twirls ? 360.0f : 0.0f);
     return Once(std::move(name), seconds, Waiting())
         .Key(0.07f, spun.Fly({}, turn / 5.0f), Ease::OutQuad)
         .Key(0.3f, spun.Fly({}, turn), Ease::OutQuad)
