@@ -42,7 +42,10 @@ protected:
             game->Walk("GymBarbell");
             EXPECT_FALSE(Hero().isOpenZone) << "the slap host's is the only open zone";
             break;
-        default: game->Walk("NpcSlap"); game->AwaitGone("mBattle", 1);
+        default:
+            game->Walk("NpcSlap");
+            game->Tap("btnGetBadge");
+            game->AwaitGone("mBattle", 1);
         }
     }
 };

@@ -20,35 +20,39 @@ constexpr int PortraitStage = 8;
 
 Sprite PaintBadge(Color metal, Color field, int stars) {
     const Vec2 size{220, 220};
-    return {Texture::Make([=] {
-                Painter p(size, 2);
-                const Brush shine = Brush::Linear({0, 20}, metal.Shaded(0.78f), {0, 200}, Lerp(metal, White, 0.5f));
-                for (int feather = stars; feather-- > 0;) {
-                    const float drop = 27 * float(feather);
-                    p.Inked(Region::Line({{90, 128 - drop}, {20 + drop / 3, 166 - drop * 1.2f}}, 24).Mirrored(110), shine,
-                            Theme::Ink, 5);
-                }
-                const Region shield =
-                    Region::Polygon({{110, 24}, {162, 70}, {166, 176}, {110, 196}, {54, 176}, {58, 70}}).Grown(10);
-                p.Inked(shield, shine, Theme::Ink, 6);
-                p.Inked(shield.Grown(-16), Brush::Radial({110, 130}, Lerp(field, White, 0.35f), 90, field), Theme::Ink, 3);
-                Region hand = Region::Box({114, 98}, {50, 52}, 18) | Region::Line({{96, 90}, {77, 112}}, 13);
-                for (float finger : {-1.5f, -0.5f, 0.5f, 1.5f})
-                    hand = hand | Region::Line({{114 + finger * 12, 110}, {114 + finger * 17, 162 - finger * finger * 6}}, 12);
-                p.Inked(hand, White, Theme::Ink, 4);
-                p.Inked(Region::Star({110, 34}, 27, 13), shine, Theme::Ink, 4);
-                return p.Finish();
-            }),
-            size};
+    return {
+        Texture::Make([=] {
+            Painter p(size, 2);
+            const Brush shine = Brush::Linear({0, 20}, metal.Shaded(0.78f), {0, 200}, Lerp(metal, White, 0.5f));
+            for (int feather = stars; feather-- > 0;) {
+                const float drop = 27 * float(feather);
+                p.Inked(Region::Line({{90, 128 - drop}, {20 + drop / 3, 166 - drop * 1.2f}}, 24).Mirrored(110), shine,
+                        Theme::Ink, 5);
+            }
+            const Region shield =
+                Region::Polygon({{110, 24}, {162, 70}, {166, 176}, {110, 196}, {54, 176}, {58, 70}}).Grown(10);
+            p.Inked(shield, shine, Theme::Ink, 6);
+            p.Inked(shield.Grown(-16), Brush::Radial({110, 130}, Lerp(field, White, 0.35f), 90, field), Theme::Ink, 3);
+            Region hand = Region::Box({114, 98}, {50, 52}, 18) | Region::Line({{96, 90}, {77, 112}}, 13);
+            for (float finger : {-1.5f, -0.5f, 0.5f, 1.5f})
+                hand =
+                    hand | Region::Line({{114 + finger * 12, 110}, {114 + finger * 17, 162 - finger * finger * 6}}, 12);
+            p.Inked(hand, White, Theme::Ink, 4);
+            p.Inked(Region::Star({110, 34}, 27, 13), shine, Theme::Ink, 4);
+            return p.Finish();
+        }),
+        size};
 }
 
 /// A boxer or wrestler comes in about the player's own size, as he does in strength.
 Template MatchedToPlayer(int look) {
-    return {"Rival", [look](ObjectRef root) {
-                const int stage = CharacterState::Current()->_level + look % 4 - 1;
-                auto figure = People::Model(People::Man(std::max(stage, 0), look)).Template::Instantiate(root)->Get<People::Figure>();
-                for (ObjectRef glove : figure->gloves) glove->Get<MeshRenderer>()->material.color = Theme::Blue;
-            }};
+    return {
+        "Rival", [look](ObjectRef root) {
+            const int stage = CharacterState::Current()->_level + look % 4 - 1;
+            auto figure =
+                People::Model(People::Man(std::max(stage, 0), look)).Template::Instantiate(root)->Get<People::Figure>();
+            for (ObjectRef glove : figure->gloves) glove->Get<MeshRenderer>()->material.color = Theme::Blue;
+        }};
 }
 
 std::shared_ptr<DataOpponent> GatherOpponents() {

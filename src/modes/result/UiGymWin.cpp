@@ -89,7 +89,8 @@ void UiGymWin::CreateHuman(TypeMode mode) {
 void UiGymWin::OnWinGameHighScore(TypeMode mode) {
     const BrawnexManager& scene = *BrawnexManager::Current();
     const bool isKick = mode == TypeMode::Kick_Champion;
-    const int score = isKick ? int(scene.UiPowerPunchCharacter->valueDistance) : scene.PunchingMachineCharacter->SCORE();
+    const int score =
+        isKick ? int(scene.UiPowerPunchCharacter->valueDistance) : scene.PunchingMachineCharacter->SCORE();
     const bool isBest = score > PlayerDataManager::GetHighScoreGame(mode);
     txtScore->text = fmt::format("{}SCORE: {}{}", isBest ? "NEW HIGH " : "", score, isKick ? "M" : "");
     txtScore->color = isBest ? colorHighScoreNew : White;

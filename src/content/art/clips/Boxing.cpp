@@ -17,12 +17,19 @@ constexpr std::array Rises{0.25f, -0.05f, -0.35f};
 
 Pose Cocked(Limbs arm, float effort) {
     const float twist = (arm == Left ? -20 : 26) * effort;
-    return BoxingGuard().Shift({0, -0.09f - 0.03f * effort, -0.04f}).Lean(4, twist).Head(0, -twist).Arm(
-        arm, {0.5f, -0.8f, -0.3f * effort}, {0, 0.5f, 1});
+    return BoxingGuard()
+        .Shift({0, -0.09f - 0.03f * effort, -0.04f})
+        .Lean(4, twist)
+        .Head(0, -twist)
+        .Arm(arm, {0.5f, -0.8f, -0.3f * effort}, {0, 0.5f, 1});
 }
 
 Pose Uppercut(Limbs arm) {
-    return Punch(arm, 0).Shift({0, 0, 0.12f}).Lean(-12, arm == Left ? 40 : -46).Wrist(arm, 60).Arm(arm, {0.1f, 0.8f, 0.7f}, {0, 1, 0.1f});
+    return Punch(arm, 0)
+        .Shift({0, 0, 0.12f})
+        .Lean(-12, arm == Left ? 40 : -46)
+        .Wrist(arm, 60)
+        .Arm(arm, {0.1f, 0.8f, 0.7f}, {0, 1, 0.1f});
 }
 
 Motion Throw(std::string name, Limbs arm, Hit hit, float effort) {
@@ -38,11 +45,19 @@ Pose Struck(Hit hit, float turn) {
     const Pose loose = BoxingGuard().Arm(Both, {0.7f, -0.8f, 0.3f}, {0.3f, 0.6f, 0.8f});
     if (hit == Head) return loose.Shift({0, -0.08f, -0.07f}).Lean(-16, turn / 2).Head(-26, turn);
     if (hit == Ribs) return loose.Shift({0, -0.1f, -0.14f}).Lean(-10, turn / 2, 8).Head(16);
-    return BoxingGuard().Shift({0, -0.18f, -0.16f}).Hips(14).Lean(20).Head(-22).Reach(Both, From::Chest, {0.1f, -0.2f, 0.1f});
+    return BoxingGuard()
+        .Shift({0, -0.18f, -0.16f})
+        .Hips(14)
+        .Lean(20)
+        .Head(-22)
+        .Reach(Both, From::Chest, {0.1f, -0.2f, 0.1f});
 }
 
 Motion Flinch(std::string name, Hit hit) {
-    return Once(std::move(name), 0.4f, BoxingGuard()).Key(0.18f, Struck(hit, 26), Ease::OutQuad).Hold(0.35f).Key(1, BoxingGuard());
+    return Once(std::move(name), 0.4f, BoxingGuard())
+        .Key(0.18f, Struck(hit, 26), Ease::OutQuad)
+        .Hold(0.35f)
+        .Key(1, BoxingGuard());
 }
 
 Motion Finisher(std::string name, const Pose& windUp, const Pose& through) {

@@ -45,7 +45,9 @@ ControllerRef BoxingController() {
         // A punch always lands and a flinch is always seen, so that neither boxer can pin the other down.
         constexpr float PunchLanded = 0.6f, FlinchSeen = 0.35f, Snap = 0.05f;
         AnimLayer& base = layers[0];
-        base.Add("Idle", {Named("Spar.Guard")}).To("Hit", {When("Hit")}, Snap).To("Boxing", {When("AttackBoxing")}, Snap);
+        base.Add("Idle", {Named("Spar.Guard")})
+            .To("Hit", {When("Hit")}, Snap)
+            .To("Boxing", {When("AttackBoxing")}, Snap);
         base.Add("Boxing", Family("Punch"))
             .Variants("BoxingType")
             .Then("Idle", Snap)

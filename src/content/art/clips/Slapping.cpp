@@ -59,7 +59,12 @@ Motion Slapped(std::string name, float seconds, float force, bool twirls = false
 
 /// Goes from a stance to and fro between two poses, and back.
 Motion Gesture(std::string name, float seconds, const Pose& stance, const Pose& to, const Pose& fro) {
-    return Once(std::move(name), seconds, stance).Key(0.2f, to).Key(0.38f, fro).Key(0.54f, to).Key(0.72f, fro).Key(1, stance);
+    return Once(std::move(name), seconds, stance)
+        .Key(0.2f, to)
+        .Key(0.38f, fro)
+        .Key(0.54f, to)
+        .Key(0.72f, fro)
+        .Key(1, stance);
 }
 
 List Moods() {

@@ -54,6 +54,7 @@ void AddWardrobe(PrefabsController& model, Figure& figure) {
 }
 
 void AddEffects(PrefabsController& model, const Figure& figure) {
+    constexpr float HitSize = 0.5f;  // Small enough to leave the blow in sight.
     const Body& body = *figure.body;
     auto add = [&](const Fx::Recipe& recipe, ObjectRef parent, const char* name, Vec3 position, float size = 1) {
         auto effect = recipe(parent, name, position);
@@ -66,13 +67,13 @@ void AddEffects(PrefabsController& model, const Figure& figure) {
     model.fxHealth = add(Healing, root, "fxHealth", AxisY * body.legLength);
     model.fxGoku = add(Fx::Aura, root, "fxGoku", Vec3(0));
     model.fxX2DameSlap = add(Fx::Sparkles, figure.Bone(BoneOf(Right, Bones::Hand)), "fxX2DameSlap", Vec3(0), 0.4f);
-    model.fxHitDameSlap = add(Fx::Hit, head, "fxHitDameSlap", cheek, 1.8f);
-    model.fxHits = {add(Fx::Hit, head, "fxHits0", cheek),
-                    add(Fx::Hit, chest, "fxHits1", ribs + AxisY * body.headRadius),
-                    add(Fx::Hit, chest, "fxHits2", ribs - AxisY * body.headRadius)};
+    model.fxHitDameSlap = add(Fx::Hit, head, "fxHitDameSlap", cheek);
+    model.fxHits = {add(Fx::Hit, head, "fxHits0", cheek, HitSize),
+                    add(Fx::Hit, chest, "fxHits1", ribs + AxisY * body.headRadius, HitSize),
+                    add(Fx::Hit, chest, "fxHits2", ribs - AxisY * body.headRadius, HitSize)};
     for (auto limb : {Bones::Hand, Bones::Foot})
         for (Side side : Sides)
-            model.fxHitCombos.push_back(add(Fx::Hit, figure.Bone(BoneOf(side, limb)), "fxHitCombos", Vec3(0)));
+            model.fxHitCombos.push_back(add(Fx::Hit, figure.Bone(BoneOf(side, limb)), "fxHitCombos", Vec3(0), HitSize));
 }
 
 }  // namespace

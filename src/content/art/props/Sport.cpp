@@ -160,7 +160,8 @@ const Prop SlapTable("Sport/SlapTable", {.solid = {0.5f, 1, 1.2f}}, [](Shapes& s
 const Prop FryingPan("Sport/FryingPan", {.gloss = 0.5f}, [](Shapes& s) {
     s.Capsule(Red, {-0.08f, 0, 0}, {0.14f, 0, 0}, 0.022f);
     s.sides = 16;
-    s.Lathe(Iron, {0.29f, -0.02f, 0}, {{0, 0}, {0.14f, 0}, {0.18f, 0.05f}, {0.165f, 0.05f}, {0.13f, 0.015f}, {0, 0.015f}});
+    s.Lathe(Iron, {0.29f, -0.02f, 0},
+            {{0, 0}, {0.14f, 0}, {0.18f, 0.05f}, {0.165f, 0.05f}, {0.13f, 0.015f}, {0, 0.015f}});
     s.Disc(Snow, {0.29f, 0, 0}, 0.1f);
     s.Dome(Yellow, {0.3f, 0, 0}, {0.04f, 0.025f, 0.04f});
 });

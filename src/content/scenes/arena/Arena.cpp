@@ -38,12 +38,14 @@ void BuildBay(Shapes& s, int bay) {
     const Color color = Team[bay % Team.size()];
     auto width = [](float radius) { return 2 * Pi * radius / Bays * 1.02f; };
     s.Box(Navy, {0, ArenaFloor + 0.55f, -ArenaRadius}, {width(ArenaRadius), 1.1f, 0.2f});
-    s.Pane(color, {0, ArenaFloor + 0.58f, 0.11f - ArenaRadius}, {width(ArenaRadius) - 0.3f, 0.76f});
+    s.Pane(Lerp(color, Night, 0.3f), {0, ArenaFloor + 0.58f, 0.11f - ArenaRadius}, {width(ArenaRadius) - 0.3f, 0.76f});
     for (float x : {-0.7f, 0.0f, 0.7f})
-        s.Decal(Snow, {x, ArenaFloor + 0.58f, 0.13f - ArenaRadius}, Art::StarOutline(x == 0 ? 0.3f : 0.18f, x == 0 ? 0.14f : 0.08f));
+        s.Decal(Lerp(color, Snow, 0.3f), {x, ArenaFloor + 0.58f, 0.13f - ArenaRadius},
+                Art::StarOutline(x == 0 ? 0.3f : 0.18f, x == 0 ? 0.14f : 0.08f));
     for (int tier = 0; tier < Tiers; ++tier) {
         const Vec3 seat = SeatAt(tier, 0);
-        s.Box(tier % 2 ? Rgb(0x4a3fa8) : Rgb(0x3d3492), seat - AxisY * 0.5f, {width(0.6f - seat.z), 1, TierDepth + 0.3f});
+        s.Box(tier % 2 ? Rgb(0x4a3fa8) : Rgb(0x3d3492), seat - AxisY * 0.5f,
+              {width(0.6f - seat.z), 1, TierDepth + 0.3f});
     }
     s.Pane(bay % 2 ? Night : Rgb(0x2e2474), {0, 12, -WallRadius}, {width(WallRadius), 18});
     s.Pane(Rgb(0x6ff0ff), {0, 5.6f, 0.05f - WallRadius}, {width(WallRadius), 0.14f});
@@ -65,12 +67,14 @@ void BuildFarCrowd(Shapes& s) {
             const Color hair = Lerp(any(Hairs), Night, dusk);
             const bool cheers = rng.Value() < 0.4f;
             s.Group(SeatAt(tier, angle) + AxisY * rng.Range(-0.15f, 0.05f), [&] {
-                 s.Decal(shirt, {}, {{-0.24f, 0}, {0.24f, 0}, {0.3f, 1.05f}, {0.18f, 1.2f}, {-0.18f, 1.2f}, {-0.3f, 1.05f}});
+                 s.Decal(shirt, {},
+                         {{-0.24f, 0}, {0.24f, 0}, {0.3f, 1.05f}, {0.18f, 1.2f}, {-0.18f, 1.2f}, {-0.3f, 1.05f}});
                  s.Decal(hair, {0, 1.46f, 0.01f}, Art::StarOutline(0.22f, 0.22f, 4));
                  s.Decal(skin, {0, 1.37f, 0.03f}, Art::StarOutline(0.2f, 0.2f, 4));
                  s.Mirrored([&] {
                      s.Pane(Night, {0.07f, 1.41f, 0.05f}, {0.04f, 0.06f});
-                     if (cheers) s.Decal(skin, {0, 0, 0.02f}, {{0.2f, 1.12f}, {0.3f, 1.05f}, {0.52f, 1.72f}, {0.38f, 1.77f}});
+                     if (cheers)
+                         s.Decal(skin, {0, 0, 0.02f}, {{0.2f, 1.12f}, {0.3f, 1.05f}, {0.52f, 1.72f}, {0.38f, 1.77f}});
                  });
              }).Turn({0, angle, 0});
         }
@@ -116,13 +120,14 @@ void BuildArena(ObjectRef parent) {
     ObjectRef hall = parent->AddChild("Hall");
     hall->Add<Environment>(Lighting{.zenith = Rgb(0x120e38),
                                     .horizon = Night,
-                                    .hazeStart = 12,
-                                    .hazeEnd = 55,
+                                    .hazeStart = 8,
+                                    .hazeEnd = 30,
                                     .toSun = {0.2f, 0.85f, 0.55f},
                                     .shade = {0.68f, 0.62f, 0.86f},
                                     .rimLight = Rgb(0xbfe9ff),
                                     .shadowRange = 12});
-    static const MeshRef stands = Shapes::MakeExact([](Shapes& s) { s.Around(Bays, [&](int bay) { BuildBay(s, bay); }); });
+    static const MeshRef stands =
+        Shapes::MakeExact([](Shapes& s) { s.Around(Bays, [&](int bay) { BuildBay(s, bay); }); });
     Props::Show(hall, "Stands", stands, {.castsShadow = false});
     Props::Ground(hall, "Floor", Props::Surface::Rubber, [](Shapes& s) {
         s.sides = Bays;
@@ -156,7 +161,6 @@ ObjectRef BuildSlapStage(ObjectRef arena, std::string name) {
     Collider::AddCylinder(set, Radius, -ArenaFloor, AxisY * ArenaFloor / 2.0f);
     ObjectRef scenery = AddScenery(set);
     for (float side : {-1.0f, 1.0f}) Props::BalloonBunch.Place(scenery, {side * 6.4f, ArenaFloor, -5}, side * 40);
-    Props::Trophy.Place(scenery, {0, ArenaFloor, -7.5f});
     return set;
 }
 

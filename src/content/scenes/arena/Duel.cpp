@@ -17,16 +17,20 @@ namespace Bones = People::Bones;
 namespace Content {
 namespace {
 
-constexpr float FullReach = 0.94f;      ///< Of the arm's length.
-constexpr float HighestReach = 0.6f;    ///< Of that, above the shoulder; he hops for the rest.
+constexpr float FullReach = 0.94f;    ///< Of the arm's length.
+constexpr float HighestReach = 0.6f;  ///< Of that, above the shoulder; he hops for the rest.
 constexpr float ContactSeconds = 0.04f;
 constexpr float RecoverSeconds = 0.2f;
+
+const Vec3 NameTagPlace{0, 1.06f, -0.08f};  ///< Both in body heights.
+constexpr float NameTagScale = 0.0014f;
+const Vec3 TableScale{0.4f, 0.46f, 0.5f};
 
 constexpr float DistancePerHeight = 1.75f;
 constexpr float ClosestShot = 1.5f;
 constexpr float FarthestShot = 9.5f;
 constexpr float ShotPitch = 7;
-constexpr float AimHeight = 0.68f;  ///< Of the taller man: high, so that both stand below the health bars.
+constexpr float AimHeight = 0.72f;  ///< Of the taller man: high, so that both stand below the health bars.
 constexpr float FollowRate = 7;
 
 }  // namespace
@@ -44,7 +48,8 @@ void Striker::Awake() {
 void Striker::Aim(const ClipEvent& event) {
     if (event.name != Clips::AimEvent) return;
     const auto side = People::Side(event.number);
-    arm->chain = {figure->Bone(BoneOf(side, Bones::Arm)), figure->Bone(BoneOf(side, Bones::Forearm)), figure->hands[side]};
+    arm->chain = {figure->Bone(BoneOf(side, Bones::Arm)), figure->Bone(BoneOf(side, Bones::Forearm)),
+                  figure->hands[side]};
     mark = event.text;
     sinceAim = 0;
 }
@@ -102,12 +107,12 @@ void Duel::LateUpdate() {
             figure->Bone(Bones::Chest)->Get<RigidBody>()->AddImpulse(knockBack * Vec3(-side, 1, 1));
         heights[i] = body.build.height;
         hips[i] = isDown ? figure->Bone(Bones::Hips)->Position() : fighters[i]->Position() + AxisY * body.legLength;
-        nameTags[i]->SetLocalPosition(AxisY * (heights[i] + 0.25f));
-        nameTags[i]->SetLocalScale(heights[i] / 4 / 100);
+        nameTags[i]->SetLocalPosition(NameTagPlace * heights[i]);
+        nameTags[i]->SetLocalScale(NameTagScale * heights[i]);
         nameTags[i]->SetActive(!isDecided);
     }
     const float shorter = std::min(heights.x, heights.y);
-    if (table) table->SetLocalScale(Vec3(0.4f, 0.46f, 0.5f) * shorter);
+    if (table) table->SetLocalScale(TableScale * shorter);
     Frame(std::max(heights.x, heights.y), hips);
 }
 

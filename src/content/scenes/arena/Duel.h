@@ -49,8 +49,8 @@ public:
     std::array<Engine::Ref<HumanState>, 2> fighters;  ///< The player first.
     std::array<Engine::ObjectRef, 2> nameTags;
     std::vector<Shot> shots;
-    Engine::ObjectRef table;  ///< Optional: stands between them, and grows with them.
-    float guard = 0;          ///< The room before each chest, in arm lengths.
+    Engine::ObjectRef table;    ///< Optional: stands between them, and grows with them.
+    float guard = 0;            ///< The room before each chest, in arm lengths.
     Engine::Vec3 knockBack{0};  ///< The impulse that an opponent falls with; the player's is its mirror image.
 
 private:

@@ -71,7 +71,7 @@ void AddFights(const Master& master) {
 
 void BuildSlapScene(ObjectRef root) {
     Level level(root, TypeMode::Slap);
-    AddDuel(level, 0.58f, 22)->table = Props::Show(root, "Table", Props::SlapTable.mesh);
+    AddDuel(level, 0.68f, 20)->table = Props::Show(root, "Table", Props::SlapTable.mesh);
     AddSpectators(level);
 }
 

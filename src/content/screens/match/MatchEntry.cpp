@@ -23,7 +23,7 @@ void AddSearch(const Master& master) {
     Theme::Ribbon(panel, "Rival", "RIVAL", Theme::Red, At::Top(330, 440, 260, 84))->fontSize = 42;
     Theme::Text(panel, "Versus", "VS", 130, At::Top(0, 140, 260, 160), Theme::Gold);
     search->imgLoading = Theme::Icon(panel, "imgLoading", {}, At::Top(0, 320, 120, 120));
-    search->iconLoadings = {Sprites::Emoji("🔄"), Sprites::Emoji("💥")};
+    search->iconLoadings = {Sprites::Emoji("⏳"), Sprites::Emoji("💥")};
     search->iconHideOppoent = Sprites::Emoji("❓");
 
     const Theme::Spot action = At::Bottom(0, 50, 460, 140);

@@ -53,8 +53,8 @@ void AddSlapMeter(const Master& master) {
         const bool isMiddle = band == PowerATK::BandEdges.size();
         const float inner = isMiddle ? -outer : PowerATK::BandEdges[band];
         for (float side : {-1.0f, 1.0f}) {
-            ObjectRef zone = Theme::Image(gauge, "Band", {}, At::Center(side * (outer + inner) / 2, 0, outer - inner - 2, 52),
-                                          BandColors[band]);
+            ObjectRef zone = Theme::Image(
+                gauge, "Band", {}, At::Center(side * (outer + inner) / 2, 0, outer - inner - 2, 52), BandColors[band]);
             Theme::Image(zone, "Gloss", {}, At::Fill(0, 36, 0, 4), White.WithAlpha(0.3f));
             Theme::Text(zone, "Factor", fmt::format("x{}", PowerATK::values[band]), 30, At::Size(90, 44))
                 ->Owner()
@@ -128,7 +128,8 @@ void AddCountdown(const Master& master) {
     constexpr float Pen = 32;
     static const std::array numerals{
         Numeral(Theme::Green, Region::Line({{72, 134}, {106, 160}, {106, 42}}, Pen)),
-        Numeral(Theme::Yellow, Region::Arc({100, 126}, 35, -35, 165, Pen) | Region::Line({{129, 106}, {66, 44}, {136, 44}}, Pen)),
+        Numeral(Theme::Yellow,
+                Region::Arc({100, 126}, 35, -35, 165, Pen) | Region::Line({{129, 106}, {66, 44}, {136, 44}}, Pen)),
         Numeral(Theme::Red, Region::Arc({98, 134}, 29, -90, 150, Pen) | Region::Arc({98, 72}, 33, -150, 90, Pen)),
     };
     auto start = master.ui->UiStart = MatchScreen<UiStart>(master, "UiStart");

@@ -43,11 +43,12 @@ Sprite DialFace() {
 }
 
 void AddSpeedometer(ButtonTapTap& tap, ObjectRef face) {
-    ObjectRef dial = tap.objPowerSpeed =
-        Hidden(Theme::Image(face, "objPowerSpeed", DialFace(), At::Center(0, 10, 2 * DialRadius + 60, 2 * DialRadius + 60)));
+    ObjectRef dial = tap.objPowerSpeed = Hidden(
+        Theme::Image(face, "objPowerSpeed", DialFace(), At::Center(0, 10, 2 * DialRadius + 60, 2 * DialRadius + 60)));
     for (int mark = 0; Ref<Label> & label : tap.txtSpeedRuns) {
         const Vec3 place = Euler(0, 0, -180.0f * float(mark) / float(tap.txtSpeedRuns.size() - 1)) * Vec3(-128, 0, 0);
-        label = Theme::Text(dial, "txtSpeedRuns" + std::to_string(mark++), "", 28, At::Center(place.x, place.y * 1.1f, 110, 40));
+        label = Theme::Text(dial, "txtSpeedRuns" + std::to_string(mark++), "", 28,
+                            At::Center(place.x, place.y * 1.1f, 110, 40));
     }
     tap.objKimSpeed = Theme::Group(dial, "objKimSpeed", At::Size(20));
     Theme::Image(tap.objKimSpeed, "Needle", {}, At::Center(0, 50, 10, 100), Theme::Gold);
