@@ -23,6 +23,7 @@ inline constexpr int DemoBoxing = 4;
 inline constexpr int Sumo = 5;
 inline constexpr int IdlePump = 6;
 inline constexpr int InHouse = 7;
+inline constexpr int CityWalker = 8;
 inline constexpr int PunchingChampion = 9;
 inline constexpr int KickChampion = 10;
 inline constexpr int Count = 11;

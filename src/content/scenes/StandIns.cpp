@@ -21,7 +21,6 @@
 #include "modes/champion/UiBarSpeed.h"
 #include "modes/champion/UiChooseRole.h"
 #include "modes/champion/UiMatchHighScore.h"
-#include "modes/city/CityBuilderMapManager.h"
 #include "modes/house/UiChatGirl.h"
 #include "modes/match/UiBooster.h"
 #include "modes/match/UiCooldownBattle.h"
@@ -93,7 +92,6 @@ void AddStandIns(const Master& master) {
     Supply(master.scenery, game.lightGame, game.lightLobby, game.lightIsland, game.lightRun, game.lightInHouse,
            game.lightMatching, game.lightKickChampion, game.lightPunchingChampion);
 
-    SupplyController<CityBuilderMapManager>(master.root);
     SupplyController<QuestController>(master.root);
 }
 

@@ -29,8 +29,10 @@ void VirtualCamera::Track(float seconds) {
         Vec3 wanted = Position();
         if (follow)
             wanted = follow->Position() + (turnsWithTarget ? Euler(0, follow->Yaw(), 0) * followOffset : followOffset);
-        if (!dolly.IsEmpty())
-            wanted = dolly.At(autoDolly ? dolly.DistanceNearest(wanted) : dolly.DistanceOfWaypoint(pathPosition));
+        if (!dolly.IsEmpty()) {
+            const float asked = pathInMetres ? pathPosition : dolly.DistanceOfWaypoint(pathPosition);
+            wanted = dolly.At(autoDolly ? dolly.DistanceNearest(wanted) : asked);
+        }
         SetPosition(Lerp(Position(), wanted, approach));
     }
     // The aim lags exactly as the position does, so that a follow camera never swings.

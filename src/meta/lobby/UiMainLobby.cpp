@@ -85,7 +85,7 @@ void UiMainLobby::OnClickBuilding() {
         hubPart->SetActive(false);
     Hints().ShowTut(TutorialController::HintMove, false);
     game.SetMoveToGym(false);
-    CityBuilderMapManager::Instance->LoadCurrentMap();
+    CityBuilderMapManager::Instance()->LoadCurrentMap();
     Analytics::LogEventByName("OnEnterBuilding");
     VarnelAdManager::ShowBannerCollab();
 }
