@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenes/side/SideScenes.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/Master.h"
 #include "content/scenes/arena/Fights.h"
@@ -13,6 +14,7 @@ namespace Content {
 
 void Register() {
     RegisterSystemPopups();
+    RegisterSideScenes();
 
     Scenes::Register(SceneIndex::Boot, "Boot", BuildBootScene);
     Scenes::Register(SceneIndex::Master, "Master", BuildMasterScene);

@@ -245,6 +245,19 @@ const Recipe Recipes[] = {
      1.2f},
     {"boost-ice", [](Take) { return Sparkle(22, 0.6f) + Crackle(35, 0.5f, 5500).At(0.7f); }, 0.8f},
 
+    // The city builder
+    {"construction",
+     [](Take) {
+         constexpr int Blows = 14;
+         Wave work = Crackle(30, 2.2f, 700).At(0.2f);
+         for (int blow = 0; blow < Blows; ++blow) {
+             const float pitch = blow % 3 == 2 ? 620 : 380;
+             work = work + (Sine(0.09f, {pitch, pitch / 2}).Plucked() + Snap(0.03f, 2200)).Delayed(0.15f * float(blow));
+         }
+         return work;
+     },
+     0.7f},
+
     // The date
     {"kiss",
      [](Take) {

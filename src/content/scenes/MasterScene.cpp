@@ -1,3 +1,4 @@
+#include "content/scenes/side/SideScenes.h"
 #include "content/art/effects/Fx.h"
 #include "content/art/theme/Theme.h"
 #include "content/audio/Sounds.h"
@@ -50,6 +51,7 @@ constexpr void (*Features[])(const Master&) = {
     // clang-format off
     AddCamera,
     AddHubs,
+    AddSideScenes,
     AddSharedEffects,
     AddFights,
     AddLoadingOverlay,

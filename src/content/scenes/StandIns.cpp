@@ -21,13 +21,11 @@
 #include "modes/champion/UiBarSpeed.h"
 #include "modes/champion/UiChooseRole.h"
 #include "modes/champion/UiMatchHighScore.h"
-#include "modes/house/UiChatGirl.h"
 #include "modes/match/UiBooster.h"
 #include "modes/match/UiCooldownBattle.h"
 #include "modes/match/UiPvp.h"
 #include "modes/match/UiSearchOpponent.h"
 #include "modes/match/UiStart.h"
-#include "modes/photo/UiPose.h"
 #include "modes/race/BxhEndGame.h"
 #include "modes/race/UiRace.h"
 #include "modes/result/UiGymLose.h"
@@ -76,12 +74,11 @@ void AddStandIns(const Master& master) {
     UiController& ui = *master.ui;
     Supply(master.canvas, ui.UiStart, ui.UiCooldownBattle, ui.UiSearchOpponent, ui.UiStateSlap, ui.UiBadge, ui.UiPvp,
            ui.UiBooster, ui.UiTrySkin, ui.UiRace, ui.bxhEndGame, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole,
-           ui.UiGymWin, ui.UiGymLose, ui.UiWin, ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiTakePhoto,
-           ui.UiChatGirl, ui.UiQuest, ui.ShopCharacter, ui.shopGachaCharacter, ui.Uigacha, ui.uiGachapon,
+           ui.UiGymWin, ui.UiGymLose, ui.UiWin, ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiQuest, ui.ShopCharacter, ui.shopGachaCharacter, ui.Uigacha, ui.uiGachapon,
            ui.UiLuckyGacha, ui.LuckyWheel, ui.UiSelectMap, ui.UiPopupNotifyUnlock, ui.UiProgressCharacter, ui.UiUpgrade,
            ui.UiRacing, ui.UiBattleTime, ui.UiShowBuff, ui.uiMatching, ui.popupInfoPk, ui.notifyStatusPk, ui.uiNotifyPk,
            ui.tutorial, ui.popX2Luck);
-    Supply(master.canvas, ui.UiCircleHold, ui.ObjUiChatGirl, ui.bxhGlobal, ui.fakeMatching, ui.PopupBuff, ui.objAds,
+    Supply(master.canvas, ui.bxhGlobal, ui.fakeMatching, ui.PopupBuff, ui.objAds,
            ui.objImage);
 
     GameManager& game = *master.game;

@@ -27,6 +27,8 @@ std::shared_ptr<DataHuman> LoadStages(const Table& growth) {
         const People::Person person = People::Stage(int(humans->dataHumanUps.size()));
         humans->dataHumanUps.push_back({People::Portrait(person), row["expLevel"].Int(1), People::Model(person)});
     }
+    for (int look = 0; look < std::ssize(People::WomenLooks()); ++look)
+        humans->prefabsGirlGyms.push_back(People::Model(People::Woman(look)));
     return humans;
 }
 

@@ -1,6 +1,7 @@
 #include "meta/lobby/UiMainLobby.h"
 
 #include "characters/Surroundings.h"
+#include "characters/gym/UiInfoHuman.h"
 #include "engine/ui/Button.h"
 #include "meta/hud/UiTop.h"
 #include "meta/shop/ShopCharacter.h"
@@ -74,17 +75,34 @@ void UiMainLobby::OnSelectMap() {
     Hints().TutSelectMap();
 }
 
+void UiMainLobby::LeaveHubForScene() {
+    Screens().OnExitLobby();
+    Screens().UnBubble();
+    Screens().UiInfoHuman->Show(false);
+    Show(false);
+    SwitchAll(false, {Manager().objZoneCity, Manager().objZoneIsland});
+    Hints().ShowTut(TutorialController::HintMove, false);
+    Manager().SetMoveToGym(false);
+}
+
+void UiMainLobby::OnClickStudio() {
+    PlayButtonSound();
+    LeaveHubForScene();
+    Manager().LoadSceneTakePhoto();
+}
+
+void UiMainLobby::OnClickStory() {
+    PlayButtonSound();
+    LeaveHubForScene();
+    Manager().LoadSceneStoryline();
+}
+
 void UiMainLobby::OnClickBuilding() {
     GameManager& game = Manager();
     UiTop& top = *Screens().UiTop;
-    Screens().OnExitLobby();
-    Show(false);
+    LeaveHubForScene();
     top.Show(false);
-    for (ObjectRef hubPart : {game.objMapAll, game.objIsland, game.objIslandDeco, game.objZoneCity, game.objZoneIsland,
-                              top.objParentMoney, top.objParentGem})
-        hubPart->SetActive(false);
-    Hints().ShowTut(TutorialController::HintMove, false);
-    game.SetMoveToGym(false);
+    SwitchAll(false, {game.objMapAll, game.objIsland, game.objIslandDeco, top.objParentMoney, top.objParentGem});
     CityBuilderMapManager::Instance()->LoadCurrentMap();
     Analytics::LogEventByName("OnEnterBuilding");
     VarnelAdManager::ShowBannerCollab();

@@ -38,6 +38,8 @@ public:
     void OnOpenProgress();
     void OnSelectMap();
     void OnClickBuilding();
+    void OnClickStudio();
+    void OnClickStory();
     void OnClickBtnSpin();
     void OnClickShopSkin();
     void OnClickLifting();
@@ -107,6 +109,8 @@ public:
 private:
     void Start() override;
     void LeaveHubFor(UICanvas& screen);
+    /// Clears away the hub's HUD, hints and guides, for a scene that has no use for them.
+    void LeaveHubForScene();
     Engine::Routine ActionWatchVideo();
     void OnRewardGift();
 

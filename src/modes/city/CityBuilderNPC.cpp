@@ -9,6 +9,8 @@
 #include "engine/navigation/NavAgent.h"
 #include "modes/city/CityBuilderManager.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using VarnelExtensions::GetRandom;
 

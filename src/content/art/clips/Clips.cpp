@@ -14,6 +14,7 @@ const List& All() {
                  Reactions,
                  Slapping,
                  Sparring,
+                 Date,
              }) {
             for (const auto& clip : file()) joined.push_back(clip);
         }

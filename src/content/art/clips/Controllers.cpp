@@ -129,11 +129,11 @@ std::vector<ControllerRef> ModeControllers() {
         HubController(),       // 0: hubs, gym, race, punching champion's training
         BoxingController(),    // 1
         SlapController(),      // 2: also the win screen
-        HubController(),       // 3: TODO(photo): studio and storyline
+        HubController(),       // 3: studio and storyline
         SparringController(),  // 4: the hub's demonstration
         HubController(),       // 5: TODO(sumo); also the lose screen
         HubController(),       // 6: TODO(balloon): pumping
-        HubController(),       // 7: TODO(house)
+        HouseController(),       // 7: the date
         HubController(),       // 8: city walkers
         HubController(),       // 9: TODO(champions): the final punch
         HubController(),       // 10: TODO(champions): kicks

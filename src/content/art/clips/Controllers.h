@@ -12,6 +12,12 @@ namespace Clips {
 Engine::ControllerRef HubController();
 /// A spectator, by "CheerType".
 Engine::ControllerRef CheerController();
+/// The player on a date: "Walk" and "Sit", and on higher layers "Piano", "Bye", "Kiss" and "Hug". The float "Stoop",
+/// from 0 to 1, takes the last two down to her height.
+Engine::ControllerRef HouseController();
+/// His date, who answers the same triggers.
+Engine::ControllerRef DateController();
+
 /// Plays one clip and nothing else.
 Engine::ControllerRef ControllerOf(const Engine::ClipRef& clip);
 

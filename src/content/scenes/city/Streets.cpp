@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Environment.h"
 #include "modes/city/CityBuilderNPC.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace Art;
 using namespace Engine;

@@ -1,5 +1,6 @@
 #include "content/scenes/hub/Hubs.h"
 
+#include "content/scenes/side/SideScenes.h"
 #include "characters/gym/ShowAdsBuffLobby.h"
 #include "characters/model/PrefabsController.h"
 #include "content/art/clips/Clips.h"
@@ -221,8 +222,13 @@ void AddHosts(Level& level, std::initializer_list<Host> hosts) {
 }
 
 void AddDate(Level& level, const Plot& plot) {
-    auto date = level.AddExtra("NpcGirl", Woman(0), plot.center, 0);
-    date->posCreateModel->Get<People::Figure>()->Play(Clips::Named("Wave"));
+    auto date = level.AddHuman("NpcGirl", plot.center, 0);
+    // The two girls take turns as he grows.
+    date->ItemGirl.idGirl = SavedStage() % 2;
+    auto figure = EmbodyDate(date->posCreateModel, date->ItemGirl.idGirl);
+    figure->MakeExtra();
+    figure->Play(Clips::Named("Wave"));
+    date->animator = figure->animator;
     AddZone(date, "NpcGirl", plot.radius)->Add<NpcGame>()->typeNpc = TypeNpc::Girl;
     Collider::AddCylinder(date->posCreateModel, 0.3f, 2, AxisY);
 }

@@ -4,6 +4,7 @@
 #include "content/art/props/Props.h"
 #include "content/scenes/hub/Dressing.h"
 #include "engine/render/Environment.h"
+#include "engine/base/Random.h"
 
 using namespace Art;
 using namespace Engine;

@@ -2,12 +2,15 @@
 
 #include "content/art/clips/Controllers.h"
 #include "content/art/clips/Stances.h"
+#include "content/art/people/Hats.h"
 #include "content/scenes/side/SideScenes.h"
 #include "content/screens/side/SideScreens.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/animation/Animator.h"
 #include "modes/photo/CircleGuideUI.h"
 #include "modes/photo/IKController.h"
+
+#include <algorithm>
 
 using namespace Engine;
 using People::BoneOf, People::Side;

@@ -1,12 +1,10 @@
 #include "content/scenes/side/SideScenes.h"
 
-#include "content/art/people/Models.h"
 #include "content/art/props/Prop.h"
 #include "content/scenes/city/City.h"
 #include "content/scenes/side/PoseRig.h"
 #include "content/screens/hub/HubScreens.h"
 #include "content/screens/side/SideScreens.h"
-#include "core/data/GymData.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/ui/UiController.h"
