@@ -2,6 +2,7 @@
 
 #include "characters/Surroundings.h"
 #include "characters/camera/CinemachineCameraController.h"
+#include "characters/gym/UiInfoHuman.h"
 #include "engine/render/ParticleSystem.h"
 #include "meta/lobby/UiMainLobby.h"
 #include "modes/house/AiGirlInHouse.h"
@@ -40,7 +41,8 @@ void CharacterInHouse::Init() {
     _level = record ? std::max(record->_level, 0) : 0;
     CreateModelLevel();
     Screens().UiMainLobby->Show(false);
-    // Closing the hub's offer handed the joystick back.
+    // Closing the offer brought the hub's controls back.
+    Screens().UiInfoHuman->Show(false);
     Screens().ShowJoystick(false);
     Hints().ShowTut(TutorialController::HintMove, false);
     Manager().SetMoveToGym(false);

@@ -46,7 +46,7 @@ Motion HerKiss() {
 
 Motion HerHug() {
     const Pose wide = Pose().Open(Both).Arm(Both, {1, 0.4f, 0.4f}, {0.7f, 0.6f, 0.7f});
-    const Pose close = wide.Lean(6).Head(0, -45, -10).Arm(Both, {0.6f, 0.15f, 1}, {-0.15f, 0.3f, 1});
+    const Pose close = wide.Lean(6).Head(0, -45, -10).Arm(Both, {0.45f, 0.1f, 1}, {-0.9f, 0.15f, 0.6f});
     return Embrace("HerHug", wide, close, close.Foot(Left, {0, 0.36f, -0.42f}, 70), Smitten());
 }
 

@@ -63,18 +63,20 @@ const Props::Prop Site("City/Site", {}, [](Shapes& s) {
 });
 
 const Fx::Recipe Dust("Dust", [] {
-    return std::vector<ParticleStyle>{{.texture = Fx::Textures::Puff(), .colors = {Cream, White}, .rate = 40, .loops = true,
+    return std::vector<ParticleStyle>{{.texture = Fx::Textures::Puff(), .colors = {Cream, White}, .rate = 24, .loops = true,
                                        .area = {6, 0.2f, 6}, .spread = 50, .speed = {2, 4}, .life = {0.4f, 0.7f}, .size = {1.6f, 2.8f}, .endSize = 1.5f}};
 });
 
-/// Raises dust while its plot is being built, and confetti when it is done.
+/// Shows a small model on an untouched plot, dust while it is being built, and confetti when it is done.
 class SiteEffects final : public Component {
 public:
     Ref<ParticleSystem> dust, confetti;
+    ObjectRef model;
 
 private:
     void LateUpdate() override {
         const BuildingPlot& plot = *Get<BuildingPlot>();
+        model->SetActive(plot.paid == 0);
         if (plot.IsBuilding() == wasBuilding) return;
         wasBuilding = plot.IsBuilding();
         wasBuilding ? dust->Play() : dust->Stop();
@@ -86,7 +88,7 @@ private:
 
 void AddPriceTag(BuildingPlot& plot) {
     constexpr float Enlargement = 2.7f;
-    ObjectRef tag = Theme::WorldCanvas(plot.plot, "PriceTag", {0, 2.2f, 5.8f}, {250, 104}, false);
+    ObjectRef tag = Theme::WorldCanvas(plot.plot, "PriceTag", {0, 1.2f, 7}, {250, 104}, false);
     tag->SetLocalScale(tag->LocalScale() * Enlargement);
     tag->Add<CityBuilderFaceCam>();
     Theme::Image(tag, "Card", Theme::Sprites::Card(), At::Fill());
@@ -107,13 +109,13 @@ Ref<BuildingPlot> AddPlot(ObjectRef root, int index, const MapPlan::Plot& plan) 
 
     plot->plot = plot->Owner().AddChild("plot");
     Site.Place(plot->plot, {});
-    ObjectRef blueprint = plot->plot->AddChild("Blueprint");
-    blueprint->Add<MeshRenderer>(plan.building->mesh, Material{.color = {0.3f, 0.4f, 0.5f, 0.4f}, .emission = {0.45f, 0.62f, 0.8f}});
-    // A little smaller, so that the walls cover it as they rise.
-    blueprint->SetLocalScale(0.97f);
+    ObjectRef model = Theme::Spin(plot->plot->AddChild("Model", AxisY * 0.4f), {0, 30, 0});
+    model->Add<MeshRenderer>(plan.building->mesh, Material{.color = {0.45f, 0.45f, 0.4f}, .emission = {0.15f, 0.38f, 0.62f}});
+    model->SetLocalScale(0.55f);
     AddPriceTag(*plot);
 
     auto effects = plot->Owner().Add<SiteEffects>();
+    effects->model = model;
     effects->dust = Dust(plot, "Dust", AxisY);
     effects->dust->playsOnEnable = false;
     effects->confetti = Fx::Confetti(plot, "Confetti", AxisY * plan.building->height);
@@ -122,13 +124,14 @@ Ref<BuildingPlot> AddPlot(ObjectRef root, int index, const MapPlan::Plot& plan) 
 }
 
 Ref<CityBuilderCamera> AddCamera(ObjectRef root) {
-    constexpr float Height = 32, Pitch = 46, SetBack = 31;
-    auto rig = root->AddChild<CityBuilderCamera>("CityBuilderCamera", {0, Height, SetBack + 7});
+    constexpr float Height = 44, Pitch = 38, SetBack = 56;
+    auto rig = root->AddChild<CityBuilderCamera>("CityBuilderCamera", {0, Height, SetBack + 2});
     rig->Owner().SetLocalEuler({Pitch, 180, 0});
-    rig->speedModifier = 0.034f;
-    rig->defaultPos = root->AddChild("defaultPos", AxisZ * (SetBack - 3));
+    rig->fieldOfView = 30;
+    rig->speedModifier = 0.04f;
+    rig->defaultPos = root->AddChild("defaultPos", AxisZ * (SetBack - 6));
     rig->areaSize = Vec2(3 * CityBlock);
-    rig->limitOffset = {12, 8};
+    rig->limitOffset = {12, 6};
     return rig;
 }
 

@@ -100,7 +100,7 @@ Color LotColor(CityStyle style) { return PaletteOf(style).lot; }
 
 void BuildStreets(ObjectRef root, CityStyle style) {
     const Palette palette = PaletteOf(style);
-    root->Add<Environment>(Lighting{.hazeStart = 70, .toSun = {0.45f, 0.75f, 0.5f}, .shade = {0.72f, 0.72f, 0.86f}, .shadowRange = 52});
+    root->Add<Environment>(Lighting{.hazeStart = 100, .hazeEnd = 320, .toSun = {0.45f, 0.75f, 0.5f}, .shade = {0.72f, 0.72f, 0.86f}, .shadowRange = 75});
     root->Add<NavSurface>();
     ObjectRef floor = root->AddChild("Floor");
     floor->tag = "Floor";

@@ -40,6 +40,7 @@ Vec3 PlaceInEmbrace(const People::Body& body, const ClipRef& clip, int bone) {
 
 /// What it takes for a player of any size to meet her.
 struct Fit {
+    float herScale;  ///< She grows too, by half as much, so that she never looks tiny beside him.
     float stoop;  ///< From 0, upright, to 1.
     float kissGap, hugGap;  ///< Between their feet.
 
@@ -50,12 +51,13 @@ struct Fit {
             const Clips::List clips = Clips::Family(family);
             return std::pair{PlaceInEmbrace(*boy, clips[0], bone), PlaceInEmbrace(*boy, clips[1], bone)};
         };
-        const Vec3 herFace = PlaceInEmbrace(*girl, Clips::Named("HerKiss"), Head);
+        herScale = std::max(1.0f, (1 + his.height / girl->build.height) / 2);
+        const Vec3 herFace = PlaceInEmbrace(*girl, Clips::Named("HerKiss"), Head) * herScale;
         const auto [high, low] = span("HisKiss", Head);
         const auto [upright, squatting] = span("HisHug", Chest);
         stoop = InverseLerp(high.y, low.y, herFace.y);
         kissGap = Lerp(high, low, stoop).z + herFace.z;
-        hugGap = Lerp(upright, squatting, stoop).z + PlaceInEmbrace(*girl, Clips::Named("HerHug"), Chest).z + 0.08f;
+        hugGap = Lerp(upright, squatting, stoop).z + PlaceInEmbrace(*girl, Clips::Named("HerHug"), Chest).z * herScale + 0.14f;
     }
 };
 
@@ -95,18 +97,19 @@ private:
     std::optional<Vec3> lastPlace;
 };
 
-void AddMood(AiGirlInHouse& girl) {
-    ObjectRef canvas = girl.objUI = Theme::WorldCanvas(&girl, "objUI", {-0.1f, 2.2f, 0}, {220, 200});
-    canvas->SetLocalScale(canvas->LocalScale() * 0.36f);
+void AddMood(AiGirlInHouse& girl, float scale) {
+    ObjectRef canvas = girl.objUI = Theme::WorldCanvas(&girl, "objUI", Vec3(-0.72f, 1.62f, 0) * scale, {220, 200});
+    canvas->SetLocalScale(canvas->LocalScale() * 0.34f * scale);
     ObjectRef bubble = Theme::SpringIn(Theme::Card(canvas, "Bubble", At::Fill(), White));
     for (const char* mood : {"😡", "😒", "😐", "😊", "😍"}) girl.emoijs.push_back(Theme::Sprites::Emoji(mood));
     girl._icon = Theme::Icon(bubble, "_icon", girl.emoijs.back(), At::Top(0, 14, 116, 116));
     girl._value = Theme::Bar(bubble, "_value", Theme::Pink, At::Bottom(0, 26, 180, 36));
 }
 
-void AddGirl(Level& level, RoomManager& room) {
+void AddGirl(Level& level, RoomManager& room, float scale) {
     auto girl = room.aiGirl = level.AddOpponent<AiGirlInHouse>({}, 0);
     girl->posCreateModel->SetYaw(90);
+    girl->posCreateModel->SetLocalScale(scale);
     for (int look = 0; ObjectRef& model : room.aiGirls) {
         model = Theme::Hidden(girl->posCreateModel->AddChild("aiGirls" + std::to_string(look)));
         auto figure = EmbodyDate(model, look++);
@@ -114,13 +117,13 @@ void AddGirl(Level& level, RoomManager& room) {
         girl->hairRender1 = figure->hair;
         girl->hairRender2 = figure->hairUnderHat;
     }
-    AddMood(*girl);
+    AddMood(*girl, scale);
 }
 
 void AddCameras(Level& level, CharacterInHouse& boy, float size) {
     const auto marker = [&](const char* name, Vec3 position) { return level.root->AddChild(name, position); };
-    const Vec3 middle{0, 0.25f + 0.72f * size, 0};
-    const Vec3 back{0, 0.6f, 3.3f + 2.1f * size};
+    const Vec3 middle{0, 0.1f + 0.74f * size, 0};
+    const Vec3 back{0, 0.6f, 2.6f + 3.0f * size};
     boy.posFollow = marker("posFollow", {RoomHalfWidth - 0.6f, 1.5f, 0});
     boy.posTalkingTarget = marker("posTalkingTarget", middle);
     boy.objPianoFollow = marker("objPianoFollow", middle);
@@ -130,7 +133,7 @@ void AddCameras(Level& level, CharacterInHouse& boy, float size) {
     cameras.camFollowInHouse = level.AddShot("camFollowInHouse", {-1.2f, 2.2f, 6}, middle, 44, true);
     cameras.camFollowInHouse->lookAt = boy.posFollow;
     cameras.camTalkWithGirls = level.AddShot("camTalkWithGirls", middle + back, middle, FieldOfView);
-    cameras.camFollowPiano = level.AddShot("camFollowPiano", {-1.1f, 1.2f + size, 1.6f + size}, middle, FieldOfView);
+    cameras.camFollowPiano = level.AddShot("camFollowPiano", {-1.1f, 1.2f + size, 0.8f + 2 * size}, middle, FieldOfView);
     cameras.camFollowPiano->lookAt = boy.objPianoFollow;
 }
 
@@ -151,7 +154,7 @@ void BuildHouse(ObjectRef root) {
     room.objDoor = BuildLivingRoom(root);
     // The piano is always just his size, so that his hands are on its keys.
     Piano.Place(root, Stool, -90, size);
-    room.fxKiss = Hearts(root, "fxKiss", {0, 1.8f, 0.2f});
+    room.fxKiss = Hearts(root, "fxKiss", Vec3(0, 1.8f, 0.2f) * fit.herScale);
     room.fxPiano = Notes(root, "fxPiano", Stool + Vec3(-0.85f, 1.3f, 0) * size);
 
     CharacterInHouse& boy = *(room.character = level.AddPlayer<CharacterInHouse>({}, -90));
@@ -160,7 +163,7 @@ void BuildHouse(ObjectRef root) {
     boy.posTalking = marker("posTalking", AxisX * (0.5f + 0.5f * size));
     boy.posPiano = marker("posPiano", Stool, Heading(Stool - boy.posTalking->Position()));
 
-    AddGirl(level, room);
+    AddGirl(level, room, fit.herScale);
     const Vec3 meeting = AxisX * -0.4f;
     room.posInitGirl = marker("posInitGirl", {-4.3f, 0, 0});
     room.posTalkingGirl = marker("posTalkingGirl", AxisX * -1.0f);

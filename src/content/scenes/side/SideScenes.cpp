@@ -20,7 +20,7 @@ constexpr std::uint32_t DressColors[] = {0xff5fa8, 0x22c4b8};
 
 void Skirt(Art::Shapes& s) {
     s.sides = 20;
-    s.Lathe(White, {}, {{0, -0.3f}, {0.31f, -0.34f}, {0.27f, -0.17f}, {0.2f, -0.02f}, {0.135f, 0.1f}, {0, 0.1f}})
+    s.Lathe(White, {}, {{0, -0.4f}, {0.31f, -0.46f}, {0.255f, -0.2f}, {0.2f, -0.02f}, {0.135f, 0.1f}, {0, 0.1f}})
         .Pattern(Props::Wedges(White, Rgb(0xe4e4ee), 20))
         .Scale({1, 1, 0.92f});
 }
@@ -29,6 +29,7 @@ void Skirt(Art::Shapes& s) {
 
 People::Person DatePerson(int look) {
     People::Person person = People::Woman(look == 0 ? 2 : 1);
+    person.hair = look == 0 ? People::Hair::Long : People::Hair::Bob;
     person.look.top = People::Top::Tank;
     person.look.bottom = People::Bottom::Shorts;
     person.look.print = People::Print::Spots;

@@ -88,7 +88,7 @@ void AddStreet(ObjectRef root) {
 
     std::vector<People::Seat> seats;
     for (float side : {-1.0f, 1.0f})
-        for (float z = FinishZ - 3; z < 19; z += 1.05f) seats.push_back({{side * (Kerb + Repeat(z * 7, 1.3f)), 0, z}, side * -90});
+        for (float z = FinishZ - 3; z < 19; z += 1.25f) seats.push_back({{side * (Kerb + Repeat(z * 7, 1.3f)), 0, z}, side * -90});
     People::AddCrowd(root, std::move(seats));
 }
 
@@ -105,15 +105,15 @@ void AddRunners(StorylineScripts& story, Occasion& occasion) {
     join(People::Add(story.gym, "main", People::Stage(SavedStage())));
     join(EmbodyDate(story.gym->AddChild("girl", {-1.6f, 0, 0.2f}), 0));
     join(People::Add(story.gym, "Fan", People::Man(2, 4), {1.8f, 0, 0.5f}))->MakeExtra();
-    join(People::Add(story.gym, "Fan", People::Woman(3), {2.8f, 0, 1.1f}))->MakeExtra();
-    join(People::Add(story.gym, "Fan", People::Man(5, 7), {-2.8f, 0, 1.1f}))->MakeExtra();
+    join(People::Add(story.gym, "Fan", People::Woman(3), {2.9f, 0, -0.3f}))->MakeExtra();
+    join(People::Add(story.gym, "Fan", People::Man(5, 7), {-2.9f, 0, -0.3f}))->MakeExtra();
 }
 
 void AddCaptions(ObjectRef root, Occasion& occasion) {
     ObjectRef canvas = AddCanvas(root, "StoryCanvas", CanvasOrder::Screens - 1);
     occasion.opening = Theme::Card(canvas, "Opening", At::AboveBanner(0, 10, 1240, 150));
     Theme::Icon(occasion.opening, "Face", People::Portrait(DatePerson(0)), At::Left(24, 6, 120, 120));
-    Theme::Body(occasion.opening, "aiSaid", "The whole town came to cheer. Race you to the gym!", 40, At::Fill(160, 16, 30, 10));
+    Theme::Body(occasion.opening, "aiSaid", "Everyone is here! Race you to the gym!", 46, At::Fill(160, 16, 30, 10));
 
     occasion.ending = Theme::Hidden(root->AddChild("Ending"));
     canvas = AddCanvas(occasion.ending, "EndingCanvas", CanvasOrder::Screens - 1);
@@ -140,7 +140,7 @@ void BuildStoryline(ObjectRef root) {
     level.cameras->camPlayer = level.AddShot("camPlayer", {-0.6f, 1.7f, StartZ - 6.4f}, {0, 1.25f, StartZ}, 42, true);
     // The ride starts ahead of the runners, lets them pass, and ends behind them with the gym in view.
     auto ride = story->virtualCamera = level.cameras->camFollowGym = level.AddShot("camFollowGym", {}, AxisZ, 55);
-    ride->dolly = Curve({{1, 1.3f, 6}, {3.4f, 2.6f, 3.5f}, {3.4f, 3.2f, 2}, {0, 2.6f, 2.6f}}, true);
+    ride->dolly = Curve({{1, 1.3f, 6}, {5, 3.4f, 4}, {4.6f, 3.8f, 1.4f}, {0, 2.4f, 1.4f}}, true);
     ride->lookAt = story->gym;
     ride->lookOffset = AxisY * 1.9f;
 }

@@ -61,7 +61,7 @@ void BuildStudio(ObjectRef root) {
 
     ObjectRef scenery = AddScenery(root);
     scenery->SetLocalPosition(AxisY * FloorLevel);
-    PutPairs(scenery, Softbox, {{4.7f, -1, -50, 1.8f}});
+    PutPairs(scenery, Softbox, {{4.7f, -1, -32, 1.8f}});
     Put(scenery, PlateStack, {{6.6f, -2.4f, 0, 1.6f}});
     Put(scenery, GymBall, {{-6.6f, -2.4f, 0, 1.8f}});
     Put(scenery, Kettlebell, {{-3.1f, -2, 20, 1.8f}, {3.1f, -2.2f, -20, 1.4f}});

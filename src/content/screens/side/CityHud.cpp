@@ -23,7 +23,7 @@ class Padlock final : public Component {
 };
 
 void BuildTile(ObjectRef root) {
-    constexpr float OutOfFocus = 0.82f;
+    constexpr float OutOfFocus = 0.92f;
     Theme::Place(root, At::Size(TileSize.x, TileSize.y));
     auto tile = root->Add<MapSelectElementUI>();
     ObjectRef card = Theme::Card(root, "Card", At::Fill());
@@ -38,7 +38,7 @@ void BuildTile(ObjectRef root) {
 Ref<MapSelectUI> AddMapSelect(ObjectRef hud, Ref<Button> openBtn) {
     auto screen = Theme::Screen<MapSelectUI>(hud, "MapSelectUI");
     Theme::Backdrop(screen, Theme::Blue);
-    Theme::Ribbon(screen, "Title", "CHOOSE A TOWN", Theme::Violet, At::Center(0, 460, 700, 110));
+    Theme::Ribbon(screen, "Title", "SWIPE TO CHOOSE A TOWN", Theme::Violet, At::Center(0, 450, 900, 110));
     screen->openBtn = openBtn;
     screen->elementPrefab = {"MapSelectElementUI", BuildTile};
     screen->scrollRect = Theme::Group(screen, "scrollRect", At::Center(0, 80, 1920, TileSize.y + 50))->Add<MapCarousel>();

@@ -27,7 +27,7 @@ void AddOffer(const Master& master) {
     ObjectRef frame = Theme::Inset(panel, "Frame", At::TopLeft(50, 100, 340, 340), Rgb(0xffd0e6));
     Theme::Icon(frame, "Portrait", {}, At::Fill(12))->Owner().Add<DatePortrait>();
     Theme::Pulse(Theme::Icon(frame, "Heart", "💖", At::TopRight(-30, -24, 110, 110)), 0.12f);
-    Theme::Body(panel, "Words", "Hey, champ! Come and see my new piano. I have gems for good company!", 44, At::TopRight(50, 110, 510, 320))->alignment = Anchor::Left;
+    Theme::Body(panel, "Words", "Hey, champ! I have a new piano and nobody to play it. Want to come over?", 44, At::TopRight(50, 110, 510, 320))->alignment = Anchor::Left;
     offer->btnAds = Theme::VideoButton(panel, "btnAds", "LET'S GO!", Theme::Green, At::Bottom(0, 130, 480, 130));
     offer->btnNoThanks = Theme::TextButton(panel, "btnNoThanks", "No thanks", At::Bottom(0, 18));
     master.ui->ObjUiChatGirl = offer;

@@ -103,7 +103,7 @@ TemplateOf<CircleGuideUI> PoseHandle() {
                 constexpr int Dots = 4;
                 Theme::Place(root, At::Size(210));
                 auto marker = Theme::Group(root, "Goal")->Add<GoalMarker>();
-                for (int i = 0; i < Dots; ++i) marker->dots.push_back(Theme::Image(marker, "Dot", Sprites::Disc(), At::Size(22)));
+                for (int i = 0; i < Dots; ++i) marker->dots.push_back(Theme::Image(marker, "Dot", Sprites::Disc(), At::Size(30), Theme::Violet));
                 marker->ring = Theme::Group(marker, "Ring", At::Size(170));
                 Theme::Image(marker->ring, "Shade", Sprites::Disc(), At::Fill(), Theme::Ink.WithAlpha(0.35f));
                 Theme::Pulse(Theme::Image(marker->ring, "Rim", Sprites::Ring(), At::Fill(), Rgb(0x5dff4a)), 0.1f);
