@@ -1,4 +1,5 @@
 #include "core/flow/SceneIndex.h"
+#include "engine/ui/Graphic.h"
 #include "modes/house/AiGirlInHouse.h"
 #include "support/HubTest.h"
 
