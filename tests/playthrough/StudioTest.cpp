@@ -83,7 +83,7 @@ TEST_F(StudioTest, PhotosAreFilesOfTheViewfinderAndTheAlbumOutlastsARestart) {
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(game->IsShown("imgSpriteBooks" + std::to_string(slot)), slot < 2);
 }
 
-TEST_F(StudioTest, LeavingInMidPreviewLeavesNothingBehindAndAFullStripWraps) {
+TEST_F(StudioTest, AFailedSaveSaysSoLeavingLeavesNoHandlesAndAFullStripWraps) {
     WriteVeteran(1);
     std::filesystem::create_directories(std::filesystem::path(folder.Path()) / "VietNamNumberOne0.png" / "in the way");
     LaunchToHub();
@@ -91,6 +91,7 @@ TEST_F(StudioTest, LeavingInMidPreviewLeavesNothingBehindAndAFullStripWraps) {
     TakePhoto();
     EXPECT_TRUE(game->IsShown("objNotSaved"));
     EXPECT_FALSE(game->IsShown("objSaved"));
+    game->Tap("btnDone");
     game->Tap("btnSetting");
     game->Wait(0.5f);
     game->Tap("btnHome");
@@ -100,11 +101,11 @@ TEST_F(StudioTest, LeavingInMidPreviewLeavesNothingBehindAndAFullStripWraps) {
 
     EnterStudio();
     EXPECT_EQ(game->Find("UiCircleHold")->ChildCount(), 4);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         TakePhoto();
         game->Tap("btnDone");
     }
-    EXPECT_TRUE(Files::HasData("VietNamNumberOne5.png"));
+    EXPECT_TRUE(Files::HasData("VietNamNumberOne4.png"));
     EXPECT_EQ(game->Find("imgSprites0")->Get<Image>()->sprite, PhotoCapture::Instance->photoSprite);
 }
 

@@ -68,8 +68,8 @@ Motion Piano() {
 }
 
 Motion Sway() {
-    const Pose left = Pose().Shift({-0.08f, -0.04f, 0}).Hips(0, 0, -7).Lean(0, 0, 14).Head(0, 0, 8).Open(Both)
-                          .Arm(Both, {0.7f, 0.8f, 0.2f}, {0.1f, 1, 0.1f}).Foot(Right, Vec3(0), 25);
+    const Pose left = Pose().Shift({-0.05f, 0, 0}).Hips(0, 0, -2).Lean(0, 0, 11).Head(0, 0, 8).Open(Both)
+                          .Arm(Both, {0.7f, 0.8f, 0.2f}, {0.1f, 1, 0.1f});
     return Loop("Sway", 1.2f, left).Key(0.5f, left.Mirrored());
 }
 

@@ -87,8 +87,8 @@ private:
 };
 
 void AddPriceTag(BuildingPlot& plot) {
-    constexpr float Enlargement = 2.7f;
-    ObjectRef tag = Theme::WorldCanvas(plot.plot, "PriceTag", {0, 1.2f, 7}, {250, 104}, false);
+    constexpr float Enlargement = 3.1f;
+    ObjectRef tag = Theme::WorldCanvas(plot.plot, "PriceTag", {0, 1.7f, 6.4f}, {250, 104}, false);
     tag->SetLocalScale(tag->LocalScale() * Enlargement);
     tag->Add<CityBuilderFaceCam>();
     Theme::Image(tag, "Card", Theme::Sprites::Card(), At::Fill());

@@ -22,7 +22,7 @@ void Skirt(Art::Shapes& s) {
     s.sides = 20;
     s.Lathe(White, {}, {{0, -0.4f}, {0.31f, -0.46f}, {0.255f, -0.2f}, {0.2f, -0.02f}, {0.135f, 0.1f}, {0, 0.1f}})
         .Pattern(Props::Wedges(White, Rgb(0xe4e4ee), 20))
-        .Scale({1, 1, 0.92f});
+        .Scale({1, 1, 1.05f});
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ ObjectRef AddGemNotice(ObjectRef hud) {
 
 Ref<CityBuilderTutorial> AddTutorial(ObjectRef hud) {
     auto tutorial = Hidden(Theme::Screen<CityBuilderTutorial>(hud, "CityBuilderTutorial"));
-    Theme::Ribbon(tutorial, "Words", "HOLD TO BUILD. THIS ONE IS FREE!", Theme::Yellow, At::Center(0, 340, 1100, 110));
-    tutorial->worldFocusPoint = Theme::Group(tutorial, "worldFocusPoint", At::Center(0, -60, 10, 10));
+    Theme::Ribbon(tutorial, "Words", "HOLD TO BUILD. THIS ONE IS FREE!", Theme::Yellow, At::Top(0, 140, 1100, 110));
+    tutorial->worldFocusPoint = Theme::Group(tutorial, "worldFocusPoint", At::Center(0, -150, 10, 10));
     ObjectRef hand = Theme::Group(tutorial->worldFocusPoint, "anim");
     Theme::Hand(hand, "Hand", At::Center(90, 30));
     tutorial->anim = hand->Add<TweenAnimation>(Vec3(0), Vec3(1), 0.3f);
