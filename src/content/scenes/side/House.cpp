@@ -51,7 +51,8 @@ struct Fit {
             const Clips::List clips = Clips::Family(family);
             return std::pair{PlaceInEmbrace(*boy, clips[0], bone), PlaceInEmbrace(*boy, clips[1], bone)};
         };
-        herScale = std::max(1.0f, (1 + his.height / girl->build.height) / 2);
+        const float taller = his.height / girl->build.height;
+        herScale = std::min(0.95f * taller, (1 + taller) / 2);
         const Vec3 herFace = PlaceInEmbrace(*girl, Clips::Named("HerKiss"), Head) * herScale;
         const auto [high, low] = span("HisKiss", Head);
         const auto [upright, squatting] = span("HisHug", Chest);
@@ -61,11 +62,12 @@ struct Fit {
     }
 };
 
-/// Turns the couple as a director would: she faces where she walks, and both half face the camera while they talk.
+/// Directs the couple: he dresses up, she faces where she walks, and both half face the camera while they talk.
 class Blocking final : public Component {
 public:
     Ref<RoomManager> room;
     float stoop = 0;
+    TextureRef suit;
 
 private:
     static constexpr float OpenToCamera = 38;
@@ -80,6 +82,7 @@ private:
         AiGirlInHouse& girl = *room->aiGirl;
         if (!boy.animator) return;
         boy.animator->SetFloat("Stoop", stoop);
+        boy.ChangeSkin(suit);
 
         const bool embraces = boy.animator->LayerWeight(DateMoves::BoyEmbraceLayer) > 0;
         const bool hasParted = embraces && boy.animator->State(DateMoves::BoyEmbraceLayer).normalizedTime > 0.56f;
@@ -96,6 +99,17 @@ private:
 
     std::optional<Vec3> lastPlace;
 };
+
+People::Look DressedUp(People::Look look) {
+    look.top = People::Top::LongSleeves;
+    look.print = People::Print::Jacket;
+    look.bottom = People::Bottom::Trousers;
+    look.topColor = 0x3b4a9c;
+    look.bottomColor = 0x353a6e;
+    look.trim = 0xffffff;
+    look.extras = People::Look::Belt;
+    return look;
+}
 
 void AddMood(AiGirlInHouse& girl, float scale) {
     ObjectRef canvas = girl.objUI = Theme::WorldCanvas(&girl, "objUI", Vec3(-0.72f, 1.62f, 0) * scale, {220, 200});
@@ -142,9 +156,9 @@ void AddCameras(Level& level, CharacterInHouse& boy, float size) {
 void BuildHouse(ObjectRef root) {
     Level level(root, TypeMode::In_House, std::type_identity<RoomManager>());
     RoomManager& room = *level.brawnex.As<RoomManager>();
-    const People::Build build = People::Stage(SavedStage()).build;
-    const float size = build.height / People::StandardHeight;
-    const Fit fit(build);
+    const People::Person person = People::Stage(SavedStage());
+    const float size = person.build.height / People::StandardHeight;
+    const Fit fit(person.build);
     const auto marker = [&](const char* name, Vec3 position, float yaw = -90) {
         ObjectRef spot = root->AddChild(name, position);
         spot->SetYaw(yaw);
@@ -176,6 +190,7 @@ void BuildHouse(ObjectRef root) {
     auto blocking = root->AddChild<Blocking>("Blocking");
     blocking->room = &room;
     blocking->stoop = fit.stoop;
+    blocking->suit = People::TextureOf(DressedUp(person.look));
 }
 
 }  // namespace Content
