@@ -115,6 +115,20 @@ TEST_F(CityTest, AFinishedMapUnlocksTheNextForGood) {
     EXPECT_FALSE(game->IsShown("MapUnlockAnnouncement"));
 }
 
+TEST_F(CityTest, WhateverIsLeftTakesTwoSecondsButNeverLessThanAGemAFrame) {
+    Begin(5000, {{VillageKey, "[70, 0, 0, 0, 0, 0, 0, 300]"}});
+    game->Wait(1.5f);
+    for (auto [index, seconds] : {std::pair{0, 0.5f}, {7, 2.0f}}) {
+        const Vec2 point = Camera::Main()->WorldToScreen(Plot(index).Position());
+        Input::FeedTouch(0, TouchPhase::Began, point);
+        game->AwaitThat([&] { return Plot(index).IsBuilding(); }, 0.2f);
+        EXPECT_NEAR(game->AwaitThat([&] { return Plot(index).finished(); }), seconds, 0.04f);
+        Input::FeedTouch(0, TouchPhase::Ended, point);
+        game->Step();
+    }
+    EXPECT_EQ(Gems(), 5000 - 600) << "the first plot is the tutorial's, and free";
+}
+
 TEST_F(CityTest, GemsAndProgressAreSavedTogetherInMidHold) {
     Begin(500, taught);
     Input::FeedTouch(0, TouchPhase::Began, Vec2(Camera::Main()->WorldToScreen(Plot(0).Position())));
