@@ -1,10 +1,10 @@
 #include "content/Content.h"
 
-#include "content/scenes/side/SideScenes.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/Master.h"
 #include "content/scenes/arena/Fights.h"
 #include "content/scenes/hub/Hubs.h"
+#include "content/scenes/side/SideScenes.h"
 #include "content/screens/system/SystemScreens.h"
 #include "engine/scene/Scenes.h"
 

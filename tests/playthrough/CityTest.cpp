@@ -33,7 +33,9 @@ protected:
     }
 
     /// The map's surface takes every touch, so the plot is pressed by its place on the screen.
-    void HoldPlot(int index, float seconds) { game->Press(game->PointOf("buildingPlots" + std::to_string(index)), seconds); }
+    void HoldPlot(int index, float seconds) {
+        game->Press(game->PointOf("buildingPlots" + std::to_string(index)), seconds);
+    }
     static BuildingPlot& Plot(int index) { return *CityBuilderManager::Instance->buildingPlots.at(index); }
 
     /// How far the camera moves for this drag.

@@ -111,7 +111,10 @@ TEST_F(StudioTest, AFailedSaveSaysSoLeavingLeavesNoHandlesAndAFullStripWraps) {
 
 TEST_F(StudioTest, OnlyPhotosInTheDataFolderCanBeDeleted) {
     LaunchToHub();
-    for (auto [file, isPhoto] : {std::pair{"VietNamVoDoi0.png", true}, {"notes.png", false}, {"VietNamVoDoi0.txt", false}, {"old/VietNamVoDoi1.png", false}}) {
+    for (auto [file, isPhoto] : {std::pair{"VietNamVoDoi0.png", true},
+                                 {"notes.png", false},
+                                 {"VietNamVoDoi0.txt", false},
+                                 {"old/VietNamVoDoi1.png", false}}) {
         Files::WriteData(file, "x");
         UiPose::DeleteSprite(Files::DataPath(file));
         EXPECT_EQ(Files::HasData(file), !isPhoto) << file;

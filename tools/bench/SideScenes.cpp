@@ -34,7 +34,13 @@ void PanAbout(Drive::Driver& game) {
 }
 
 const Scenario house("house", Veteran(20), EnterHouse, [](Drive::Driver& game) { game.Wait(6); });
-const Scenario story("storyline", Veteran(20), [](Drive::Driver& game) { game.Tap("btnStory"); game.Await("Opening"); }, [](Drive::Driver& game) { game.Wait(8); });
+const Scenario story(
+    "storyline", Veteran(20),
+    [](Drive::Driver& game) {
+        game.Tap("btnStory");
+        game.Await("Opening");
+    },
+    [](Drive::Driver& game) { game.Wait(8); });
 const Scenario studio("studio", Veteran(20), EnterStudio, WaveArm);
 const Scenario city("city", Veteran(1, {{"SunnyVillageSave", "[100,150,200,300,400,500]"}}), EnterCity, PanAbout);
 

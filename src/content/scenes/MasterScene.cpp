@@ -1,4 +1,3 @@
-#include "content/scenes/side/SideScenes.h"
 #include "content/art/effects/Fx.h"
 #include "content/art/theme/Theme.h"
 #include "content/audio/Sounds.h"
@@ -6,6 +5,7 @@
 #include "content/scenes/StandIns.h"
 #include "content/scenes/arena/Fights.h"
 #include "content/scenes/hub/Hubs.h"
+#include "content/scenes/side/SideScenes.h"
 #include "content/screens/system/SystemScreens.h"
 #include "core/effects/CoinMoveUI.h"
 #include "core/sound/SoundManager.h"

@@ -74,12 +74,11 @@ void AddStandIns(const Master& master) {
     UiController& ui = *master.ui;
     Supply(master.canvas, ui.UiStart, ui.UiCooldownBattle, ui.UiSearchOpponent, ui.UiStateSlap, ui.UiBadge, ui.UiPvp,
            ui.UiBooster, ui.UiTrySkin, ui.UiRace, ui.bxhEndGame, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole,
-           ui.UiGymWin, ui.UiGymLose, ui.UiWin, ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiQuest, ui.ShopCharacter, ui.shopGachaCharacter, ui.Uigacha, ui.uiGachapon,
-           ui.UiLuckyGacha, ui.LuckyWheel, ui.UiSelectMap, ui.UiPopupNotifyUnlock, ui.UiProgressCharacter, ui.UiUpgrade,
-           ui.UiRacing, ui.UiBattleTime, ui.UiShowBuff, ui.uiMatching, ui.popupInfoPk, ui.notifyStatusPk, ui.uiNotifyPk,
-           ui.tutorial, ui.popX2Luck);
-    Supply(master.canvas, ui.bxhGlobal, ui.fakeMatching, ui.PopupBuff, ui.objAds,
-           ui.objImage);
+           ui.UiGymWin, ui.UiGymLose, ui.UiWin, ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiQuest,
+           ui.ShopCharacter, ui.shopGachaCharacter, ui.Uigacha, ui.uiGachapon, ui.UiLuckyGacha, ui.LuckyWheel,
+           ui.UiSelectMap, ui.UiPopupNotifyUnlock, ui.UiProgressCharacter, ui.UiUpgrade, ui.UiRacing, ui.UiBattleTime,
+           ui.UiShowBuff, ui.uiMatching, ui.popupInfoPk, ui.notifyStatusPk, ui.uiNotifyPk, ui.tutorial, ui.popX2Luck);
+    Supply(master.canvas, ui.bxhGlobal, ui.fakeMatching, ui.PopupBuff, ui.objAds, ui.objImage);
 
     GameManager& game = *master.game;
     Supply(master.root, game.dataLevelSetup, game.PowerATK);

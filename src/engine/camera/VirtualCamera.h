@@ -25,9 +25,9 @@ public:
 
     /// When set, the camera rides this path of world points instead of keeping `followOffset`.
     Curve dolly;
-    float pathPosition = 0;  ///< A waypoint number.
+    float pathPosition = 0;     ///< A waypoint number.
     bool pathInMetres = false;  ///< `pathPosition` is a distance along the path instead.
-    bool autoDolly = false;  ///< Rides to the point nearest to `follow` plus `followOffset` instead.
+    bool autoDolly = false;     ///< Rides to the point nearest to `follow` plus `followOffset` instead.
 
     /// Skips the damping once, as after its target has been teleported.
     void Snap() { settled = false; }

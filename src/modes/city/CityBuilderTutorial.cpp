@@ -39,7 +39,8 @@ Tween CityBuilderTutorial::FocusOnWorld(Vec3 target) {
     const Ray ray = camera->ScreenRay(Vec2(worldFocusPoint->Position()));
     const Vec3 seen = ray.At(ray.direction.y == 0 ? 0 : (target.y - ray.origin.y) / ray.direction.y);
     // The camera outlives the map, so the glide must not belong to it.
-    return Tweens::Float(this, 0, 1, GlideSeconds, [camera, from = camera->Position(), way = target - seen](float share) {
-        camera->SetPosition(from + way * share);
-    });
+    return Tweens::Float(this, 0, 1, GlideSeconds,
+                         [camera, from = camera->Position(), way = target - seen](float share) {
+                             camera->SetPosition(from + way * share);
+                         });
 }

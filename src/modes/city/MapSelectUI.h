@@ -64,7 +64,7 @@ private:
     void UpdateSelectStatus();
 
     std::vector<Engine::Ref<MapSelectElementUI>> elements;
-    float stride = 1;  ///< From one tile to the next.
+    float stride = 1;    ///< From one tile to the next.
     int currentMap = 0;  ///< The tile in focus.
     Engine::Tween snapTween;
 };

@@ -84,7 +84,9 @@ Routine CharacterInHouse::PianoPlaying() {
     room->fxPiano->Play();
 }
 
-void CharacterInHouse::OnKiss() { Embrace(posKiss, KISS, {this, [] { PlaySound(OtherSound::Kiss); }}); }
+void CharacterInHouse::OnKiss() {
+    Embrace(posKiss, KISS, {this, [] { PlaySound(OtherSound::Kiss); }});
+}
 
 void CharacterInHouse::OnHug() { Embrace(posHug, HUG, {}); }
 

@@ -19,10 +19,12 @@ inline constexpr int BoyEmbraceLayer = 3;
 /// Walks at an even pace; `arrived`, if any, runs unless the human is gone by then.
 inline void Walk(HumanState& human, Engine::ObjectRef to, float seconds, std::function<void()> arrived = {}) {
     human.animator->SetBool(HumanState::WALK_STATE, true);
-    Engine::Tweens::Move(&human, to->Position(), seconds).SetEase(Engine::Ease::Linear).OnComplete(&human, [animator = human.animator, arrived] {
-        animator->SetBool(HumanState::WALK_STATE, false);
-        if (arrived) arrived();
-    });
+    Engine::Tweens::Move(&human, to->Position(), seconds)
+        .SetEase(Engine::Ease::Linear)
+        .OnComplete(&human, [animator = human.animator, arrived] {
+            animator->SetBool(HumanState::WALK_STATE, false);
+            if (arrived) arrived();
+        });
 }
 
 inline void Gesture(HumanState& human, int layer, const char* trigger) {

@@ -59,8 +59,9 @@ void LinkIK::AddEffector() {
 }
 
 void LinkIK::Link() {
-    constexpr const char* BoneNames[PartCount] = {"Hips", "Spine", "LeftHand", "LeftArm", "LeftForearm", "RightHand",
-        "RightForearm", "RightArm", "LeftShin", "LeftThigh", "LeftFoot", "RightShin", "RightThigh", "RightFoot"};
+    constexpr const char* BoneNames[PartCount] = {"Hips",      "Spine",        "LeftHand",   "LeftArm",  "LeftForearm",
+                                                  "RightHand", "RightForearm", "RightArm",   "LeftShin", "LeftThigh",
+                                                  "LeftFoot",  "RightShin",    "RightThigh", "RightFoot"};
     const auto animator = Owner().GetInChildren<Animator>();
     IKController& controller = *Get<IKController>();
     controller.Clear();

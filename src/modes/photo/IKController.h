@@ -42,8 +42,21 @@ private:
 class LinkIK final : public Engine::Component {
 public:
     enum Part {
-        Hips, Spine, LeftHand, LeftUpperArm, LeftLowerArm, RightHand, RightLowerArm, RightUpperArm,
-        LeftLowerLeg, LeftUpperLeg, LeftFoot, RightLowerLeg, RightUpperLeg, RightFoot, PartCount
+        Hips,
+        Spine,
+        LeftHand,
+        LeftUpperArm,
+        LeftLowerArm,
+        RightHand,
+        RightLowerArm,
+        RightUpperArm,
+        LeftLowerLeg,
+        LeftUpperLeg,
+        LeftFoot,
+        RightLowerLeg,
+        RightUpperLeg,
+        RightFoot,
+        PartCount
     };
 
     struct Joint {

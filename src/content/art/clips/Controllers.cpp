@@ -133,7 +133,7 @@ std::vector<ControllerRef> ModeControllers() {
         SparringController(),  // 4: the hub's demonstration
         HubController(),       // 5: TODO(sumo); also the lose screen
         HubController(),       // 6: TODO(balloon): pumping
-        HouseController(),       // 7: the date
+        HouseController(),     // 7: the date
         HubController(),       // 8: city walkers
         HubController(),       // 9: TODO(champions): the final punch
         HubController(),       // 10: TODO(champions): kicks

@@ -20,8 +20,16 @@ Pose Stooping(const Pose& pose) {
 Motion Embrace(std::string name, const Pose& ready, const Pose& close, const Pose& closer, const Pose& after) {
     const Pose bounce = after.Crouch(0.1f).Head(-8, 0, -10);
     return Once(std::move(name), EmbraceSeconds, Pose())
-        .Key(0.06f, ready).Key(0.16f, close).Key(0.28f, closer).Key(0.4f, close).Key(0.52f, closer)
-        .Key(0.62f, after).Key(0.7f, bounce).Key(0.78f, after).Key(0.86f, bounce).Key(1, after);
+        .Key(0.06f, ready)
+        .Key(0.16f, close)
+        .Key(0.28f, closer)
+        .Key(0.4f, close)
+        .Key(0.52f, closer)
+        .Key(0.62f, after)
+        .Key(0.7f, bounce)
+        .Key(0.78f, after)
+        .Key(0.86f, bounce)
+        .Key(1, after);
 }
 
 Motion HisKiss(std::string name, const Pose& close) {
@@ -32,11 +40,16 @@ Motion HisKiss(std::string name, const Pose& close) {
 Motion HisHug(std::string name, const Pose& body) {
     const Pose wide = Pose().Lean(-8).Open(Both).Arm(Both, {1, 0.1f, 0.4f}, {0.8f, 0.3f, 0.8f});
     const Pose close = body.Open(Both).Reach(Both, From::Chest, {0.1f, -0.08f, 0.36f}, {1, -0.3f, 0});
-    return Embrace(std::move(name), wide, close, close.Shrug(Both, 10).Hips(body.hipsTurn.x, 0, 5), Flexing().Head(0, 25));
+    return Embrace(std::move(name), wide, close, close.Shrug(Both, 10).Hips(body.hipsTurn.x, 0, 5),
+                   Flexing().Head(0, 25));
 }
 
 Pose Smitten() {
-    return Pose().Lean(-4, 0, 6).Head(4, -30, 10).Open(Both).Reach(Both, From::Head, {0.9f, -0.7f, 0.6f}, {0.3f, -1, 0.4f});
+    return Pose()
+        .Lean(-4, 0, 6)
+        .Head(4, -30, 10)
+        .Open(Both)
+        .Reach(Both, From::Head, {0.9f, -0.7f, 0.6f}, {0.3f, -1, 0.4f});
 }
 
 Motion HerKiss() {
@@ -63,12 +76,22 @@ Motion Piano() {
     const Pose chord = at(ready.Lean(16).Head(14), Both, 0.22f, 0);
     const Pose flourish = at(ready.Lean(-8).Head(-22), Both, 0.3f, 0.36f);
     return Loop("Piano", 2.4f, low)
-        .Key(0.125f, low.Mirrored()).Key(0.25f, low).Key(0.375f, low.Mirrored()).Key(0.5f, chord)
-        .Key(0.7f, flourish).Key(0.8f, chord, Ease::InQuad).Key(0.9f, low.Mirrored());
+        .Key(0.125f, low.Mirrored())
+        .Key(0.25f, low)
+        .Key(0.375f, low.Mirrored())
+        .Key(0.5f, chord)
+        .Key(0.7f, flourish)
+        .Key(0.8f, chord, Ease::InQuad)
+        .Key(0.9f, low.Mirrored());
 }
 
 Motion Sway() {
-    const Pose left = Pose().Shift({-0.05f, 0, 0}).Hips(0, 0, -2).Lean(0, 0, 11).Head(0, 0, 8).Open(Both)
+    const Pose left = Pose()
+                          .Shift({-0.05f, 0, 0})
+                          .Hips(0, 0, -2)
+                          .Lean(0, 0, 11)
+                          .Head(0, 0, 8)
+                          .Open(Both)
                           .Arm(Both, {0.7f, 0.8f, 0.2f}, {0.1f, 1, 0.1f});
     return Loop("Sway", 1.2f, left).Key(0.5f, left.Mirrored());
 }

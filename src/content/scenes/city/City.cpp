@@ -56,15 +56,25 @@ const Props::Prop Site("City/Site", {}, [](Shapes& s) {
     s.Patch(Rgb(0xc99462), AxisY * 0.04f, RoundedOutline(Vec2(2 * Half + 0.4f), 0.8f));
     s.Around(4, [&](int) {
         s.Box(Orange, {Half, 0.6f, Half}, {0.4f, 1.2f, 0.4f});
-        for (int i = 0; i < 8; ++i) s.Box(i % 2 ? Snow : Red, {Half * (float(i) - 3.5f) / 4, 0.8f, Half}, {Half / 4, 0.35f, 0.12f});
+        for (int i = 0; i < 8; ++i)
+            s.Box(i % 2 ? Snow : Red, {Half * (float(i) - 3.5f) / 4, 0.8f, Half}, {Half / 4, 0.35f, 0.12f});
     });
-    for (int i = 0; i < 3; ++i) s.Box(Wood, {-3.6f, 0.2f + 0.3f * float(i), 4}, {2.4f, 0.26f, 0.7f}).Turn({0, 12 * i, 0});
+    for (int i = 0; i < 3; ++i)
+        s.Box(Wood, {-3.6f, 0.2f + 0.3f * float(i), 4}, {2.4f, 0.26f, 0.7f}).Turn({0, 12 * i, 0});
     s.Cone(Cream, {3.9f, 0, 3.9f}, {3.9f, 1, 3.9f}, 1.1f, 0.15f);
 });
 
 const Fx::Recipe Dust("Dust", [] {
-    return std::vector<ParticleStyle>{{.texture = Fx::Textures::Puff(), .colors = {Cream, White}, .rate = 24, .loops = true,
-                                       .area = {6, 0.2f, 6}, .spread = 50, .speed = {2, 4}, .life = {0.4f, 0.7f}, .size = {1.6f, 2.8f}, .endSize = 1.5f}};
+    return std::vector<ParticleStyle>{{.texture = Fx::Textures::Puff(),
+                                       .colors = {Cream, White},
+                                       .rate = 24,
+                                       .loops = true,
+                                       .area = {6, 0.2f, 6},
+                                       .spread = 50,
+                                       .speed = {2, 4},
+                                       .life = {0.4f, 0.7f},
+                                       .size = {1.6f, 2.8f},
+                                       .endSize = 1.5f}};
 });
 
 /// Shows a small model on an untouched plot, dust while it is being built, and confetti when it is done.
@@ -110,7 +120,8 @@ Ref<BuildingPlot> AddPlot(ObjectRef root, int index, const MapPlan::Plot& plan) 
     plot->plot = plot->Owner().AddChild("plot");
     Site.Place(plot->plot, {});
     ObjectRef model = Theme::Spin(plot->plot->AddChild("Model", AxisY * 0.4f), {0, 30, 0});
-    model->Add<MeshRenderer>(plan.building->mesh, Material{.color = {0.45f, 0.45f, 0.4f}, .emission = {0.15f, 0.38f, 0.62f}});
+    model->Add<MeshRenderer>(plan.building->mesh,
+                             Material{.color = {0.45f, 0.45f, 0.4f}, .emission = {0.15f, 0.38f, 0.62f}});
     model->SetLocalScale(0.55f);
     AddPriceTag(*plot);
 
@@ -177,13 +188,14 @@ void BuildMap(ObjectRef root, const MapPlan& map) {
 Sprite IconOf(const MapPlan& map) {
     const Template model("MapIcon", [map](ObjectRef root) {
         Props::Show(root, "Ground", Shapes::MakeExact([color = LotColor(map.style)](Shapes& s) {
-            s.sides = 32;
-            s.Cylinder(color, AxisY * -1.5f, {}, 15, 0.5f).Shade(0.6f).Scale({1, 1, 0.7f});
-        }));
+                        s.sides = 32;
+                        s.Cylinder(color, AxisY * -1.5f, {}, 15, 0.5f).Shade(0.6f).Scale({1, 1, 0.7f});
+                    }));
         for (auto plot = map.plots.rbegin(); Vec3 at : {Vec3(0, 0, 3), {9, 0, -2}, {-9, 0, -2}})
             Props::Show(root, "Building", (plot++)->building->mesh)->SetLocalPosition(at);
     });
-    return {Texture::OfModel(model, {.target = {0, 5.5f, 0}, .height = 26, .yaw = 12, .pitch = 20}, {560, 420}), {560, 420}};
+    return {Texture::OfModel(model, {.target = {0, 5.5f, 0}, .height = 26, .yaw = 12, .pitch = 20}, {560, 420}),
+            {560, 420}};
 }
 
 }  // namespace
@@ -192,10 +204,12 @@ void RegisterCity() {
     const auto maps = Table::Load("tables/city.json")["maps"].List(ReadMap);
     const auto addressOf = [](const MapPlan& map) { return "City/" + map.name; };
     for (const MapPlan& map : maps) Scenes::Register(addressOf(map), [map](ObjectRef root) { BuildMap(root, map); });
-    Resources::Register(CityBuilderMapManager::Address, {"CityBuilderMapManager", [=](ObjectRef root) {
-        auto manager = root->Add<CityBuilderMapManager>();
-        for (const MapPlan& map : maps) manager->maps.push_back({IconOf(map), map.name, addressOf(map)});
-    }});
+    Resources::Register(CityBuilderMapManager::Address,
+                        {"CityBuilderMapManager", [=](ObjectRef root) {
+                             auto manager = root->Add<CityBuilderMapManager>();
+                             for (const MapPlan& map : maps)
+                                 manager->maps.push_back({IconOf(map), map.name, addressOf(map)});
+                         }});
 }
 
 }  // namespace Content

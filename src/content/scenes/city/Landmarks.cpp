@@ -43,7 +43,8 @@ void Block(Shapes& s, Color wall, Color trim, Vec3 base, float width, int storey
         s.Box(trim, AxisY * height, {width + 0.5f, 0.4f, width + 0.5f}, 0.1f);
         s.Around(4, [&](int) {
             for (int i = 0; i < storeys * bays; ++i) {
-                const Vec3 at{width * ((float(i % bays) + 0.5f) / float(bays) - 0.5f), Storey * (float(i / bays) + 0.5f), width / 2 + 0.04f};
+                const Vec3 at{width * ((float(i % bays) + 0.5f) / float(bays) - 0.5f),
+                              Storey * (float(i / bays) + 0.5f), width / 2 + 0.04f};
                 s.Pane(Glass, at, {1.1f, 1.2f}).FadeTo(Rgb(0xd8f3ff));
             }
         });
@@ -57,7 +58,9 @@ void Bakery(Shapes& s) {
         s.Group({0, 2.2f, 0}, [&] {
              s.Torus(Wood, {}, 1.5f, 0.8f);
              s.Torus(Pink, AxisY * 0.22f, 1.5f, 0.7f);
-             s.Around(9, [&](int i) { s.Box(i % 2 ? Snow : Yellow, {0, 0.92f, 1.5f}, {0.4f, 0.12f, 0.14f}).Turn({0, 50 * i, 0}); });
+             s.Around(9, [&](int i) {
+                 s.Box(i % 2 ? Snow : Yellow, {0, 0.92f, 1.5f}, {0.4f, 0.12f, 0.14f}).Turn({0, 50 * i, 0});
+             });
          }).Turn({65, 0, 0});
     });
 }
@@ -102,7 +105,8 @@ void Diner(Shapes& s) {
 void SurfShop(Shapes& s) {
     Shop(s, Rgb(0x9fd6ff), Pink, [&] {
         for (int i = -1; i <= 1; ++i)
-            s.Ellipsoid(std::array{Red, Yellow, Teal}[i + 1], {2.1f * float(i), 2, 1}, {0.85f, 2.5f, 0.2f}).Turn({-15, 0, -14 * i});
+            s.Ellipsoid(std::array{Red, Yellow, Teal}[i + 1], {2.1f * float(i), 2, 1}, {0.85f, 2.5f, 0.2f})
+                .Turn({-15, 0, -14 * i});
     });
 }
 
@@ -121,9 +125,9 @@ void Windmill(Shapes& s) {
     s.Group({0, 6.6f, 2.9f}, [&] {
          s.Ball(Bark, {}, 0.55f);
          s.Around(4, [&](int) {
-             s.Box(Bark, {0, 0, 2.3f}, {0.2f, 0.2f, 4.6f});
-             s.Box(Snow, {0.65f, 0, 2.9f}, {1.2f, 0.08f, 3.3f});
-         }).Turn({0, 35, 0});
+              s.Box(Bark, {0, 0, 2.3f}, {0.2f, 0.2f, 4.6f});
+              s.Box(Snow, {0.65f, 0, 2.9f}, {1.2f, 0.08f, 3.3f});
+          }).Turn({0, 35, 0});
      }).Turn({80, 0, 0});
 }
 
@@ -157,7 +161,9 @@ void Lido(Shapes& s) {
     s.Torus(Red, {2, 0.9f, 1.8f}, 0.7f, 0.28f).Pattern(Wedges(Red, Snow, 8));
     s.Cylinder(Blue, {-2.8f, 0, -2.6f}, {-2.8f, 5, -2.6f}, 1);
     s.Cone(Red, {-2.8f, 5, -2.6f}, {-2.8f, 6.4f, -2.6f}, 1.6f);
-    s.Tube(Yellow, Smooth({{-2.8f, 4.4f, -2.6f}, {2.6f, 3.8f, -3}, {3, 2.8f, 0}, {-2.4f, 2, -0.6f}, {-2, 0.9f, 2.4f}}, 2), 0.55f);
+    s.Tube(Yellow,
+           Smooth({{-2.8f, 4.4f, -2.6f}, {2.6f, 3.8f, -3}, {3, 2.8f, 0}, {-2.4f, 2, -0.6f}, {-2, 0.9f, 2.4f}}, 2),
+           0.55f);
 }
 
 void Hotel(Shapes& s) {
@@ -235,7 +241,9 @@ void Rocket(Shapes& s) {
     s.Cylinder(Iron, {}, AxisY * 0.6f, 4.4f, 0.15f);
     s.Lathe(Snow, {}, {{1.2f, 1.2f}, {2, 4}, {2.1f, 7}, {1.6f, 10}}).Shade(0.88f);
     s.Lathe(Red, {}, {{1.6f, 10}, {1, 11.7f}, {0, 13}});
-    s.Around(4, [&](int) { s.Extrude(Red, {}, {{1.3f, 2}, {3.6f, 0.6f}, {3.3f, 3}, {1.9f, 5.4f}}, 0.35f); }).Turn({0, 45, 0});
+    s.Around(4, [&](int) {
+         s.Extrude(Red, {}, {{1.3f, 2}, {3.6f, 0.6f}, {3.3f, 3}, {1.9f, 5.4f}}, 0.35f);
+     }).Turn({0, 45, 0});
     s.Cylinder(Navy, {0, 7.4f, 1.5f}, {0, 7.4f, 2.15f}, 0.95f);
     s.Cylinder(Glass, {0, 7.4f, 1.5f}, {0, 7.4f, 2.2f}, 0.7f);
 }
@@ -265,7 +273,10 @@ Landmark Make(std::string name, float height, std::function<void(Shapes&)> build
 
 std::span<const Landmark> Landmarks() {
     static const Landmark all[] = {
-        Make("Cottage", 7.2f, [](Shapes& s) { House(s, {Rgb(0x8fe3cf), Red, Roof::Gable, 1}); }),
+        Make("Cottage", 7.2f,
+             [](Shapes& s) {
+                 House(s, {Rgb(0x8fe3cf), Red, Roof::Gable, 1});
+             }),
         Make("Bakery", 9, Bakery),
         Make("IceCreamParlour", 10, IceCreamParlour),
         Make("Barn", 7.7f, Barn),

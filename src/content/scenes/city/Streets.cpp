@@ -7,8 +7,8 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Environment.h"
-#include "modes/city/CityBuilderNPC.h"
 #include "engine/render/MeshRenderer.h"
+#include "modes/city/CityBuilderNPC.h"
 
 using namespace Art;
 using namespace Engine;
@@ -28,8 +28,10 @@ struct Palette {
 
 Palette PaletteOf(CityStyle style) {
     switch (style) {
-    case CityStyle::Village: return {Surface::Grass, Rgb(0x7fd65a), Rgb(0xf2d9a8), Rgb(0x93e06a), &Tree, &BlossomTree, &FlowerBush};
-    case CityStyle::Harbor: return {Surface::Sand, Rgb(0xffe6a8), Rgb(0xe8a878), Rgb(0xfff0c4), &Palm, &Parasol, &Sandcastle};
+    case CityStyle::Village:
+        return {Surface::Grass, Rgb(0x7fd65a), Rgb(0xf2d9a8), Rgb(0x93e06a), &Tree, &BlossomTree, &FlowerBush};
+    case CityStyle::Harbor:
+        return {Surface::Sand, Rgb(0xffe6a8), Rgb(0xe8a878), Rgb(0xfff0c4), &Palm, &Parasol, &Sandcastle};
     default: return {Surface::Paving, Rgb(0xd9d6ee), Rgb(0x6a7094), Rgb(0xb5e39a), &Poplar, &Tree, &Hydrant};
     }
 }
@@ -64,7 +66,8 @@ void AddCars(ObjectRef root) {
     static const MeshRef car = Shapes::MakeExact(Car);
     for (Vec2 at : {Vec2(14, 26.9f), {-5, 26.9f}, {-19, 9.6f}, {19, -7.4f}, {-3, -26.9f}}) {
         ObjectRef bay = root->AddChild("Parking", {at.x, 0, at.y});
-        for (Color color : {Red, Yellow, Blue, Pink}) Show(bay, "Car", car)->Get<MeshRenderer>()->material.color = color;
+        for (Color color : {Red, Yellow, Blue, Pink})
+            Show(bay, "Car", car)->Get<MeshRenderer>()->material.color = color;
         Collider::AddBox(bay, {3.6f, 1.6f, 1.7f}, AxisY * 0.8f);
         bay->Add<RandomizeModel>();
     }
@@ -79,7 +82,9 @@ void AddSurroundings(ObjectRef scenery, const Palette& palette, CityStyle style)
             for (float along = -reach; along < reach - 3; along += rng.Range(6.0f, 9.0f) + 3 * float(ring)) {
                 const Vec3 at = Euler(0, 90.0f * float(side), 0) * Vec3(along, 0, reach + rng.Range(-1.0f, 1.5f));
                 // Nothing tall may stand between the camera and the nearest plots.
-                const Prop& prop = side == 0 && ring == 0 ? *palette.clutter : rng.Value() < 0.7f ? *palette.tree : *palette.otherTree;
+                const Prop& prop = side == 0 && ring == 0 ? *palette.clutter
+                                   : rng.Value() < 0.7f   ? *palette.tree
+                                                          : *palette.otherTree;
                 prop.Place(scenery, at, rng.Range(0.0f, 360.0f), rng.Range(1.1f, 1.5f));
             }
         }
@@ -100,14 +105,19 @@ Color LotColor(CityStyle style) { return PaletteOf(style).lot; }
 
 void BuildStreets(ObjectRef root, CityStyle style) {
     const Palette palette = PaletteOf(style);
-    root->Add<Environment>(Lighting{.hazeStart = 100, .hazeEnd = 320, .toSun = {0.45f, 0.75f, 0.5f}, .shade = {0.72f, 0.72f, 0.86f}, .shadowRange = 75});
+    root->Add<Environment>(Lighting{.hazeStart = 100,
+                                    .hazeEnd = 320,
+                                    .toSun = {0.45f, 0.75f, 0.5f},
+                                    .shade = {0.72f, 0.72f, 0.86f},
+                                    .shadowRange = 75});
     root->Add<NavSurface>();
     ObjectRef floor = root->AddChild("Floor");
     floor->tag = "Floor";
     Collider::AddBox(floor, {TownSide, 1, TownSide}, AxisY * -0.5f);
 
     const bool isIsland = style == CityStyle::Harbor;
-    Ground(root, "Land", palette.surface, [=](Shapes& s) { s.Patch(palette.land, {}, RoundedOutline(Vec2(isIsland ? TownSide + 18 : 300), 14)); });
+    Ground(root, "Land", palette.surface,
+           [=](Shapes& s) { s.Patch(palette.land, {}, RoundedOutline(Vec2(isIsland ? TownSide + 18 : 300), 14)); });
     if (isIsland) Ground(root, "Sea", Surface::Water, [](Shapes& s) { s.Tile(SeaColor, AxisY * -0.2f, Vec2(300)); });
     Show(root, "Roads", Shapes::MakeExact([palette](Shapes& s) { Roads(s, palette); }), {.castsShadow = false});
 

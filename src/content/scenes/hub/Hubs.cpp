@@ -1,6 +1,5 @@
 #include "content/scenes/hub/Hubs.h"
 
-#include "content/scenes/side/SideScenes.h"
 #include "characters/gym/ShowAdsBuffLobby.h"
 #include "characters/model/PrefabsController.h"
 #include "content/art/clips/Clips.h"
@@ -9,6 +8,7 @@
 #include "content/art/theme/Theme.h"
 #include "content/scenes/Level.h"
 #include "content/scenes/hub/HubScenery.h"
+#include "content/scenes/side/SideScenes.h"
 #include "core/effects/MMapGuide.h"
 #include "core/flow/GameManager.h"
 #include "core/utility/LookAtCamera.h"

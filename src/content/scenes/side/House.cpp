@@ -21,8 +21,15 @@ constexpr float FieldOfView = 38;
 const Vec3 Stool{-2.4f, 0, -2.2f};
 
 ParticleStyle Floating(const char* emoji, float seconds) {
-    return {.texture = Sprite::Emoji(emoji).texture, .rate = 4, .duration = seconds, .area = {0.35f, 0.1f, 0.3f},
-            .spread = 40, .speed = {0.5f, 1}, .life = {1.2f, 1.8f}, .size = {0.2f, 0.34f}, .endSize = 1.3f};
+    return {.texture = Sprite::Emoji(emoji).texture,
+            .rate = 4,
+            .duration = seconds,
+            .area = {0.35f, 0.1f, 0.3f},
+            .spread = 40,
+            .speed = {0.5f, 1},
+            .life = {1.2f, 1.8f},
+            .size = {0.2f, 0.34f},
+            .endSize = 1.3f};
 }
 
 const Fx::Recipe Hearts("Hearts", [] { return std::vector{Floating("💖", 4), Floating("❤", 4)}; });
@@ -34,14 +41,15 @@ Vec3 PlaceInEmbrace(const People::Body& body, const ClipRef& clip, int bone) {
     Pose pose;
     body.Sample(clip, Closest, pose);
     const BonePose joint = body.ToModelSpace(pose)[bone];
-    const Vec3 front = bone == People::Bones::Head ? body.skull - body.RestPlace(bone) + AxisZ * body.headRadius : AxisZ * body.chestDepth;
+    const Vec3 front = bone == People::Bones::Head ? body.skull - body.RestPlace(bone) + AxisZ * body.headRadius
+                                                   : AxisZ * body.chestDepth;
     return joint.position + joint.rotation * front;
 }
 
 /// What it takes for a player of any size to meet her.
 struct Fit {
-    float herScale;  ///< She grows too, by half as much, so that she never looks tiny beside him.
-    float stoop;  ///< From 0, upright, to 1.
+    float herScale;         ///< She grows too, by half as much, so that she never looks tiny beside him.
+    float stoop;            ///< From 0, upright, to 1.
     float kissGap, hugGap;  ///< Between their feet.
 
     explicit Fit(const People::Build& his) {
@@ -58,7 +66,8 @@ struct Fit {
         const auto [upright, squatting] = span("HisHug", Chest);
         stoop = InverseLerp(high.y, low.y, herFace.y);
         kissGap = Lerp(high, low, stoop).z + herFace.z;
-        hugGap = Lerp(upright, squatting, stoop).z + PlaceInEmbrace(*girl, Clips::Named("HerHug"), Chest).z * herScale + 0.14f;
+        hugGap = Lerp(upright, squatting, stoop).z + PlaceInEmbrace(*girl, Clips::Named("HerHug"), Chest).z * herScale +
+                 0.14f;
     }
 };
 
@@ -94,7 +103,9 @@ private:
         const Vec3 step = girl.Position() - lastPlace.value_or(girl.Position());
         lastPlace = girl.Position();
         const float toHim = Heading(boy.Position() - girl.Position());
-        TurnTo(*girl.posCreateModel, step != Vec3(0) ? Heading(step) : isSeated ? 55 : toHim - (isOpen ? OpenToCamera : 0));
+        TurnTo(*girl.posCreateModel, step != Vec3(0) ? Heading(step)
+                                     : isSeated      ? 55
+                                                     : toHim - (isOpen ? OpenToCamera : 0));
     }
 
     std::optional<Vec3> lastPlace;
@@ -124,7 +135,7 @@ void AddGirl(Level& level, RoomManager& room, float scale) {
     auto girl = room.aiGirl = level.AddOpponent<AiGirlInHouse>({}, 0);
     girl->posCreateModel->SetYaw(90);
     girl->posCreateModel->SetLocalScale(scale);
-    for (int look = 0; ObjectRef& model : room.aiGirls) {
+    for (int look = 0; ObjectRef & model : room.aiGirls) {
         model = Theme::Hidden(girl->posCreateModel->AddChild("aiGirls" + std::to_string(look)));
         auto figure = EmbodyDate(model, look++);
         figure->animator->SetController(Clips::DateController());
@@ -147,7 +158,8 @@ void AddCameras(Level& level, CharacterInHouse& boy, float size) {
     cameras.camFollowInHouse = level.AddShot("camFollowInHouse", {-1.2f, 2.2f, 6}, middle, 44, true);
     cameras.camFollowInHouse->lookAt = boy.posFollow;
     cameras.camTalkWithGirls = level.AddShot("camTalkWithGirls", middle + back, middle, FieldOfView);
-    cameras.camFollowPiano = level.AddShot("camFollowPiano", {-1.1f, 1.2f + size, 0.8f + 2 * size}, middle, FieldOfView);
+    cameras.camFollowPiano =
+        level.AddShot("camFollowPiano", {-1.1f, 1.2f + size, 0.8f + 2 * size}, middle, FieldOfView);
     cameras.camFollowPiano->lookAt = boy.objPianoFollow;
 }
 

@@ -3,8 +3,8 @@
 #include "content/art/props/Ground.h"
 #include "content/art/props/Props.h"
 #include "content/scenes/hub/Dressing.h"
-#include "engine/render/Environment.h"
 #include "engine/base/Random.h"
+#include "engine/render/Environment.h"
 
 using namespace Art;
 using namespace Engine;
@@ -71,7 +71,8 @@ const Prop Bookcase("Home/Bookcase", {}, [](Shapes& s) {
         s.Box(Wood, {0, y, 0}, {1.5f, 0.07f, 0.44f});
         for (float x = -0.58f; shelf < 4 && x < 0.55f - 0.3f * float(shelf % 2); x += 0.13f) {
             const float height = rng.Range(0.3f, 0.45f);
-            s.Box(std::array{Red, Blue, Yellow, Teal, Violet, Cream}[rng.Range(0, 6)], {x, y + height / 2, 0}, {0.11f, height, 0.3f});
+            s.Box(std::array{Red, Blue, Yellow, Teal, Violet, Cream}[rng.Range(0, 6)], {x, y + height / 2, 0},
+                  {0.11f, height, 0.3f});
         }
     }
 });
@@ -80,7 +81,9 @@ const Prop PotPlant("Home/PotPlant", {}, [](Shapes& s) {
     s.Lathe(Orange, {}, {{0.2f, 0}, {0.3f, 0.48f}, {0.34f, 0.5f}, {0.34f, 0.58f}, {0, 0.56f}}).Shade();
     s.sides = 6;
     s.Around(7, [&](int leaf) {
-        s.Group({0, 0.5f, 0}, [&] { s.Ellipsoid(Leaf, {0, 0.6f, 0}, {0.15f, 0.6f, 0.04f}).FadeTo(Shoot); }).Turn({leaf % 2 ? 34 : 16, 0, 0});
+        s.Group({0, 0.5f, 0}, [&] {
+             s.Ellipsoid(Leaf, {0, 0.6f, 0}, {0.15f, 0.6f, 0.04f}).FadeTo(Shoot);
+         }).Turn({leaf % 2 ? 34 : 16, 0, 0});
     });
 });
 
@@ -89,7 +92,8 @@ void Wall(Shapes& s, float from, float to, float bottom = 0) {
     constexpr float Stripe = 0.4f, Dado = 1.05f;
     for (int i = 0; from + Stripe * float(i) < to; ++i) {
         const float left = from + Stripe * float(i), width = std::min(Stripe, to - left);
-        s.Pane(i % 2 ? Rgb(0xffd9cf) : Rgb(0xffe8dc), {left + width / 2, (WallHeight + bottom) / 2, 0}, {width, WallHeight - bottom});
+        s.Pane(i % 2 ? Rgb(0xffd9cf) : Rgb(0xffe8dc), {left + width / 2, (WallHeight + bottom) / 2, 0},
+               {width, WallHeight - bottom});
     }
     if (bottom > 0) return;
     const float middle = (from + to) / 2, length = to - from;
@@ -107,14 +111,16 @@ void Painting(Shapes& s, Vec3 at, Color ground, Color figure, const std::vector<
 void Window(Shapes& s, Vec3 at) {
     s.Box(Snow, at, {2.3f, 1.9f, 0.1f});
     s.Pane(Rgb(0xd4f2ff), at + AxisZ * 0.06f, {2.1f, 1.7f}).FadeTo(Rgb(0x5fbcff));
-    s.Decal(Shoot, at + Vec3(0, -0.85f, 0.07f), {{-1.05f, 0}, {1.05f, 0}, {1.05f, 0.3f}, {0.5f, 0.55f}, {-0.1f, 0.3f}, {-0.6f, 0.45f}, {-1.05f, 0.3f}});
+    s.Decal(Shoot, at + Vec3(0, -0.85f, 0.07f),
+            {{-1.05f, 0}, {1.05f, 0}, {1.05f, 0.3f}, {0.5f, 0.55f}, {-0.1f, 0.3f}, {-0.6f, 0.45f}, {-1.05f, 0.3f}});
     s.Decal(Yellow, at + Vec3(0.5f, 0.45f, 0.07f), StarOutline(0.28f, 0.2f, 10));
     s.Box(Snow, at + AxisZ * 0.08f, {0.07f, 1.8f, 0.04f});
     s.Box(Snow, at + AxisZ * 0.08f, {2.2f, 0.07f, 0.04f});
     s.Group(at, [&] {
         s.Cylinder(Gold, {-1.65f, 1.1f, 0.16f}, {1.65f, 1.1f, 0.16f}, 0.04f);
         s.Mirrored([&] {
-            for (float x : {1.1f, 1.27f, 1.44f}) s.Capsule(Pink, {x + 0.05f, -1, 0.16f}, {x, 1, 0.16f}, 0.1f, 0.11f).Shade();
+            for (float x : {1.1f, 1.27f, 1.44f})
+                s.Capsule(Pink, {x + 0.05f, -1, 0.16f}, {x, 1, 0.16f}, 0.1f, 0.11f).Shade();
         });
     });
 }
@@ -152,7 +158,8 @@ void Shell(Shapes& s) {
 ObjectRef AddDoor(ObjectRef root) {
     static const MeshRef leaf = Shapes::MakeExact([](Shapes& s) {
         s.Box(Blue, {0, DoorHeight / 2, DoorWidth / 2}, {0.1f, DoorHeight, DoorWidth}).Shade(0.88f);
-        for (float y : {0.85f, 2.2f}) s.Box(Rgb(0x6db4ff), {0, y, DoorWidth / 2}, {0.14f, 1.05f, DoorWidth - 0.7f}, 0.03f);
+        for (float y : {0.85f, 2.2f})
+            s.Box(Rgb(0x6db4ff), {0, y, DoorWidth / 2}, {0.14f, 1.05f, DoorWidth - 0.7f}, 0.03f);
         s.Mirrored([&] { s.Ball(Gold, {0.12f, 1.4f, DoorWidth - 0.2f}, 0.08f); });
     });
     ObjectRef post = root->AddChild("DoorPost", {RoomHalfWidth, 0, -DoorWidth / 2});
@@ -167,7 +174,9 @@ ObjectRef AddDoor(ObjectRef root) {
 ObjectRef BuildLivingRoom(ObjectRef root) {
     static const MeshRef shell = Shapes::MakeExact(Shell);
     root->Add<Environment>(Afternoon);
-    Ground(root, "Floor", Surface::Planks, [](Shapes& s) { s.Tile(Rgb(0xf0bd84), {0, 0, 3}, {2 * RoomHalfWidth + 0.3f, 14}); });
+    Ground(root, "Floor", Surface::Planks, [](Shapes& s) {
+        s.Tile(Rgb(0xf0bd84), {0, 0, 3}, {2 * RoomHalfWidth + 0.3f, 14});
+    });
     Ground(root, "Garden", Surface::Grass, [](Shapes& s) { s.Tile(Rgb(0x7fd65a), {105, -0.02f, 0}, {200, 400}); });
     Show(root, "Walls", shell, {.castsShadow = false});
 

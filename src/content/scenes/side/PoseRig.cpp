@@ -22,7 +22,9 @@ namespace {
 constexpr LinkIK::Part Hands[] = {LinkIK::LeftHand, LinkIK::RightHand};
 constexpr LinkIK::Part Feet[] = {LinkIK::LeftFoot, LinkIK::RightFoot};
 
-Clips::Pose AtEase() { return Clips::Pose().Crouch(0.05f).Fist(Clips::Both).Arm(Clips::Both, {0.3f, -1, 0}, {0.15f, -1, 0.1f}); }
+Clips::Pose AtEase() {
+    return Clips::Pose().Crouch(0.05f).Fist(Clips::Both).Arm(Clips::Both, {0.3f, -1, 0}, {0.15f, -1, 0.1f});
+}
 
 /// The archer: one arm flexed, the other aimed at the sky, in a wide stance.
 Clips::Pose Archer() {
@@ -55,7 +57,9 @@ private:
         const auto& handles = Get<IKController>()->circleGuideUIs;
         const auto done = std::ranges::count_if(handles, &CircleGuideUI::isDone);
         using enum People::Face;
-        figure->face->material.texture = People::TextureOf(done == 0 ? Smile : done < std::ssize(handles) ? Determined : Grin);
+        figure->face->material.texture = People::TextureOf(done == 0                    ? Smile
+                                                           : done < std::ssize(handles) ? Determined
+                                                                                        : Grin);
     }
 
     /// Where the effector has been taken to, in the model's space; nothing while it only rests on its bone.
@@ -75,10 +79,12 @@ private:
     void PlaceHand(Side side, Vec3 wrist) {
         // A pose places the palm, which lies a little beyond the wrist.
         const Object& model = figure->Owner();
-        const Vec3 palm = model.ToLocal(figure->hands[side]->Position()) - model.ToLocal(figure->Bone(BoneOf(side, Bones::Hand))->Position());
+        const Vec3 palm = model.ToLocal(figure->hands[side]->Position()) -
+                          model.ToLocal(figure->Bone(BoneOf(side, Bones::Hand))->Position());
         const float raised = InverseLerp(0.7f, 1.1f, wrist.y / figure->body->shoulderHeight);
         pose = pose.Wrist(LimbsOf(side), 70 * raised, 15 * raised)
-                   .Reach(LimbsOf(side), Clips::From::Scene, (wrist + palm) * Vec3(People::Sign(side), 1, 1), {1, -0.6f * raised, -0.15f});
+                   .Reach(LimbsOf(side), Clips::From::Scene, (wrist + palm) * Vec3(People::Sign(side), 1, 1),
+                          {1, -0.6f * raised, -0.15f});
     }
 
     static Clips::Limbs LimbsOf(Side side) { return side == People::Left ? Clips::Left : Clips::Right; }
@@ -88,7 +94,9 @@ private:
 
 void BuildRig(ObjectRef rig) {
     People::Person person = People::Stage(SavedStage());
-    if (const int hat = PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::Hat); hat >= 0 && hat < std::ssize(People::Hats())) person.hat = hat;
+    if (const int hat = PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::Hat);
+        hat >= 0 && hat < std::ssize(People::Hats()))
+        person.hat = hat;
     auto figure = People::Embody(rig->AddChild("Model"), person);
     figure->Owner().SetLocalScale(PosedHeight / person.build.height);
     figure->animator->SetController(Clips::ControllerOf(Clips::Loop("AtEase", 1, AtEase())));

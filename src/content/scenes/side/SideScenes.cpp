@@ -41,7 +41,8 @@ People::Person DatePerson(int look) {
 Ref<People::Figure> EmbodyDate(ObjectRef object, int look) {
     static const MeshRef skirt = Art::Shapes::MakeExact(Skirt);
     auto figure = People::Embody(object, DatePerson(look));
-    Props::Show(figure->Bone(People::Bones::Hips), "Skirt", skirt)->Get<MeshRenderer>()->material.color = Rgb(DressColors[look]);
+    Props::Show(figure->Bone(People::Bones::Hips), "Skirt", skirt)->Get<MeshRenderer>()->material.color =
+        Rgb(DressColors[look]);
     return figure;
 }
 
@@ -59,7 +60,8 @@ void RegisterSideScenes() {
 
 void AddSideScenes(const Master& master) {
     UiMainLobby& lobby = *master.ui->UiMainLobby;
-    HubButton(lobby.objUiRight, "btnStudio", "📸", "PHOTO", Theme::Blue)->onClick.Add(&lobby, &UiMainLobby::OnClickStudio);
+    HubButton(lobby.objUiRight, "btnStudio", "📸", "PHOTO", Theme::Blue)
+        ->onClick.Add(&lobby, &UiMainLobby::OnClickStudio);
     HubButton(lobby.objUiRight, "btnStory", "🎬", "STORY", Theme::Blue)->onClick.Add(&lobby, &UiMainLobby::OnClickStory);
     AddDateScreens(master);
     AddStudioScreens(master);

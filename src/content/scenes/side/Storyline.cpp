@@ -66,16 +66,19 @@ void AddStreet(ObjectRef root) {
              s.Tile(Red, {0, 0.02f, 5}, {6, 32});
              for (float z = FinishZ; z < 20; z += 6) s.Patch(Gold, {0, 0.03f, z}, StarOutline(1.2f, 0.55f));
              for (float z : {-4.0f, 4.0f, 18.0f}) Bunting(s, {-HouseFront, 6.6f, z}, {HouseFront, 6.6f, z});
-         }), {.castsShadow = false});
+         }),
+         {.castsShadow = false});
 
     ObjectRef scenery = AddScenery(root);
     Show(scenery, "Gym", LandmarkNamed("Gym").mesh)->SetLocalPosition({0, 0, GymZ});
-    Theme::Text(Theme::WorldCanvas(scenery, "GymName", {0, 3.75f, GymZ + 3.75f}, {500, 110}, false), "Title", "GYM", 80, At::Fill(), Theme::Gold);
+    Theme::Text(Theme::WorldCanvas(scenery, "GymName", {0, 3.75f, GymZ + 3.75f}, {500, 110}, false), "Title", "GYM", 80,
+                At::Fill(), Theme::Gold);
     constexpr Color Walls[] = {Rgb(0x8fe3cf), Rgb(0xffd76a), Rgb(0xffb199), Rgb(0xbfa8ff), Rgb(0x9fd6ff)};
     constexpr Color Trims[] = {Red, Blue, Teal};
     int count = 0;
     const auto addHouse = [&](Vec3 position, float yaw) {
-        Building{Walls[count % 5], Trims[count % 3], Building::Roof(count % 3), 2, 7, count % 2 ? "" : nullptr}.Place(scenery, position, yaw);
+        Building{Walls[count % 5], Trims[count % 3], Building::Roof(count % 3), 2, 7, count % 2 ? "" : nullptr}.Place(
+            scenery, position, yaw);
         ++count;
     };
     for (float side : {-1.0f, 1.0f}) {
@@ -88,7 +91,8 @@ void AddStreet(ObjectRef root) {
 
     std::vector<People::Seat> seats;
     for (float side : {-1.0f, 1.0f})
-        for (float z = FinishZ - 3; z < 19; z += 1.25f) seats.push_back({{side * (Kerb + Repeat(z * 7, 1.3f)), 0, z}, side * -90});
+        for (float z = FinishZ - 3; z < 19; z += 1.25f)
+            seats.push_back({{side * (Kerb + Repeat(z * 7, 1.3f)), 0, z}, side * -90});
     People::AddCrowd(root, std::move(seats));
 }
 
@@ -117,8 +121,10 @@ void AddCaptions(ObjectRef root, Occasion& occasion) {
 
     occasion.ending = Theme::Hidden(root->AddChild("Ending"));
     canvas = AddCanvas(occasion.ending, "EndingCanvas", CanvasOrder::Screens - 1);
-    Theme::SpringIn(Theme::Button(canvas, "btnContinue", "💪", "LET'S TRAIN!", Theme::Green, At::AboveBanner(0, 10, 560, 130)))
-        ->Get<Button>()->onClick.Add(GameManager::Instance, &GameManager::ApplyChangeMap);
+    Theme::SpringIn(
+        Theme::Button(canvas, "btnContinue", "💪", "LET'S TRAIN!", Theme::Green, At::AboveBanner(0, 10, 560, 130)))
+        ->Get<Button>()
+        ->onClick.Add(GameManager::Instance, &GameManager::ApplyChangeMap);
     for (float x : {-3.0f, 3.0f}) Fx::Confetti(occasion.ending, "Confetti", {x, 1, FinishZ})->playsOnEnable = true;
 }
 

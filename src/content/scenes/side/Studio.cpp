@@ -37,7 +37,9 @@ void Set(Shapes& s) {
     for (float x = 0.4f; x < 16; x += 0.8f)
         s.Mirrored([&] { s.Rod(Rgb(0x7a3fd8), {x, FloorLevel, BackWall - 0.4f}, {x, 14, BackWall - 0.4f}, 0.5f); });
     for (int ray = 0; ray < Rays; ++ray) {
-        const auto rim = [&](int i) { return Radius * Vec2(std::cos(2 * Pi * float(i) / Rays), std::sin(2 * Pi * float(i) / Rays)); };
+        const auto rim = [&](int i) {
+            return Radius * Vec2(std::cos(2 * Pi * float(i) / Rays), std::sin(2 * Pi * float(i) / Rays));
+        };
         s.Decal(ray % 2 ? Rgb(0x4fc4ff) : Rgb(0x9be4ff), middle, {{0, 0}, rim(ray), rim(ray + 1)});
         s.Rod(Gold, middle + Vec3(rim(ray), 0), middle + Vec3(rim(ray + 1), 0), 0.16f);
         s.Ball(Rgb(0xfffbe0), middle + Vec3(rim(ray), 0.1f), 0.24f);
@@ -63,7 +65,6 @@ void BuildStudio(ObjectRef root) {
     scenery->SetLocalPosition(AxisY * FloorLevel);
     PutPairs(scenery, Softbox, {{4.7f, -1, -32, 1.8f}});
     Put(scenery, PlateStack, {{6.6f, -2.4f, 0, 1.6f}});
-    Put(scenery, GymBall, {{-6.6f, -2.4f, 0, 1.8f}});
     Put(scenery, Kettlebell, {{-3.1f, -2, 20, 1.8f}, {3.1f, -2.2f, -20, 1.4f}});
 
     level.AddPlayer({}, 0);

@@ -41,14 +41,16 @@ Ref<MapSelectUI> AddMapSelect(ObjectRef hud, Ref<Button> openBtn) {
     Theme::Ribbon(screen, "Title", "SWIPE TO CHOOSE A TOWN", Theme::Violet, At::Center(0, 450, 900, 110));
     screen->openBtn = openBtn;
     screen->elementPrefab = {"MapSelectElementUI", BuildTile};
-    screen->scrollRect = Theme::Group(screen, "scrollRect", At::Center(0, 80, 1920, TileSize.y + 50))->Add<MapCarousel>();
+    screen->scrollRect =
+        Theme::Group(screen, "scrollRect", At::Center(0, 80, 1920, TileSize.y + 50))->Add<MapCarousel>();
     auto row = screen->scrollRect->Owner().AddChild<Layout>("Content");
     row->Frame().Place(Anchor::Left, {}, TileSize);
     screen->scrollRect->content = &row->Frame();
     auto select = Theme::Button(screen, "selectBtn", "ENTER", Theme::Green, At::Center(0, -316, 420, 136));
     screen->selectBtn = select;
     screen->selectMsg = Theme::Named(select.label, "selectMsg");
-    screen->returnBtn = Theme::IconButton(screen, "returnBtn", Theme::Sprites::Cross(), "", Theme::Red, At::TopRight(40, 30, 120, 120));
+    screen->returnBtn =
+        Theme::IconButton(screen, "returnBtn", Theme::Sprites::Cross(), "", Theme::Red, At::TopRight(40, 30, 120, 120));
     return screen;
 }
 
@@ -68,8 +70,11 @@ ObjectRef AddGemNotice(ObjectRef hud) {
     auto panel = Theme::Popup(hud, "NOT ENOUGH GEMS", {900, 600}, Theme::Red);
     ObjectRef notice = Hidden(Theme::Named(panel.root, "objNotEnoughRuby"));
     Theme::Wiggle(Theme::Icon(panel, "Gem", Theme::Sprites::Gem(), At::Top(0, 96, 170, 170)));
-    Theme::Body(panel, "Words", "Earn more in matches, at the gym or on a date. What you have built will wait!", 38, At::Bottom(0, 190, 780, 130));
-    Theme::Button(panel, "btnClose", "OK", Theme::Green, At::Bottom(0, 46))->onClick.Add(notice, [notice] { notice->SetActive(false); });
+    Theme::Body(panel, "Words", "Earn more in matches, at the gym or on a date. What you have built will wait!", 38,
+                At::Bottom(0, 190, 780, 130));
+    Theme::Button(panel, "btnClose", "OK", Theme::Green, At::Bottom(0, 46))->onClick.Add(notice, [notice] {
+        notice->SetActive(false);
+    });
     return notice;
 }
 

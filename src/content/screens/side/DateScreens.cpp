@@ -27,7 +27,9 @@ void AddOffer(const Master& master) {
     ObjectRef frame = Theme::Inset(panel, "Frame", At::TopLeft(50, 100, 340, 340), Rgb(0xffd0e6));
     Theme::Icon(frame, "Portrait", {}, At::Fill(12))->Owner().Add<DatePortrait>();
     Theme::Pulse(Theme::Icon(frame, "Heart", "💖", At::TopRight(-30, -24, 110, 110)), 0.12f);
-    Theme::Body(panel, "Words", "Hey, champ! I have a new piano and nobody to play it. Want to come over?", 44, At::TopRight(50, 110, 510, 320))->alignment = Anchor::Left;
+    Theme::Body(panel, "Words", "Hey, champ! I have a new piano and nobody to play it. Want to come over?", 44,
+                At::TopRight(50, 110, 510, 320))
+        ->alignment = Anchor::Left;
     offer->btnAds = Theme::VideoButton(panel, "btnAds", "LET'S GO!", Theme::Green, At::Bottom(0, 130, 480, 130));
     offer->btnNoThanks = Theme::TextButton(panel, "btnNoThanks", "No thanks", At::Bottom(0, 18));
     master.ui->ObjUiChatGirl = offer;
@@ -37,7 +39,8 @@ void AddChat(const Master& master) {
     auto chat = master.ui->UiChatGirl = Theme::Hidden(Theme::Screen<UiChatGirl>(master.canvas, "UiChatGirl"));
     chat->diamondBons = Table::Load("tables/date.json")["gemsPerChoice"].Int(1);
     ObjectRef row = Theme::Row(chat, "Choices", 40, At::AboveBanner(0, 6));
-    const auto addChoice = [&](const std::string& name, const char* icon, const char* title, Color color, Ref<Label>& gems) {
+    const auto addChoice = [&](const std::string& name, const char* icon, const char* title, Color color,
+                               Ref<Label>& gems) {
         auto button = Theme::Button(row, "btn" + name, "", color, At::Size(360, 150));
         Theme::Icon(button.face, "Icon", icon, At::Left(22, 8, 104, 104));
         Theme::Text(button.face, "Title", title, 46, At::TopLeft(142, 14, 190, 58));

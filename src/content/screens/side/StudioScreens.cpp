@@ -68,23 +68,28 @@ Ref<Image> AddSlot(ObjectRef parent, const std::string& name, float width) {
 void AddControls(UiPose& screen, const Theme::Spot& view) {
     ObjectRef controls = screen.objCamera = Theme::Hidden(Theme::Group(&screen, "objCamera"));
     Theme::Image(controls, "Frame", Sprites::Frame(), view);
-    Theme::Text(Theme::Plate(controls, "Hint", At::TopLeft(40, 30, 700, 76)), "Words", "Drag the dots into the rings!", 40, At::Fill(16, 4, 16, 4));
-    screen.btnTakePhoto = Theme::RoundButton(controls, "btnTakePhoto", "📸", "SNAP!", Theme::Yellow, At::BottomRight(70, 60, 300, 300));
+    Theme::Text(Theme::Plate(controls, "Hint", At::TopLeft(40, 30, 700, 76)), "Words", "Drag the dots into the rings!",
+                40, At::Fill(16, 4, 16, 4));
+    screen.btnTakePhoto =
+        Theme::RoundButton(controls, "btnTakePhoto", "📸", "SNAP!", Theme::Yellow, At::BottomRight(70, 60, 300, 300));
 
     ObjectRef actions = Theme::Row(controls, "Actions", 30, At::BottomRight(66, 420));
     screen.btnStoreImage = Theme::IconButton(actions, "btnStoreImage", "💾", "STORE", Theme::Green, At::Size(140));
     screen.btnBook = Theme::IconButton(actions, "btnBook", "📖", "ALBUM", Theme::Blue, At::Size(140));
 
     ObjectRef strip = Theme::Column(Theme::Plate(controls, "Strip", At::Left(40, -30, 230, 790)), "Slots", 14);
-    for (int i = 0; i < SlotCount; ++i) screen.imgSprites.push_back(AddSlot(strip, "imgSprites" + std::to_string(i), 200));
+    for (int i = 0; i < SlotCount; ++i)
+        screen.imgSprites.push_back(AddSlot(strip, "imgSprites" + std::to_string(i), 200));
 }
 
 void AddPreview(UiPose& screen) {
     auto panel = Theme::Popup(&screen, "LOOKING GOOD!", {800, 840}, Theme::Yellow);
     screen.btnShowSprite = Theme::Hidden(Theme::Named(panel.root, "btnShowSprite"));
-    screen.photoDisplayArea = Theme::Icon(Theme::Inset(panel, "Print", At::Top(0, 86, 640, 570)), "photoDisplayArea", {}, At::Fill(14));
+    screen.photoDisplayArea =
+        Theme::Icon(Theme::Inset(panel, "Print", At::Top(0, 86, 640, 570)), "photoDisplayArea", {}, At::Fill(14));
     screen.objSaved = Theme::Body(panel, "objSaved", "Photo saved", 34, At::BottomLeft(80, 60, 290, 90));
-    screen.objNotSaved = Theme::Body(panel, "objNotSaved", "It could not be saved", 34, At::BottomLeft(80, 60, 290, 90));
+    screen.objNotSaved =
+        Theme::Body(panel, "objNotSaved", "It could not be saved", 34, At::BottomLeft(80, 60, 290, 90));
     screen.btnDone = Theme::Button(panel, "btnDone", "DONE", Theme::Green, At::BottomRight(80, 40, 320, 124));
 }
 
@@ -93,7 +98,8 @@ void AddAlbum(UiPose& screen) {
     ObjectRef book = screen.objBook = Theme::Hidden(Theme::Named(panel.root, "objBook"));
     Theme::CloseButton(panel, "btnClose")->onClick.Add(book, [book] { book->SetActive(false); });
     ObjectRef pages = Theme::Grid(panel, "Pages", 2, 20, At::Top(0, 94));
-    for (int i = 0; i < SlotCount; ++i) screen.imgSpriteBooks.push_back(AddSlot(pages, "imgSpriteBooks" + std::to_string(i), 386));
+    for (int i = 0; i < SlotCount; ++i)
+        screen.imgSpriteBooks.push_back(AddSlot(pages, "imgSpriteBooks" + std::to_string(i), 386));
 }
 
 }  // namespace
@@ -103,11 +109,13 @@ TemplateOf<CircleGuideUI> PoseHandle() {
                 constexpr int Dots = 4;
                 Theme::Place(root, At::Size(210));
                 auto marker = Theme::Group(root, "Goal")->Add<GoalMarker>();
-                for (int i = 0; i < Dots; ++i) marker->dots.push_back(Theme::Image(marker, "Dot", Sprites::Disc(), At::Size(30), Theme::Violet));
+                for (int i = 0; i < Dots; ++i)
+                    marker->dots.push_back(Theme::Image(marker, "Dot", Sprites::Disc(), At::Size(30), Theme::Violet));
                 marker->ring = Theme::Group(marker, "Ring", At::Size(170));
                 Theme::Image(marker->ring, "Shade", Sprites::Disc(), At::Fill(), Theme::Ink.WithAlpha(0.35f));
                 Theme::Pulse(Theme::Image(marker->ring, "Rim", Sprites::Ring(), At::Fill(), Rgb(0x5dff4a)), 0.1f);
-                root->Add<CircleGuideUI>()->imgCircle = Theme::Image(root, "imgCircle", Sprites::RoundButton(Rgb(0xe8ecf8)), At::Size(120));
+                root->Add<CircleGuideUI>()->imgCircle =
+                    Theme::Image(root, "imgCircle", Sprites::RoundButton(Rgb(0xe8ecf8)), At::Size(120));
             }};
 }
 
