@@ -120,6 +120,7 @@ void CharacterState::UpdateSlap() {
     if (BuffController->IsX2Dame) return OnClick();
 
     Manager().PowerATK->Show(false);
+    Screens().UiMainLobby->btnGym->SetActive(false);
     PassTurnTo(humanOpponent, false, LongTurnPause);
     isSlap = true;
     gameActionId = GameActionId::None;

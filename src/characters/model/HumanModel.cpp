@@ -35,7 +35,8 @@ void HumanState::BuildStage(int stage) {
     const DataHumanUp& row = Manager().DataHuman->dataHumanUps.at(stage);
     ReplaceModel(row.prefabsController);
     icon = row._icon;
-    if (stage > LastStageWithThinIdle) animator->SetFloat(IDLE_TYPE, 1);
+    // At the slap table this value is the stance instead, and he has the first turn.
+    if (stage > LastStageWithThinIdle && brawnex->TypeMode != TypeMode::Slap) animator->SetFloat(IDLE_TYPE, 1);
 }
 
 void HumanState::CreateModelLevel() {

@@ -88,7 +88,7 @@ Motion Beckon() {
 }  // namespace
 
 List Slapping() {
-    const Pose shielded = Waiting().Fist(Left).Wrist(Left, -20).Reach(Left, From::Head, {1.5f, -2, 0.9f});
+    const Pose shielded = Waiting().Fist(Left).Reach(Left, From::Head, {1.3f, -2.2f, 2.7f}, {0.3f, -1, 0});
     List clips{
         Loop("SlapStance.Ready", 1.6f, Ready()).Key(0.5f, Ready().Lean(6, 18).Head(0, -18)).Also(Breathing(1, 1)),
         Loop("SlapStance.Waiting", 1.6f, Waiting()).Also(Breathing(1, 1)),

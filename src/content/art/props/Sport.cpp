@@ -158,12 +158,13 @@ const Prop SlapTable("Sport/SlapTable", {.solid = {0.5f, 1, 1.2f}}, [](Shapes& s
 });
 
 const Prop FryingPan("Sport/FryingPan", {.gloss = 0.5f}, [](Shapes& s) {
-    s.Capsule(Red, {-0.08f, 0, 0}, {0.14f, 0, 0}, 0.022f);
+    s.Capsule(Red, {-0.08f, 0, 0}, {0.14f, 0, 0}, 0.025f);
     s.sides = 16;
-    s.Lathe(Iron, {0.29f, -0.02f, 0},
-            {{0, 0}, {0.14f, 0}, {0.18f, 0.05f}, {0.165f, 0.05f}, {0.13f, 0.015f}, {0, 0.015f}});
-    s.Disc(Snow, {0.29f, 0, 0}, 0.1f);
-    s.Dome(Yellow, {0.3f, 0, 0}, {0.04f, 0.025f, 0.04f});
+    s.Cylinder(Iron, {0.33f, -0.012f, 0}, {0.33f, 0.012f, 0}, 0.2f);
+    s.Torus(Steel, {0.33f, 0, 0}, 0.2f, 0.028f);
+    // The egg shows on both sides, since either may face the camera.
+    s.Ellipsoid(Snow, {0.33f, 0, 0}, {0.14f, 0.024f, 0.12f});
+    s.Ellipsoid(Yellow, {0.34f, 0, 0}, {0.055f, 0.042f, 0.055f});
 });
 
 const Prop SumoCircle("Sport/SumoCircle", {.solid = {4.6f, 1, 4.6f}}, [](Shapes& s) {

@@ -26,12 +26,13 @@ const Vec3 NameTagPlace{0, 1.06f, -0.08f};  ///< Both in body heights.
 constexpr float NameTagScale = 0.0014f;
 const Vec3 TableScale{0.4f, 0.46f, 0.5f};
 
-constexpr float DistancePerHeight = 1.75f;
-constexpr float ClosestShot = 1.5f;
+constexpr float DistancePerHeight = 2.25f;
+constexpr float ClosestShot = 0.6f;
 constexpr float FarthestShot = 9.5f;
 constexpr float ShotPitch = 7;
-constexpr float AimHeight = 0.72f;  ///< Of the taller man: high, so that both stand below the health bars.
-constexpr float FollowRate = 7;
+constexpr float AimHeight = 0.67f;  ///< Of the taller man: high, so that both stand below the health bars.
+constexpr float FollowRate = 6;
+constexpr float FlightSeconds = 1.1f;  ///< For which the shots follow the loser, before they return to the winner.
 
 }  // namespace
 
@@ -65,8 +66,11 @@ Vec3 Striker::Mark() const {
 }
 
 Vec3 Striker::Lunge() const {
-    const float reach = figure->body->ArmLength() * FullReach;
-    const Vec3 toMark = arm->target->Position() - arm->chain.front()->Position();
+    const Vec3 shoulder = arm->chain[0]->Position(), elbow = arm->chain[1]->Position();
+    const float reach = (glm::distance(shoulder, elbow) + glm::distance(elbow, arm->chain[2]->Position())) * FullReach;
+    // The other's own lunge is left out, or two who strike at once would push each other back and forth.
+    const HumanState& other = *Get<HumanState>()->humanOpponent;
+    const Vec3 toMark = arm->target->Position() - Flat(other.posCreateModel->Position() - other.Position()) - shoulder;
     const float hop = std::max(toMark.y - reach * HighestReach, 0.0f);
     const float rise = toMark.y - hop;
     const float ahead = std::sqrt(std::max(reach * reach - rise * rise, 0.0f));
@@ -88,7 +92,7 @@ void Striker::LateUpdate() {
                            InverseLerp(RecoverSeconds, ContactSeconds, sinceContact));
     if (arm->weight == 0) return;
     // Once the blow has landed, the hand does not chase the man who reels from it.
-    if (sinceContact < 0) arm->target->SetPosition(Mark());
+    if (sinceContact < ContactSeconds) arm->target->SetPosition(Mark());
     human.posCreateModel->SetPosition(Position() + Lunge() * arm->weight);
     arm->Solve();
 }
@@ -103,14 +107,17 @@ void Duel::LateUpdate() {
         const float side = i == 0 ? 1 : -1;
         const bool isDown = !figure->animator->IsEnabled();
         if (!isDown) fighters[i]->SetPosition(AxisX * side * (body.chestDepth + guard * body.ArmLength()));
-        if (isDown && !std::exchange(isDecided, true))
+        if (isDown && !loser) {
+            loser = i;
             figure->Bone(Bones::Chest)->Get<RigidBody>()->AddImpulse(knockBack * Vec3(-side, 1, 1));
+        }
         heights[i] = body.build.height;
         hips[i] = isDown ? figure->Bone(Bones::Hips)->Position() : fighters[i]->Position() + AxisY * body.legLength;
         nameTags[i]->SetLocalPosition(NameTagPlace * heights[i]);
         nameTags[i]->SetLocalScale(NameTagScale * heights[i]);
-        nameTags[i]->SetActive(!isDecided);
+        nameTags[i]->SetActive(!loser);
     }
+    if (loser && (sinceFall += Time::Delta()) > FlightSeconds) hips[*loser] = hips[1 - *loser];
     const float shorter = std::min(heights.x, heights.y);
     if (table) table->SetLocalScale(TableScale * shorter);
     Frame(std::max(heights.x, heights.y), hips);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 class HumanState;
 
 namespace Engine {
@@ -58,7 +60,8 @@ private:
     void Frame(float height, const std::array<Engine::Vec3, 2>& hips);
 
     bool isFramed = false;
-    bool isDecided = false;
+    std::optional<int> loser;
+    float sinceFall = 0;
     Engine::Vec3 focus{0};
     float distance = 0;
 };

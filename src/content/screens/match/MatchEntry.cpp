@@ -31,7 +31,7 @@ void AddSearch(const Master& master) {
     search->btnBattle = Theme::Button(panel, "btnBattle", "🥊", "BATTLE", Theme::Green, action);
     search->objTutHand = Hidden(Theme::Hand(search->btnBattle, "objTutHand", At::Center(170, -20)));
     search->btnCooldown = Theme::VideoButton(panel, "btnCooldown", "SKIP REST", Theme::Yellow, action);
-    search->txtCooldown = Theme::Counter(search->btnCooldown, "txtCooldown", "⏳", At::Center(-400, 0, 280, 80));
+    search->txtCooldown = Theme::Counter(search->btnCooldown, "txtCooldown", "⏱", At::Center(-400, 0, 280, 80));
     search->btnClose = Theme::CloseButton(panel, "btnClose");
 }
 

@@ -12,8 +12,8 @@ namespace {
 using Theme::Hidden;
 namespace Sprites = Theme::Sprites;
 
-constexpr float ModelX = -360;
-constexpr float PanelX = 590;
+constexpr float ModelX = -430;
+constexpr float PanelX = 350;
 
 /// Fits whoever is on the stage, with room for raised arms and a jump.
 class FramesFigure final : public Component {
@@ -47,13 +47,13 @@ ObjectRef AddStage(UiGymResult& screen, Color color, float headroom) {
 void AddWin(const Master& master) {
     UiGymWin& win = *(master.ui->UiGymWin = MatchScreen<UiGymWin>(master, "UiGymWin"));
     win.objLight = AddStage(win, Theme::Blue, 1.5f);
-    for (float x : {-620.0f, 0.0f}) {
+    for (float x : {ModelX - 300, ModelX + 300}) {
         auto confetti = Fx::Confetti(&win, "Confetti", {x, -200, 0});
         confetti->Owner().SetLocalScale(170);
         confetti->playsOnEnable = true;
     }
 
-    ObjectRef panel = Theme::SpringIn(Theme::Card(&win, "Panel", At::Center(PanelX - 40, -30, 600, 690)));
+    ObjectRef panel = Theme::SpringIn(Theme::Card(&win, "Panel", At::Center(PanelX, -30, 600, 690)));
     Theme::Ribbon(panel, "Title", "VICTORY!", Theme::Yellow, At::Top(0, -60, 640));
     const Theme::Spot caption = At::Top(0, 84, 560, 64);
     win.txtContent = Theme::Body(panel, "txtContent", "What a performance!", 42, caption);
@@ -74,7 +74,7 @@ void AddWin(const Master& master) {
 void AddLose(const Master& master) {
     UiGymLose& lose = *(master.ui->UiGymLose = MatchScreen<UiGymLose>(master, "UiGymLose"));
     AddStage(lose, Theme::Violet, 1.25f);
-    ObjectRef panel = Theme::SpringIn(Theme::Card(&lose, "Panel", At::Center(PanelX - 40, -30, 600, 600)));
+    ObjectRef panel = Theme::SpringIn(Theme::Card(&lose, "Panel", At::Center(PanelX, -30, 600, 600)));
     Theme::Ribbon(panel, "Title", "DEFEAT", Theme::Red, At::Top(0, -60, 640));
     lose.objContent = Theme::Group(panel, "objContent");
     Theme::Wiggle(Theme::Icon(lose.objContent, "Face", "🤕", At::Top(0, 90, 170, 170)));

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "characters/BrawnexManager.h"
+#include "core/flow/GameManager.h"
+#include "core/save/PlayerDataManager.h"
+#include "modes/slap/PowerATK.h"
+#include "support/HubTest.h"
+
+/// A playthrough of the matches that start at a host.
+class FightTest : public HubTest {
+protected:
+    /// A veteran who has had his first slap match and his free combo, and has been asked for a rating.
+    void WriteFighter(int level, Values more = {}) const {
+        for (const char* key : {"TutorialId5", "TutorialId6", "TutorialId13", "showRate", "NoAds"})
+            more.emplace(key, std::int64_t(1));
+        more.emplace("IdBadge", "10");
+        WriteVeteran(level, more);
+    }
+
+    /// From the hub into the host's scene, where the countdown or the offer of a skin is showing.
+    void Challenge(const std::string& host) {
+        game->Walk(host);
+        game->Await("btnBattle", 6);
+        game->Wait(0.5f);
+        game->Tap("btnBattle");
+        game->AwaitThat([&] { return game->IsShown("UiStart") || game->IsShown("UITrySkin"); });
+        game->Wait(0.5f);
+    }
+    /// Declines any offer, and sits through the countdown.
+    void AwaitBell() {
+        if (game->IsShown("UITrySkin")) game->Tap("btnNoThanks");
+        game->AwaitGone("UiStart", 4);
+        game->Step();
+    }
+    /// Waits for his turn, and taps as the needle comes into the band.
+    void Slap(int band) {
+        game->AwaitThat([&] { return game->CanTap("btnGym") && GameManager::Instance->PowerATK->GetValue() == band; });
+        game->Tap("btnGym");
+    }
+    /// Five taps a second.
+    void BoxUntil(const std::function<bool()>& condition) {
+        for (int tap = 0; tap < 600 && !condition(); ++tap) {
+            if (game->CanTap("btnGym")) game->Tap("btnGym");
+            game->Wait(0.15f);
+        }
+        ASSERT_TRUE(condition());
+    }
+    void AwaitResult(const std::string& screen, float limit = 10) {
+        game->Await(screen, limit);
+        game->Wait(0.7f);
+    }
+
+    void ExpectWorkingHub() {
+        game->AwaitScene(SceneIndex::MainHub);
+        game->Wait(4);
+        EXPECT_EQ(game->GetState().timeScale, 1);
+        for (const char* piece : {"UiPvp", "PowerATK", "UiStart", "UiBooster", "UiGymWin", "UiGymLose", "btnGym", "Arena"})
+            EXPECT_FALSE(game->IsShown(piece)) << piece;
+        for (const char* piece : {"UiInfoHuman", "objUiLeft", "Joystick"}) EXPECT_TRUE(game->IsShown(piece)) << piece;
+    }
+
+    static HumanState& Rival() { return *Hero().humanOpponent; }
+    static bool IsSlowMotion() { return Engine::Time::Scale() < 1; }
+};

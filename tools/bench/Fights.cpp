@@ -1,0 +1,30 @@
+#include "Bench.h"
+
+namespace Bench {
+
+namespace {
+
+void Challenge(Drive::Driver& game, const char* host) {
+    game.Walk(host);
+    game.Await("btnBattle");
+    game.Wait(0.5f);
+    game.Tap("btnBattle");
+    game.Await("UiStart");
+    game.AwaitGone("UiStart");
+}
+
+void Fight(Drive::Driver& game) {
+    for (int tap = 0; tap < 50; ++tap) {
+        if (game.CanTap("btnGym")) game.Tap("btnGym");
+        game.Wait(0.15f);
+    }
+}
+
+const Scenario slap(
+    "slap", Veteran(20, {{"IdBadge", "10"}}), [](Drive::Driver& game) { Challenge(game, "NpcSlap"); }, Fight);
+const Scenario boxing(
+    "boxing", Veteran(20), [](Drive::Driver& game) { Challenge(game, "NpcBoxing"); }, Fight);
+
+}  // namespace
+
+}  // namespace Bench
