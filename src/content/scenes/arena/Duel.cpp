@@ -31,6 +31,8 @@ constexpr float ClosestShot = 0.6f;
 constexpr float FarthestShot = 9.5f;
 constexpr float ShotPitch = 7;
 constexpr float AimHeight = 0.67f;  ///< Of the taller man: high, so that both stand below the health bars.
+constexpr float AimAboveHips = 0.2f;
+constexpr float LoserShare = 0.75f;
 constexpr float FollowRate = 6;
 constexpr float FlightSeconds = 1.1f;  ///< For which the shots follow the loser, before they return to the winner.
 
@@ -43,6 +45,7 @@ Ref<Figure> Striker::FigureOf(const HumanState& human) {
 void Striker::Awake() {
     arm = Owner().Add<ChainIk>();
     arm->SetEnabled(false);
+    arm->weight = 0;
     arm->target = Owner().AddChild("Mark");
 }
 
@@ -68,9 +71,7 @@ Vec3 Striker::Mark() const {
 Vec3 Striker::Lunge() const {
     const Vec3 shoulder = arm->chain[0]->Position(), elbow = arm->chain[1]->Position();
     const float reach = (glm::distance(shoulder, elbow) + glm::distance(elbow, arm->chain[2]->Position())) * FullReach;
-    // The other's own lunge is left out, or two who strike at once would push each other back and forth.
-    const HumanState& other = *Get<HumanState>()->humanOpponent;
-    const Vec3 toMark = arm->target->Position() - Flat(other.posCreateModel->Position() - other.Position()) - shoulder;
+    const Vec3 toMark = arm->target->Position() - shoulder;
     const float hop = std::max(toMark.y - reach * HighestReach, 0.0f);
     const float rise = toMark.y - hop;
     const float ahead = std::sqrt(std::max(reach * reach - rise * rise, 0.0f));
@@ -83,6 +84,7 @@ void Striker::LateUpdate() {
         figure = FigureOf(human);
         figure->animator->onEvent.Add(this, &Striker::Aim);
     }
+    arm->weight = 0;
     if (!figure || !figure->animator->IsEnabled()) return;
 
     human.posCreateModel->SetLocalPosition(Vec3(0));
@@ -91,10 +93,22 @@ void Striker::LateUpdate() {
     arm->weight = std::min(InverseLerp(0, Clips::AimSeconds - Time::Step, sinceAim),
                            InverseLerp(RecoverSeconds, ContactSeconds, sinceContact));
     if (arm->weight == 0) return;
-    // Once the blow has landed, the hand does not chase the man who reels from it.
-    if (sinceContact < ContactSeconds) arm->target->SetPosition(Mark());
-    human.posCreateModel->SetPosition(Position() + Lunge() * arm->weight);
+    Track();
+    // The step comes late, since the clip itself makes up most of the ground that a wound-up shoulder lacks.
+    const float step = std::pow(std::min(arm->weight, sinceAim / (Clips::AimSeconds + Time::Step / 2)), 4.0f);
+    human.posCreateModel->SetPosition(Position() + Lunge() * Vec3(step, arm->weight, step));
     arm->Solve();
+
+    // That step may have carried him away from a blow that the other has already placed.
+    if (auto other = human.humanOpponent->Get<Striker>(); other && other->arm->weight == 1) {
+        other->Track();
+        other->arm->Solve();
+    }
+}
+
+// Once the blow has landed, the hand does not chase the man who reels from it.
+void Striker::Track() {
+    if (sinceAim < Clips::AimSeconds + ContactSeconds) arm->target->SetPosition(Mark());
 }
 
 void Duel::LateUpdate() {
@@ -124,10 +138,10 @@ void Duel::LateUpdate() {
 }
 
 void Duel::Frame(float height, const std::array<Vec3, 2>& hips) {
-    const Vec3 middle = (hips[0] + hips[1]) / 2.0f;
+    const Vec3 middle = loser ? Lerp(hips[1 - *loser], hips[*loser], LoserShare) : (hips[0] + hips[1]) / 2.0f;
     const float spread = std::max(glm::distance(hips[0], hips[1]) - height, 0.0f);
     const float blend = std::exchange(isFramed, true) ? FollowRate * Time::UnscaledDelta() : 1;
-    focus = Lerp(focus, {middle.x, std::max(middle.y, height * AimHeight), middle.z}, blend);
+    focus = Lerp(focus, {middle.x, std::max(middle.y + height * AimAboveHips, height * AimHeight), middle.z}, blend);
     distance = Lerp(distance, std::min(ClosestShot + height * DistancePerHeight + spread * 0.7f, FarthestShot), blend);
     for (const Shot& shot : shots) {
         shot.camera->SetPosition(focus + Euler(-ShotPitch, shot.yaw, 0) * AxisZ * distance);

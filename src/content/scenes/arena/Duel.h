@@ -30,6 +30,7 @@ private:
     void LateUpdate() override;
     void Aim(const Engine::ClipEvent& event);
     Engine::Vec3 Mark() const;
+    void Track();
     /// How far he must move for the arm to reach.
     Engine::Vec3 Lunge() const;
 

@@ -77,7 +77,7 @@ void BuildSlapScene(ObjectRef root) {
 
 void BuildBoxingScene(ObjectRef root) {
     Level level(root, TypeMode::Boxing);
-    AddDuel(level, 0.66f, 12)->knockBack = {-60, 70, -10};
+    AddDuel(level, 0.8f, 12)->knockBack = {-60, 70, -10};
 }
 
 }  // namespace Content

@@ -51,6 +51,7 @@ void AddWin(const Master& master) {
         auto confetti = Fx::Confetti(&win, "Confetti", {x, -200, 0});
         confetti->Owner().SetLocalScale(170);
         confetti->playsOnEnable = true;
+        confetti->Owner().SetSiblingIndex(win.objLight->SiblingIndex());
     }
 
     ObjectRef panel = Theme::SpringIn(Theme::Card(&win, "Panel", At::Center(PanelX, -30, 600, 690)));
