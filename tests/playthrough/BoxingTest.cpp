@@ -145,7 +145,8 @@ TEST_F(BoxingTest, ARivalLeftAtExactlyZeroFallsToTheFinishingMove) {
 }
 
 TEST(FightHudTest, HitPointsAboveAThousandAreGrouped) {
-    const std::pair<float, const char*> cases[] = {{999.9f, "999"}, {1000, "1000"}, {1001, "1.001"}, {1234567, "1.234.567"}};
+    const std::pair<float, const char*> cases[] = {
+        {999.9f, "999"}, {1000, "1000"}, {1001, "1.001"}, {1234567, "1.234.567"}};
     for (auto [heart, text] : cases) EXPECT_EQ(UiPvp::HeartText(heart), text);
 }
 

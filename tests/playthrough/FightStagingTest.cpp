@@ -49,7 +49,8 @@ struct Pairing {
 };
 
 void PrintTo(const Pairing& pairing, std::ostream* out) {
-    *out << pairing.host << "_level" << pairing.level << "_rung" << pairing.ladderWins << (pairing.triesSkin ? "_lent" : "");
+    *out << pairing.host << "_level" << pairing.level << "_rung" << pairing.ladderWins
+         << (pairing.triesSkin ? "_lent" : "");
 }
 
 class FightContactTest : public FightTest, public testing::WithParamInterface<Pairing> {

@@ -131,11 +131,10 @@ TEST_F(SlapTest, ALadderThatDoesNotFitIsRebuilt) {
     AdvanceLadder(5);
     const auto sound = *PlayerDataManager::GetDataInfoOpponent();
     using Damage = void (*)(std::vector<InfoState>&);
-    for (Damage damage : std::initializer_list<Damage>{[](auto& ranks) { ranks.pop_back(); },
-                                                       [](auto& ranks) { ranks[1].infoOpponents[2].id = 99; },
-                                                       [](auto& ranks) { ranks[1].infoOpponents.pop_back(); },
-                                                       [](auto& ranks) { ranks[1].isUnlock = false; },
-                                                       [](auto& ranks) { ranks[1].infoOpponents[1].isUnlock = false; }}) {
+    for (Damage damage : std::initializer_list<Damage>{
+             [](auto& ranks) { ranks.pop_back(); }, [](auto& ranks) { ranks[1].infoOpponents[2].id = 99; },
+             [](auto& ranks) { ranks[1].infoOpponents.pop_back(); }, [](auto& ranks) { ranks[1].isUnlock = false; },
+             [](auto& ranks) { ranks[1].infoOpponents[1].isUnlock = false; }}) {
         PlayerDataManager::SetDataInfoOpponent(sound);
         Ladder().Init();
         EXPECT_EQ(Ladder().Rung(Ladder().ID_STATE)._id, 5);

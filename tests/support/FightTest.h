@@ -54,7 +54,8 @@ protected:
         game->AwaitScene(SceneIndex::MainHub);
         game->Wait(4);
         EXPECT_EQ(game->GetState().timeScale, 1);
-        for (const char* piece : {"UiPvp", "PowerATK", "UiStart", "UiBooster", "UiGymWin", "UiGymLose", "btnGym", "Arena"})
+        for (const char* piece :
+             {"UiPvp", "PowerATK", "UiStart", "UiBooster", "UiGymWin", "UiGymLose", "btnGym", "Arena"})
             EXPECT_FALSE(game->IsShown(piece)) << piece;
         for (const char* piece : {"UiInfoHuman", "objUiLeft", "Joystick"}) EXPECT_TRUE(game->IsShown(piece)) << piece;
     }

@@ -7,7 +7,6 @@
 #include "meta/gacha/UiGachapon.h"
 #include "meta/quest/QuestController.h"
 #include "meta/quest/UiQuest.h"
-#include "meta/result/UITrySkin.h"
 #include "meta/result/UiLose.h"
 #include "meta/result/UiWin.h"
 #include "meta/reward/PopupChestKey.h"
@@ -21,19 +20,8 @@
 #include "modes/champion/UiBarSpeed.h"
 #include "modes/champion/UiChooseRole.h"
 #include "modes/champion/UiMatchHighScore.h"
-#include "modes/match/UiBooster.h"
-#include "modes/match/UiCooldownBattle.h"
-#include "modes/match/UiPvp.h"
-#include "modes/match/UiSearchOpponent.h"
-#include "modes/match/UiStart.h"
 #include "modes/race/BxhEndGame.h"
 #include "modes/race/UiRace.h"
-#include "modes/result/UiGymLose.h"
-#include "modes/result/UiGymWin.h"
-#include "modes/slap/DataLevelSetup.h"
-#include "modes/slap/PowerATK.h"
-#include "modes/slap/UiBadge.h"
-#include "modes/slap/UiStateSlap.h"
 #include "openmap/balloon/UiBattleTime.h"
 #include "openmap/balloon/UiMatching.h"
 #include "openmap/balloon/UiRacing.h"
@@ -72,17 +60,15 @@ template <class T> void SupplyController(ObjectRef root) {
 
 void AddStandIns(const Master& master) {
     UiController& ui = *master.ui;
-    Supply(master.canvas, ui.UiStart, ui.UiCooldownBattle, ui.UiSearchOpponent, ui.UiStateSlap, ui.UiBadge, ui.UiPvp,
-           ui.UiBooster, ui.UiTrySkin, ui.UiRace, ui.bxhEndGame, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole,
-           ui.UiGymWin, ui.UiGymLose, ui.UiWin, ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiQuest,
-           ui.ShopCharacter, ui.shopGachaCharacter, ui.Uigacha, ui.uiGachapon, ui.UiLuckyGacha, ui.LuckyWheel,
-           ui.UiSelectMap, ui.UiPopupNotifyUnlock, ui.UiProgressCharacter, ui.UiUpgrade, ui.UiRacing, ui.UiBattleTime,
-           ui.UiShowBuff, ui.uiMatching, ui.popupInfoPk, ui.notifyStatusPk, ui.uiNotifyPk, ui.tutorial, ui.popX2Luck);
+    Supply(master.canvas, ui.UiRace, ui.bxhEndGame, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole, ui.UiWin,
+           ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiQuest, ui.ShopCharacter, ui.shopGachaCharacter,
+           ui.Uigacha, ui.uiGachapon, ui.UiLuckyGacha, ui.LuckyWheel, ui.UiSelectMap, ui.UiPopupNotifyUnlock,
+           ui.UiProgressCharacter, ui.UiUpgrade, ui.UiRacing, ui.UiBattleTime, ui.UiShowBuff, ui.uiMatching,
+           ui.popupInfoPk, ui.notifyStatusPk, ui.uiNotifyPk, ui.tutorial, ui.popX2Luck);
     Supply(master.canvas, ui.bxhGlobal, ui.fakeMatching, ui.PopupBuff, ui.objAds, ui.objImage);
 
     GameManager& game = *master.game;
-    Supply(master.root, game.dataLevelSetup, game.PowerATK);
-    Supply(master.arena, game.objBoxing, game.objSlap, game.objSumo);
+    Supply(master.arena, game.objSumo);
     Supply(master.scenery, game.objMapAll, game.objBalloon, game.objBox, game.objRunning, game.objIsland,
            game.objCollider, game.objIslandDeco, game.objZoneCity, game.objZoneIsland, game.objFx);
     Supply(master.scenery, game.lightGame, game.lightLobby, game.lightIsland, game.lightRun, game.lightInHouse,
