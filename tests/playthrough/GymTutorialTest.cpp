@@ -64,6 +64,16 @@ TEST_P(GymTutorialTest, LeadsFromAFreshSaveToTheSlapHostAcrossARestart) {
     }
 }
 
+TEST_F(GymTutorialTest, OpensTheWayToTheSideScenes) {
+    LaunchToHub();
+    for (int lesson = 0; lesson < 6; ++lesson) Play(lesson);
+    LaunchToHub();
+    game->Wait(1);
+    for (const char* button : {"btnStudio", "btnStory", "btnBuilding"}) EXPECT_TRUE(game->CanTap(button)) << button;
+    game->Walk("NpcGirl");
+    game->Await("ShowPopupGirl", 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(RestartBeforeLesson, GymTutorialTest, testing::Values(-1, 1, 2, 3, 4, 5));
 
 }  // namespace

@@ -32,7 +32,7 @@ Palette PaletteOf(CityStyle style) {
         return {Surface::Grass, Rgb(0x7fd65a), Rgb(0xf2d9a8), Rgb(0x93e06a), &Tree, &BlossomTree, &FlowerBush};
     case CityStyle::Harbor:
         return {Surface::Sand, Rgb(0xffe6a8), Rgb(0xe8a878), Rgb(0xfff0c4), &Palm, &Parasol, &Sandcastle};
-    default: return {Surface::Paving, Rgb(0xd9d6ee), Rgb(0x6a7094), Rgb(0xb5e39a), &Poplar, &Tree, &Hydrant};
+    default: return {Surface::Paving, Rgb(0xd9d6ee), Rgb(0x6a7094), Rgb(0xb5e39a), &Poplar, &Tree, &CafeTable};
     }
 }
 
@@ -90,6 +90,7 @@ void AddSurroundings(ObjectRef scenery, const Palette& palette, CityStyle style)
         }
     if (style == CityStyle::Harbor) PutPairs(scenery, Boat, {{43, 8, 30, 2}, {45, -18, 110, 2}, {16, -44, 70, 2}});
     if (style != CityStyle::Downtown) return;
+    for (float x = 3; x < 36; x += 6) PutPairs(scenery, Tree, {{x, 40 + Repeat(x, 4), 30 * x}});
     const MeshRef flats = LandmarkNamed("Flats").mesh;
     for (float along = -42; along <= 42; along += 14)
         for (Vec3 at : {Vec3(along, 0, -42), {-43, 0, along + 14}, {43, 0, along + 14}}) {

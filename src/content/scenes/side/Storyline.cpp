@@ -8,7 +8,6 @@
 #include "content/scenes/Level.h"
 #include "content/scenes/city/Landmarks.h"
 #include "content/scenes/hub/Dressing.h"
-#include "content/scenes/hub/HubScenery.h"
 #include "content/scenes/side/SideScenes.h"
 #include "content/screens/system/SystemScreens.h"
 #include "core/flow/GameManager.h"
@@ -59,7 +58,7 @@ private:
 
 void AddStreet(ObjectRef root) {
     root->Add<Environment>(Lighting{.toSun = {0.3f, 0.85f, 0.25f}, .shade = {0.76f, 0.76f, 0.88f}});
-    BuildCountryside(root, "Countryside");
+    Ground(root, "Fields", Surface::Grass, [](Shapes& s) { s.Tile(Rgb(0x7fd65a), AxisY * -0.04f, Vec2(500)); });
     Ground(root, "Pavement", Surface::Paving, [](Shapes& s) { s.Tile(Rgb(0xffe9c4), {0, 0, 2}, {40, 52}); });
     Show(root, "Carpet", Shapes::MakeExact([](Shapes& s) {
              s.Tile(Gold, {0, 0.01f, 5}, {6.4f, 32});
@@ -87,11 +86,12 @@ void AddStreet(ObjectRef root) {
         for (float z = FinishZ - 1; z < 20; z += FenceLength) Put(scenery, RopeFence, {{side * (Kerb - 0.6f), z, 90}});
     }
     PutPairs(scenery, BlossomTree, {{8, -14, 0, 1.3f}, {13, -17, 40, 1.6f}});
+    PutPairs(scenery, Bush, {{6, -21, 0, 3}, {10, -21, 50, 3}, {15, -20, 0, 3}});
     PutPairs(scenery, BalloonBunch, {{3.8f, -10}, {3.8f, 20}});
 
     std::vector<People::Seat> seats;
     for (float side : {-1.0f, 1.0f})
-        for (float z = FinishZ - 3; z < 19; z += 1.25f)
+        for (float z = FinishZ - 3; z < 17; z += 1.45f)
             seats.push_back({{side * (Kerb + Repeat(z * 7, 1.3f)), 0, z}, side * -90});
     People::AddCrowd(root, std::move(seats));
 }

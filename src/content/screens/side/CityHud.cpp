@@ -42,7 +42,8 @@ Ref<MapSelectUI> AddMapSelect(ObjectRef hud, Ref<Button> openBtn) {
     screen->openBtn = openBtn;
     screen->elementPrefab = {"MapSelectElementUI", BuildTile};
     screen->scrollRect =
-        Theme::Group(screen, "scrollRect", At::Center(0, 80, 1920, TileSize.y + 50))->Add<MapCarousel>();
+        Theme::Group(screen, "scrollRect")->Add<MapCarousel>();
+    screen->scrollRect->Frame().SetAnchors(Anchor::Left, Anchor::Right).SetSizeDelta({0, TileSize.y + 50}).SetAnchoredPosition({0, 80});
     auto row = screen->scrollRect->Owner().AddChild<Layout>("Content");
     row->Frame().Place(Anchor::Left, {}, TileSize);
     screen->scrollRect->content = &row->Frame();
