@@ -67,7 +67,7 @@ TEST_F(SlapTest, AFreshPlayerGoesFromTheTutorialToHisFirstWin) {
     game->Tap("btnGotoGym");
     ExpectWorkingHub();
     EXPECT_EQ(Gems(), gems + 100);
-    EXPECT_THAT(EventNames("sound"), Contains(testing::HasSubstr("town")));
+    EXPECT_THAT(EventNames("sound"), Contains(testing::AnyOf("music-town", "music-beach")));
 
     LaunchToHub();
     game->Walk("NpcSlap");

@@ -41,9 +41,11 @@ Ref<MapSelectUI> AddMapSelect(ObjectRef hud, Ref<Button> openBtn) {
     Theme::Ribbon(screen, "Title", "SWIPE TO CHOOSE A TOWN", Theme::Violet, At::Center(0, 450, 900, 110));
     screen->openBtn = openBtn;
     screen->elementPrefab = {"MapSelectElementUI", BuildTile};
-    screen->scrollRect =
-        Theme::Group(screen, "scrollRect")->Add<MapCarousel>();
-    screen->scrollRect->Frame().SetAnchors(Anchor::Left, Anchor::Right).SetSizeDelta({0, TileSize.y + 50}).SetAnchoredPosition({0, 80});
+    screen->scrollRect = Theme::Group(screen, "scrollRect")->Add<MapCarousel>();
+    screen->scrollRect->Frame()
+        .SetAnchors(Anchor::Left, Anchor::Right)
+        .SetSizeDelta({0, TileSize.y + 50})
+        .SetAnchoredPosition({0, 80});
     auto row = screen->scrollRect->Owner().AddChild<Layout>("Content");
     row->Frame().Place(Anchor::Left, {}, TileSize);
     screen->scrollRect->content = &row->Frame();
