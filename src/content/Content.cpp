@@ -4,6 +4,7 @@
 #include "content/scenes/Master.h"
 #include "content/scenes/arena/Fights.h"
 #include "content/scenes/hub/Hubs.h"
+#include "content/scenes/openmap/OpenMapScenes.h"
 #include "content/scenes/side/SideScenes.h"
 #include "content/screens/system/SystemScreens.h"
 #include "engine/scene/Scenes.h"
@@ -21,6 +22,8 @@ void Register() {
     Scenes::Register(SceneIndex::MainHub, "MainHub", BuildMainHub);
     Scenes::Register(SceneIndex::Boxing, "Boxing", BuildBoxingScene);
     Scenes::Register(SceneIndex::Slap, "Slap", BuildSlapScene);
+    Scenes::Register(SceneIndex::Lifting, "Park", BuildParkScene);
+    Scenes::Register(SceneIndex::Plaza, "Plaza", BuildPlazaScene);
     Scenes::Register(SceneIndex::Island, "Island", BuildIslandHub);
 }
 

@@ -5,6 +5,7 @@
 #include "content/scenes/StandIns.h"
 #include "content/scenes/arena/Fights.h"
 #include "content/scenes/hub/Hubs.h"
+#include "content/scenes/openmap/OpenMapScenes.h"
 #include "content/scenes/side/SideScenes.h"
 #include "content/screens/system/SystemScreens.h"
 #include "core/effects/CoinMoveUI.h"
@@ -54,6 +55,7 @@ constexpr void (*Features[])(const Master&) = {
     AddSideScenes,
     AddSharedEffects,
     AddFights,
+    AddOpenMap,
     AddLoadingOverlay,
 
     AddSettings,

@@ -2,9 +2,6 @@
 
 #include "content/scenes/Master.h"
 #include "engine/base/Log.h"
-#include "meta/gacha/ShopGachaCharacter.h"
-#include "meta/gacha/UiGacha.h"
-#include "meta/gacha/UiGachapon.h"
 #include "meta/quest/QuestController.h"
 #include "meta/quest/UiQuest.h"
 #include "meta/result/UiLose.h"
@@ -26,12 +23,6 @@
 #include "openmap/balloon/UiMatching.h"
 #include "openmap/balloon/UiRacing.h"
 #include "openmap/balloon/UiShowBuff.h"
-#include "openmap/lifting/PopupBuff.h"
-#include "openmap/lifting/Tutorial.h"
-#include "openmap/lifting/UiUpgrade.h"
-#include "openmap/walkers/NotifyStatusPk.h"
-#include "openmap/walkers/PopupInfoPk.h"
-#include "openmap/walkers/UiNotifyPk.h"
 
 using namespace Engine;
 
@@ -61,11 +52,9 @@ template <class T> void SupplyController(ObjectRef root) {
 void AddStandIns(const Master& master) {
     UiController& ui = *master.ui;
     Supply(master.canvas, ui.UiRace, ui.bxhEndGame, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole, ui.UiWin,
-           ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiQuest, ui.ShopCharacter, ui.shopGachaCharacter,
-           ui.Uigacha, ui.uiGachapon, ui.UiLuckyGacha, ui.LuckyWheel, ui.UiSelectMap, ui.UiPopupNotifyUnlock,
-           ui.UiProgressCharacter, ui.UiUpgrade, ui.UiRacing, ui.UiBattleTime, ui.UiShowBuff, ui.uiMatching,
-           ui.popupInfoPk, ui.notifyStatusPk, ui.uiNotifyPk, ui.tutorial, ui.popX2Luck);
-    Supply(master.canvas, ui.bxhGlobal, ui.fakeMatching, ui.PopupBuff, ui.objAds, ui.objImage);
+           ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiQuest, ui.ShopCharacter, ui.UiLuckyGacha, ui.LuckyWheel, ui.UiSelectMap, ui.UiPopupNotifyUnlock,
+           ui.UiProgressCharacter, ui.UiRacing, ui.UiBattleTime, ui.UiShowBuff, ui.uiMatching);
+    Supply(master.canvas, ui.bxhGlobal, ui.fakeMatching);
 
     GameManager& game = *master.game;
     Supply(master.arena, game.objSumo);

@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 // The tables of the lifting park and the balloon match.
 
 class Player;
@@ -28,6 +30,8 @@ struct DataMuscleUp {
     std::vector<BigSizeUp> bigSizeUps;
 
     const ItemWeight& GetItemWeight(int index) const { return itemWeights.at(index); }
+    /// The nearest row that exists, for an index from a save.
+    int Row(int index) const { return std::clamp(index, 0, int(itemWeights.size()) - 1); }
     /// -1 beyond the last row.
     float GetBigSize(int muscle) const;
     /// Numbers the weights by position.

@@ -1,15 +1,24 @@
 #include "core/flow/LevelManager.h"
 
+#include "characters/BrawnexManager.h"
 #include "core/flow/GameManager.h"
 #include "engine/base/Log.h"
 #include "engine/camera/Camera.h"
+#include "openmap/BalloonRacingController.h"
 
 using namespace Engine;
 
 void LevelManager::Start() {
     SetUpLevelEnvironment();
     GameManager::Instance->RegisterLevelManager(this);
+    if (DrivesOpenMap()) balloonRacing->Init();
 }
+
+void LevelManager::Update() {
+    if (DrivesOpenMap() && !GameManager::Instance->IsLevelLoading) balloonRacing->OnUpdate();
+}
+
+bool LevelManager::DrivesOpenMap() const { return balloonRacing && brawnex->TypeMode == TypeMode::Gym; }
 
 void LevelManager::EndGame(LevelResult levelResult) {
     constexpr float ResultDelay = 2;

@@ -27,6 +27,11 @@ protected:
     void Start() override;
     virtual void SetUpLevelEnvironment() { ResetLevelState(); }
     virtual void EndGame(LevelResult levelResult);
+
+private:
+    void Update() override;
+    /// True in the park and the plaza; a balloon match is driven by its dispatcher.
+    bool DrivesOpenMap() const;
 };
 
 /// The level manager that every level scene uses.

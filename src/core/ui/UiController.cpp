@@ -26,8 +26,7 @@
 #include "openmap/lifting/PopupBuff.h"
 #include "openmap/lifting/Tutorial.h"
 #include "openmap/lifting/UiUpgrade.h"
-#include "openmap/walkers/NotifyStatusPk.h"
-#include "openmap/walkers/UiNotifyPk.h"
+#include "openmap/walkers/Challenges.h"
 #include "services/ads/OddeAdsController.h"
 
 using namespace Engine;
@@ -50,6 +49,8 @@ void ShowOnly(const std::vector<ObjectRef>& panels, int index) {
 
 void UiController::Init() {
     ShopCharacter->Configure(*PlayerDataManager::Instance, PlayerDataManager::Instance->DataTextureSkin);
+    uiGachapon->Init();
+    shopGachaCharacter->Configure();
     isNoAds = PlayerDataManager::IsNoAds();
     isTutUpgrade = PlayerDataManager::IsIdTutLifting(UpgradePanelOpened);
     UiTop->Show(true);

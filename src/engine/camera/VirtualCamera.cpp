@@ -35,6 +35,7 @@ void VirtualCamera::Track(float seconds) {
         }
         SetPosition(Lerp(Position(), wanted, approach));
     }
+    if (auto* extension = Owner().Peek<ICameraExtension>()) SetPosition(extension->AdjustPosition(Position()));
     // The aim lags exactly as the position does, so that a follow camera never swings.
     if (lookAt) {
         aim = Lerp(aim, lookAt->Position() + lookOffset, approach);

@@ -43,6 +43,15 @@ private:
     Vec3 aim{0};
 };
 
+/// Implement it on a component beside a VirtualCamera to have the last word on its position.
+class ICameraExtension {
+public:
+    virtual Vec3 AdjustPosition(Vec3 position) const = 0;
+
+protected:
+    ~ICameraExtension() = default;
+};
+
 enum class BlendStyle { Cut, EaseInOut, Linear };
 
 /// Beside a Camera, moves it to the chosen virtual camera. It cuts when the last shot has been destroyed.

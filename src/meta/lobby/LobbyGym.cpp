@@ -22,6 +22,7 @@ void UiMainLobby::OnClickGym() {
 }
 
 void UiMainLobby::OnClickButtonBack() {
+    if (objOpenMap->IsActiveSelf()) return OnClickLeaveZone();
     auto player = CharacterState::Current();
     PlayButtonSound();
     player->fsmGameAction.ChangeState(GameActionId::Lobby);

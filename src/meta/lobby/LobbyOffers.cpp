@@ -84,6 +84,7 @@ void UiMainLobby::OnClickGem() {
 }
 
 void UiMainLobby::OnClickAutoClick() {
+    if (objOpenMap->IsActiveSelf()) return OnClickAutoLift();
     if (IsStepDone(TutorialStep::FirstAutoClick)) return OfferVideo("ads_button_auto_click", GrantAutoClick);
     CharacterState& player = *CharacterState::Current();
     PlayButtonSound();

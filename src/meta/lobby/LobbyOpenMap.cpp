@@ -1,49 +1,83 @@
-#include "characters/Surroundings.h"
-#include "core/flow/LevelManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include "characters/gym/UiInfoHuman.h"
+#include "core/base/Calculation.h"
+#include "core/effects/MMapGuide.h"
 #include "engine/ui/Layout.h"
+#include "meta/gacha/ShopGachaCharacter.h"
 #include "meta/gacha/UiGacha.h"
+#include "meta/gacha/UiGachapon.h"
+#include "meta/hud/UiTop.h"
 #include "meta/lobby/UiMainLobby.h"
 #include "meta/result/UiLose.h"
 #include "meta/result/UiWin.h"
-#include "openmap/BalloonRacingController.h"
+#include "openmap/OpenMap.h"
+#include "openmap/avatar/PlayerController.h"
 #include "openmap/lifting/Player.h"
 #include "openmap/lifting/Tutorial.h"
 #include "openmap/lifting/UiUpgrade.h"
-#include "openmap/walkers/PopupInfoPk.h"
-#include "services/ads/VarnelAdManager.h"
+#include "openmap/walkers/Challenges.h"
 
 using namespace Engine;
+using enum LiftingStep;
 
 namespace {
 
-/// The saved steps of the lifting tutorial that this screen follows.
-enum LiftingStep : int { Lifted, Sold, Bought, TookDoubleHand, OpenedUpgrades, EnteredBattle = 11 };
-
-constexpr int DoubleHandGems = 5;
 constexpr float UpgradeHintDelay = 5;
-
-BalloonRacingController& OpenMap() { return *LevelManager::instance->balloonRacing; }
-bool IsDone(LiftingStep step) { return PlayerDataManager::IsIdTutLifting(step); }
 
 ObjectRef RowOf(ObjectRef button) { return button->Parent(); }
 
 }  // namespace
 
+void UiMainLobby::EnterOpenMap() {
+    GameManager& game = Manager();
+    UiController& ui = Screens();
+    Show(true);
+    ShowHubPanels(false);
+    ui.UiInfoHuman->Show(false);
+    ui.UnBubble();
+    ui.UnCooldown();
+    game.UnTutMoveMode();
+    Hints().ShowTut(TutorialController::HintMove, false);
+    Hints().HideMoveToGym();
+    SwitchAll(false, {game.objZoneCity, game.objZoneIsland, ui.UiTop->objParentMoney, btnGym, btnPush, objLeft,
+                      BtnChangeDumbbel});
+    HideLiftingControls();
+    SwitchAll(true, {objOpenMap, objWalking, btnShopGacha, ui.UiTop->objParentGem});
+    ShowMoney(TypeItem::Money);
+}
+
+void UiMainLobby::LeaveOpenMap() {
+    UiController& ui = Screens();
+    HideLiftingControls();
+    posSpawn->DestroyChildren();
+    ui.UnPopup();
+    ui.shopGachaCharacter->Show(false);
+    SwitchAll(false, {objOpenMap, ui.Uigacha, ui.uiGachapon, ui.popupInfoPk, ui.notifyStatusPk, ui.uiNotifyPk});
+    SwitchAll(true, {ui.UiTop->objParentMoney, btnAutoClick, BtnChangeDumbbel});
+}
+
+void UiMainLobby::HideLiftingControls() {
+    SwitchAll(false, {objLifting, objRight, btnBack, Screens().UiUpgrade});
+    Screens().tutorial->Clear();
+}
+
+void UiMainLobby::ShowMoney(TypeItem /*changed*/) {
+    txtMoney->text = Calculation::FormatValue(PlayerDataManager::GetMoney());
+}
+
 void UiMainLobby::OnClickTab() {
+    Screens().tutorial->OnCLick();
     (OpenMap().player ? OpenMap().player : OpenMap().playerBattle)->OnClickWeightLifting(false);
 }
 
-void UiMainLobby::OnClickDoubleHand() {
-    auto grant = [this] {
-        OpenMap().player->StartDoubleHand();
-        btnDoubleHand->SetActive(false);
-        Manager().Profile.AddGem(DoubleHandGems);
-        PlaySound(GameSound::PickBuff);
-    };
-    VarnelAdManager::ShowAdsReward({OpenMap().player, grant}, "Video_Buff_DBHand");
+void UiMainLobby::OnClickLeaveZone() {
+    OpenMap().playerController->ExitZone();
+    Screens().tutorial->tutAction.front()->TutOutDone();
     PlayButtonSound();
+}
+
+void UiMainLobby::OnClickPlaza() {
+    PlayButtonSound();
+    Manager().LoadSceneBalloonRacing();
 }
 
 void UiMainLobby::OnClickBattle() {
@@ -51,7 +85,7 @@ void UiMainLobby::OnClickBattle() {
     Tweens::Kill(Manager().objTxtTabGrow);
     if (OpenMap().player) OpenMap().player->SaveData();
     if (std::exchange(isTutPlay, false)) {
-        PlayerDataManager::SetIdTutLifting(EnteredBattle, 1);
+        MarkDone(EnteredBattle);
         tutHandToPlay->SetActive(false);
     }
     OnClickPlayLobby();
@@ -59,8 +93,7 @@ void UiMainLobby::OnClickBattle() {
 
 void UiMainLobby::OnClickPlayLobby() {
     PlayButtonSound();
-    Manager().isRunning = false;
-    Manager().LoadLevelMatching();
+    BalloonRacingController::LeaveForMatch();
     OpenMap().isInGame = false;
 }
 
@@ -73,17 +106,27 @@ void UiMainLobby::OnClickHome() {
 void UiMainLobby::OnClickShopGacha() {
     Screens().UnPopup();
     Screens().ShowJoystick(false);
+    hadBattleButton = btnBattle->Owner().IsActiveSelf();
     SwitchAll(false, {btnShopGacha, btnBattle, Screens().Uigacha, Screens().popupInfoPk});
+    Screens().shopGachaCharacter->Show(true);
     PlayButtonSound();
+}
+
+void UiMainLobby::OnShopGachaClosed() {
+    btnShopGacha->SetActive(true);
+    btnBattle->SetActive(hadBattleButton);
+    Screens().ShowJoystick(OpenMap().typeMap != TypeMap::Lifting);
 }
 
 void UiMainLobby::ChangeUiZone(TypeMap typeMap) {
     if (typeMap == TypeMap::Lifting) {
         Screens().ShowJoystick(false);
-        SwitchAll(false, {btnPush, btnBack});
+        SwitchAll(false, objTut);
+        SwitchAll(false, {objWalking, btnPush, btnBack, btnBattle, btnRole, RowOf(btnSellX3), Manager().objTxtTabGrow});
+        SwitchAll(true, {objLifting, objRight, btnBuy});
         CheckTut();
+        UpdateUi();
         objTxt->SetActive(IsDone(Lifted));
-        if (std::exchange(isInit, true)) return;
         Screens().UiUpgrade->LoadItem();
         SetHighScoreTarget();
     } else if (typeMap == TypeMap::Lobby) {
@@ -98,33 +141,32 @@ void UiMainLobby::ActiveUiMapTycoon(bool isValue) {
     btnShopGacha->SetActive(true);
     btnBattle->SetActive(false);
     if (OpenMap().isShow_Icon_Gem) btnGems->SetActive(true);
-    SwitchAll(isValue, objUiMapTycoon);
+    objGate->SetActive(isValue);
 }
 
 void UiMainLobby::CheckTut() {
     Tutorial& tutorial = *Screens().tutorial;
-    ObjectRef tapToGrow = Manager().objTxtTabGrow;
     OpenMap().isTut = true;
     if (!IsDone(Lifted)) {
         btnBack->SetActive(false);
         return Screens().TutGrow();
     }
 
-    tapToGrow->SetActive(true);
+    Manager().objTxtTabGrow->SetActive(true);
     if (!IsDone(Sold)) {
         ShowTutSell(false);
         btnBack->SetActive(false);
         Screens().TutSell();
     } else if (!IsDone(Bought)) {
         btnBack->SetActive(false);
-        SwitchAll(true, {&tutorial, tutorial.tutAction.at(Bought)});
+        SwitchAll(true, {&tutorial, tutorial.tutAction.at(TutAction::Buy_item)});
         ShowTutBuy();
     } else if (!IsDone(TookDoubleHand)) {
         OpenMap().isTut = false;
         ShowTutBuy();
         tutorial.StartTutPopup();
     } else if (!IsDone(OpenedUpgrades)) {
-        SwitchAll(true, {btnSellX3, RowOf(btnSellX3), btnBuyVideo, btnBuy});
+        SwitchAll(true, {btnSellX3, RowOf(btnSellX3), btnBuyVideo, btnBuy, RowOf(btnBuy)});
         RowOf(btnUpgrade)->SetActive(false);
         horizontalLayout->SetEnabled(true);
         tutorial.StartTutUpgrade(true, UpgradeHintDelay);
@@ -132,16 +174,14 @@ void UiMainLobby::CheckTut() {
     } else {
         OpenMap().isTut = false;
         SwitchAll(true, objTut);
-        SwitchAll(true, {btnBack, btnBattle, RowOf(btnSellX3), btnPlay, btnRole});
-        btnGift->SetActive(false);
-        Tweens::Kill(tapToGrow);
-        Tweens::Scale(tapToGrow, 1, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopMode::Yoyo);
+        SwitchAll(true, {btnBack, btnBattle, RowOf(btnSellX3), btnRole});
+        OpenMap().player->PulseTapToGrow();
         horizontalLayout->SetEnabled(true);
     }
 }
 
 void UiMainLobby::ShowTutSell(bool isShow) {
-    SwitchAll(isShow, objTutSell);
+    btnSellX3->SetActive(isShow);
     RowOf(btnSellX3)->SetActive(true);
 }
 
@@ -163,8 +203,5 @@ void UiMainLobby::TutHandToPlay() {
 }
 
 void UiMainLobby::SetHighScoreTarget() {
-    Player& player = *OpenMap().player;
-    const float best = PlayerDataManager::GetHighScore();
-    txtHighScoreRecord->text = txtHighScoreRecord1->text = "HIGH\nSCORE\n" + Player::FormatFt(best) + "ft";
-    imgHighScoreRecord->Frame().SetAnchoredPosition({0, player.objFt->Position().y * best / player.GetHighScore()});
+    txtHighScoreRecord1->text = Player::RecordText(PlayerDataManager::GetHighScore());
 }

@@ -10,6 +10,7 @@ class Layout;
 }  // namespace Engine
 
 class ButtonTapTap;
+enum class TypeItem;
 enum class TypeMap;
 
 /// The one HUD of every place that is walked or trained in. It carries the controls of them all, and each place
@@ -74,27 +75,37 @@ public:
     void OnClickAddExp();
     void OnClickGem();
     void OnClickAutoClick();
-    void OnClickDoubleHand();
     void OnClickBtnGift();
     void ResetRewardBtnAds();
     /// Whether the gift is ready; a yes starts the next wait.
     bool IsShowGift();
 
     // The open map and its lifting zone (LobbyOpenMap.cpp).
-    ButtonRef btnHome, btnBattle, btnShopGacha, btnGems;
+    Engine::ObjectRef objOpenMap;              ///< Holds all that follows.
+    Engine::ObjectRef objWalking, objLifting;  ///< The controls outside the zone, and inside it.
+    ButtonRef btnHome, btnBattle, btnShopGacha, btnGems, btnRole;
     ButtonRef btnBuy, btnBuyVideo, btnUpgrade, btnSellX3;  ///< The parent of each is its row.
-    ButtonRef btnPlay, btnRole;
     Engine::ObjectRef objGate, objTxt, tutHandToPlay;
-    std::vector<Engine::ObjectRef> objTut, objTutSell, objUiMapTycoon;
+    std::vector<Engine::ObjectRef> objTut;  ///< What the lifting tutorial holds back.
     Engine::Ref<Engine::Layout> horizontalLayout;
-    LabelRef txtHighScoreRecord, txtHighScoreRecord1;
-    Engine::Ref<Engine::Image> imgHighScoreRecord;
+    Engine::ObjectRef posSpawn;  ///< The gains float round it.
+    LabelRef txtMoney, txtNumberMuscle, txtGetMoney;
+    LabelRef txtHighScore, txtHighScoreRecord, txtHighScoreRecord1;
+    Engine::Ref<Engine::Image> imgHighScore, imgHighScoreRecord;
 
+    /// Swaps the hub's controls for those of the park and the plaza, and back.
+    void EnterOpenMap();
+    void LeaveOpenMap();
+    void HideLiftingControls();
+    void ShowMoney(TypeItem changed);
+    void OnClickPlaza();
     void OnClickTab();
+    void OnClickLeaveZone();
     void OnClickBattle();
     void OnClickPlayLobby();
     void OnClickHome();
     void OnClickShopGacha();
+    void OnShopGachaClosed();
     void ChangeUiZone(TypeMap typeMap);
     void ActiveUiMapTycoon(bool isValue);
     /// Shows as much of the lifting controls as its tutorial has reached.
@@ -106,6 +117,26 @@ public:
     void TutHandToPlay();
     void SetHighScoreTarget();
 
+    // The weights and offers of the lifting zone (LobbyLifting.cpp).
+    Engine::Ref<Engine::Image> iconItemUse, iconItemBuy, iconItemQueue;  ///< The parent of each is its box.
+    LabelRef txtNameItemUse, txtNumberMuscleUpUse, txtNameItemBuy, txtNumberMuscleUp, txtNumberCoinBuy;
+    std::array<Engine::Sprite, 2> iconBuy;   ///< The buy button when he can pay, then when he cannot.
+    std::array<Engine::Color, 2> materials;  ///< The same for its price.
+    Engine::ObjectRef objIconNotify;
+
+    void UpdateUi();
+    /// For one whose best weight is row `index`.
+    void SetShowItem(int index);
+    void ShowWeightInUse(int row);
+    void SetBgBuy();
+    void SetNotifyUpgrade();
+    void OnClickBuy();
+    void OnClickBuyVideo();
+    void OnClickSellX5();
+    void OnClickDoubleHand();
+    void OnClickAutoLift();
+    void OnClickUpgrade();
+
 private:
     void Start() override;
     void LeaveHubFor(UICanvas& screen);
@@ -114,6 +145,6 @@ private:
     Engine::Routine ActionWatchVideo();
     void OnRewardGift();
 
-    bool isInit = false;
+    bool hadBattleButton = false;
     bool isTutPlay = false;
 };

@@ -11,6 +11,7 @@ const List& All() {
                  Boxing,
                  Everyday,
                  Gym,
+                 Lifting,
                  Reactions,
                  Slapping,
                  Sparring,

@@ -20,6 +20,7 @@ List Boxing();
 List Date();
 List Everyday();
 List Gym();
+List Lifting();
 List Reactions();
 List Slapping();
 List Sparring();

@@ -10,6 +10,9 @@ namespace Clips {
 ///    is set too, "Run" is the treadmill's run, which raises "GymHandClick".
 ///  - Layer 1: the barbell, by "TypeLifting". Layer 2: dumbbells, by "TypeDumbbell". Both go at "SpeedGym".
 Engine::ControllerRef HubController();
+/// The park: walks as in the hubs. While "Loaded" he holds a weight, and "Lifting" presses it at "SpeedLifting";
+/// "LiftingType" 1 does both with two hands.
+Engine::ControllerRef LiftingController();
 /// A spectator, by "CheerType".
 Engine::ControllerRef CheerController();
 /// The player on a date: "Walk" and "Sit", and on higher layers "Piano", "Bye", "Kiss" and "Hug". The float "Stoop",

@@ -50,6 +50,8 @@ void AddGuides(const Master& master) {
 
 }  // namespace
 
+Ref<MMapGuide> AddGroundGuide(ObjectRef parent, std::string name) { return AddGuide(parent, std::move(name), Arrows); }
+
 void AddHubs(const Master& master) {
     AddGymTables(master);
     AddGuides(master);

@@ -16,13 +16,14 @@ using Theme::Hidden;
 
 constexpr int OverlayOrder = CanvasOrder::Screens + 10;
 
+}  // namespace
+
 ObjectRef Caption(ObjectRef parent, Theme::Name name, Theme::Name words, const Theme::Spot& spot) {
     ObjectRef plate = Theme::Plate(parent, name, spot.Or({70 + 31.0f * float(words.size()), 84}));
     Theme::Text(plate, "Words", words, 44, At::Fill(16, 4, 16, 4));
     return Theme::Pulse(plate, 0.04f);
 }
 
-/// A tapping hand on a control, and a few words beside it.
 ObjectRef PointAt(ObjectRef control, Theme::Name name, Vec2 fingertip, Theme::Name words,
                   const Theme::Spot& wordsSpot) {
     ObjectRef hint = Hidden(Theme::Group(control, name));
@@ -32,8 +33,6 @@ ObjectRef PointAt(ObjectRef control, Theme::Name name, Vec2 fingertip, Theme::Na
     if (fingertip.x < 0) hand->SetLocalScale({-1, 1, 1});
     return hint;
 }
-
-}  // namespace
 
 void AddGymHints(const Master& master) {
     auto hints = master.game->TutorialController = master.root->AddChild<TutorialController>("TutorialController");

@@ -28,11 +28,11 @@ class FadesAway final : public Component {
     }
 };
 
-void BuildFloatingCoins(ObjectRef root) {
+void BuildFloatingGain(ObjectRef root, const Theme::Picture& icon) {
     Theme::Place(root, At::Size(280, 80));
     root->Add<CanvasGroup>();
     root->Add<FadesAway>();
-    auto amount = Theme::Stat(root, "txtMuscleUp", Sprites::Coin(), At::Size(320, 66));
+    auto amount = Theme::Stat(root, "txtMuscleUp", icon, At::Size(320, 66));
     amount->color = Theme::Gold;
     Theme::SpringIn(amount.root);
     root->Add<UiMuscleUp>()->txtMuscleUp = amount;
@@ -119,13 +119,17 @@ Ref<UiCooldown> AddCountdown(ObjectRef row, const Reward& reward, std::size_t in
 
 }  // namespace
 
+TemplateOf<UiMuscleUp> FloatingGain(Theme::Name name, const Theme::Picture& icon) {
+    return {name, [icon](ObjectRef root) { BuildFloatingGain(root, icon); }};
+}
+
 void AddUpgradeScreen(const Master& master) {
     UiItemUpgrade& screen = *(master.ui->UiItemUpgrade = HudScreen<UiItemUpgrade>(master, "UiItemUpgrade"));
     screen.targetMuscle = screen.parentMuscle =
         Theme::Group(master.ui->UiMainLobby, "parentMuscle", At::Center(0, -40));
     // The coins float behind every control.
     screen.parentMuscle->SetSiblingIndex(0);
-    screen.objCoinUp = {"objCoinUp", BuildFloatingCoins};
+    screen.objCoinUp = FloatingGain("objCoinUp", Sprites::Coin());
     screen.adHolder = Theme::Group(&screen, "adHolder");
     AddLevelCard(screen, *master.ui->UiMainLobby);
     AddWeightCard(screen);

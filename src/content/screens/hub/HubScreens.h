@@ -3,6 +3,8 @@
 #include "content/art/theme/Theme.h"
 #include "content/scenes/Master.h"
 
+class UiMuscleUp;
+
 /// The HUD of the hubs and the gym, from the bottom up.
 namespace Content {
 
@@ -17,6 +19,14 @@ void AddGymRewards(const Master& master);
 void AddTopBar(const Master& master);
 void AddGymHints(const Master& master);
 void AddComebackPopup(const Master& master);
+
+/// The words of a hint, on a plate.
+Engine::ObjectRef Caption(Engine::ObjectRef parent, Theme::Name name, Theme::Name words, const Theme::Spot& spot);
+/// A tapping hand on a control, and a few words beside it; it starts switched off.
+Engine::ObjectRef PointAt(Engine::ObjectRef control, Theme::Name name, Engine::Vec2 fingertip, Theme::Name words,
+                          const Theme::Spot& wordsSpot);
+/// A "+N" with an icon, which floats up and melts away.
+Engine::TemplateOf<UiMuscleUp> FloatingGain(Theme::Name name, const Theme::Picture& icon);
 
 /// A screen that keeps its place below the popups, however often it is shown.
 template <class T> Engine::Ref<T> HudScreen(const Master& master, Theme::Name name) {

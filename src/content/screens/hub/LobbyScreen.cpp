@@ -117,7 +117,6 @@ void AddLobbyScreen(const Master& master) {
     AddHubPanels(lobby);
     AddMachineControls(lobby, *master.ui);
 
-    // TODO(open map): the groups of the open map's and the lifting zone's controls.
     ObjectRef match = Theme::Group(&lobby, "Match");
     lobby.btnStart = Hidden(Theme::Button(match, "btnStart", "START", Theme::Green, At::AboveBanner(0, 40)));
     lobby.btnStart->onClick.Add(&lobby, &UiMainLobby::OnClickStart);
