@@ -52,8 +52,9 @@ template <class T> void SupplyController(ObjectRef root) {
 void AddStandIns(const Master& master) {
     UiController& ui = *master.ui;
     Supply(master.canvas, ui.UiRace, ui.bxhEndGame, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole, ui.UiWin,
-           ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiQuest, ui.ShopCharacter, ui.UiLuckyGacha, ui.LuckyWheel, ui.UiSelectMap, ui.UiPopupNotifyUnlock,
-           ui.UiProgressCharacter, ui.UiRacing, ui.UiBattleTime, ui.UiShowBuff, ui.uiMatching);
+           ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiQuest, ui.ShopCharacter, ui.UiLuckyGacha,
+           ui.LuckyWheel, ui.UiSelectMap, ui.UiPopupNotifyUnlock, ui.UiProgressCharacter, ui.UiRacing, ui.UiBattleTime,
+           ui.UiShowBuff, ui.uiMatching);
     Supply(master.canvas, ui.bxhGlobal, ui.fakeMatching);
 
     GameManager& game = *master.game;

@@ -48,7 +48,7 @@ UpgradeItem ReadUpgrade(const Table& levels) {
 
 OptionParam ReadOption(const Table& option) {
     static const std::vector<std::string> names{"Speed", "Income", "Power"};
-    return {option["bonus"].OneOf<TypeOption>(names), option["bonus"].Text(), u'%', option["value"].Float(0)};
+    return {option["bonus"].OneOf<TypeOption>(names), option["bonus"].Text(), u' ', option["value"].Float(0)};
 }
 
 std::vector<ItemGacha> ReadItems(const Table& list, Template (*modelOf)(std::string_view), float iconYaw) {
@@ -80,8 +80,8 @@ void AddOpenMapTables(const Master& master) {
     game.DataUpgrade = upgrades;
 
     const Table gacha = Table::Load("tables/gacha.json");
-    game.DataGacha = std::make_shared<DataGacha>(
-        DataGacha{ReadItems(gacha["pets"], Companions::PetModel, 32), ReadItems(gacha["wings"], Companions::WingModel, 0)});
+    game.DataGacha = std::make_shared<DataGacha>(DataGacha{ReadItems(gacha["pets"], Companions::PetModel, 32),
+                                                           ReadItems(gacha["wings"], Companions::WingModel, 0)});
 
     auto looks = std::make_shared<DataTextureSkin>(*master.store->DataTextureSkin);
     looks->skinDefault = People::TextureOf(People::Stage(0).look);

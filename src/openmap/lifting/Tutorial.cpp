@@ -57,6 +57,8 @@ void Tutorial::TutDoubleHand() {
     Screens().OpenPopUp(true, int(TypePopup::popup_double_hand));
     objTutDoubleHand->SetActive(true);
     OpenMap().isTut = false;
+    // Or the timed offers would make it again while it runs.
+    OpenMap().isShow_Icon_Double_Hand = true;
 }
 
 void Tutorial::StartTutOut() {

@@ -10,14 +10,18 @@ namespace {
 /// The rules scale it to the length of a lift.
 constexpr float LiftSeconds = 0.567f;
 
-Pose Racked(Limbs limbs) { return HandsOnHips().Crouch(0.06f).Arm(limbs, {1, 0.12f, 0.12f}, {0.4f, 1, 0.05f}).Wrist(limbs, 0); }
+Pose Racked(Limbs limbs) {
+    return HandsOnHips().Crouch(0.06f).Arm(limbs, {1, 0.12f, 0.12f}, {0.4f, 1, 0.05f}).Wrist(limbs, 0);
+}
 
 Motion Hold(std::string name, Limbs limbs) { return Loop(std::move(name), 2, Racked(limbs)).Also(Breathing(1, 1)); }
 
 Motion Press(std::string name, Limbs limbs) {
     const float sway = limbs == Both ? 0 : 9;
-    const Pose low = Racked(limbs).Crouch(0.24f).Lean(6, 0, -sway / 2).Arm(limbs, {1, -0.15f, 0.15f}, {0.35f, 1, 0.05f});
-    const Pose high = Racked(limbs).Crouch(0).Lean(-8, 0, sway).Head(-14, sway).Arm(limbs, {0.55f, 1, 0.05f}, {0.3f, 1, 0});
+    const Pose low =
+        Racked(limbs).Crouch(0.24f).Lean(6, 0, -sway / 2).Arm(limbs, {1, -0.15f, 0.15f}, {0.35f, 1, 0.05f});
+    const Pose high =
+        Racked(limbs).Crouch(0).Lean(-8, 0, sway).Head(-14, sway).Arm(limbs, {0.55f, 1, 0.05f}, {0.3f, 1, 0});
     return Once(std::move(name), LiftSeconds, Racked(limbs))
         .Key(0.14f, low)
         .Key(0.45f, high, Ease::OutCubic)
@@ -27,7 +31,9 @@ Motion Press(std::string name, Limbs limbs) {
 
 }  // namespace
 
-List Lifting() { return {Hold("Load.One", Right), Hold("Load.Two", Both), Press("Lift.One", Right), Press("Lift.Two", Both)}; }
+List Lifting() {
+    return {Hold("Load.One", Right), Hold("Load.Two", Both), Press("Lift.One", Right), Press("Lift.Two", Both)};
+}
 
 Engine::ControllerRef LiftingController() {
     static const Engine::ControllerRef lifting = [] {

@@ -23,7 +23,8 @@ constexpr Color Coal = Rgb(0x2f2a3d);
 SkeletonRef PetSkeleton() {
     auto skeleton = std::make_shared<Skeleton>();
     const Vec3 middle{0, 0.3f, 0};
-    skeleton->bones = {{"Body", -1, {middle}}, {"Head", Body, {Vec3(0, 0.12f, 0.16f)}}, {"Tail", Body, {Rump - middle}}};
+    skeleton->bones = {
+        {"Body", -1, {middle}}, {"Head", Body, {Vec3(0, 0.12f, 0.16f)}}, {"Tail", Body, {Rump - middle}}};
     for (Vec3 joint : {Vec3(0.11f, -0.08f, 0.13f), {0.11f, -0.08f, -0.14f}, {0.17f, 0.1f, 0}})
         for (float side : {1, -1}) skeleton->bones.push_back({"Limb", Body, {joint * Vec3(side, 1, 1)}});
     return skeleton;
@@ -208,8 +209,8 @@ void Dragon(Puppet& p) {
         s.Cone(Red, {0, 0.08f, -0.35f}, {0, 0.24f, -0.44f}, 0.07f);
     });
     p.Pair(Wings, [](Shapes& s) {
-        s.Extrude(Red, {0.1f, 0.4f, -0.06f}, {{0, 0}, {0.16f, 0.08f}, {0.3f, 0.04f}, {0.34f, 0.16f}, {0.46f, 0.2f}, {0.24f, 0.38f}},
-                  0.025f)
+        s.Extrude(Red, {0.1f, 0.4f, -0.06f},
+                  {{0, 0}, {0.16f, 0.08f}, {0.3f, 0.04f}, {0.34f, 0.16f}, {0.46f, 0.2f}, {0.24f, 0.38f}}, 0.025f)
             .FadeTo(Orange);
     });
     Face(p, Green, [](Shapes& s) {
@@ -226,10 +227,12 @@ void Dragon(Puppet& p) {
 void Unicorn(Puppet& p) {
     static constexpr Color Rainbow[] = {Pink, Yellow, Teal, Violet};
     Trunk(p, Snow, Rgb(0xe6d6ff), [](Shapes& s) {
-        for (int i = 0; i < 4; ++i) s.Capsule(Rainbow[i], {}, {0.05f * i - 0.075f, 0.1f - 0.05f * i, -0.2f}, 0.025f, 0.055f);
+        for (int i = 0; i < 4; ++i)
+            s.Capsule(Rainbow[i], {}, {0.05f * i - 0.075f, 0.1f - 0.05f * i, -0.2f}, 0.025f, 0.055f);
     });
     p.Pair(Wings, [](Shapes& s) {
-        for (float turn : {20, 45, 70}) s.Capsule(Gold, {0.14f, 0.4f, -0.06f}, {0.38f, 0.4f, -0.1f}, 0.02f, 0.045f).Turn({0, 0, turn});
+        for (float turn : {20, 45, 70})
+            s.Capsule(Gold, {0.14f, 0.4f, -0.06f}, {0.38f, 0.4f, -0.1f}, 0.02f, 0.045f).Turn({0, 0, turn});
     });
     Face(p, Snow, [](Shapes& s) {
         s.Ellipsoid(Rgb(0xffd6e6), {0, -0.075f, 0.17f}, {0.115f, 0.08f, 0.11f});

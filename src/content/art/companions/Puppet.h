@@ -14,8 +14,8 @@ public:
     void Pair(int bone, const std::function<void(Art::Shapes&)>& build);
 
     static Engine::MeshRef Make(std::function<void(Puppet&)> build);
-    static Engine::Ref<Engine::Animator> Show(Engine::ObjectRef root, Engine::MeshRef mesh, Engine::SkeletonRef skeleton,
-                                              Engine::ControllerRef controller);
+    static Engine::Ref<Engine::Animator> Show(Engine::ObjectRef root, Engine::MeshRef mesh,
+                                              Engine::SkeletonRef skeleton, Engine::ControllerRef controller);
     /// `pose` is given the share of the clip that has played.
     static Engine::ClipRef Movement(std::string name, float seconds, bool loops,
                                     std::function<void(Engine::Pose&, float time)> pose);

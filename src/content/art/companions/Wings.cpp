@@ -30,7 +30,15 @@ void Dove(Shapes& s) {
 void Bat(Shapes& s) {
     const Vec3 root{0.04f, 0, -0.06f}, wrist{0.5f, 0.5f, -0.06f};
     s.Extrude(Violet, {0, 0, root.z},
-              {{0.04f, 0}, {0.1f, -0.3f}, {0.3f, -0.12f}, {0.5f, -0.3f}, {0.62f, 0}, {0.88f, -0.1f}, {0.88f, 0.18f}, {1.1f, 0.28f}, {0.5f, 0.5f}},
+              {{0.04f, 0},
+               {0.1f, -0.3f},
+               {0.3f, -0.12f},
+               {0.5f, -0.3f},
+               {0.62f, 0},
+               {0.88f, -0.1f},
+               {0.88f, 0.18f},
+               {1.1f, 0.28f},
+               {0.5f, 0.5f}},
               0.02f)
         .FadeTo(Pink);
     s.Capsule(Navy, root, wrist, 0.04f);
@@ -73,7 +81,11 @@ void Crystal(Shapes& s) {
         s.Lathe(Lerp(Blue, Violet, float(i) / 5), {0.06f, 0, -0.08f}, {{0, 0.08f}, {0.1f, length * 0.72f}, {0, length}})
             .FadeTo(Rgb(0xc8fbff))
             .Scale({1, 1, 0.5f})
-            .Turn({0, 0, -32.0f - 21 * float(i), });
+            .Turn({
+                0,
+                0,
+                -32.0f - 21 * float(i),
+            });
     }
     s.Extrude(Gold, {0.14f, 0.02f, -0.08f}, StarOutline(0.17f, 0.08f), 0.1f, 0.02f);
 }
@@ -103,11 +115,12 @@ SkeletonRef Hinges() {
 Template WingModel(std::string_view name) {
     static const SkeletonRef skeleton = Hinges();
     static const ControllerRef controller = Flapping();
-    static const std::map<std::string_view, MeshRef> meshes{{"Dove", PairOf(Dove)},           {"Bat", PairOf(Bat)},
-                                                            {"Butterfly", PairOf(Butterfly)}, {"Jet", PairOf(Jet)},
-                                                            {"Phoenix", PairOf(Phoenix)},     {"Crystal", PairOf(Crystal)}};
+    static const std::map<std::string_view, MeshRef> meshes{
+        {"Dove", PairOf(Dove)}, {"Bat", PairOf(Bat)},         {"Butterfly", PairOf(Butterfly)},
+        {"Jet", PairOf(Jet)},   {"Phoenix", PairOf(Phoenix)}, {"Crystal", PairOf(Crystal)}};
     if (!meshes.contains(name)) return {};
-    return {std::string(name), [mesh = meshes.at(name)](ObjectRef root) { Puppet::Show(root, mesh, skeleton, controller); }};
+    return {std::string(name),
+            [mesh = meshes.at(name)](ObjectRef root) { Puppet::Show(root, mesh, skeleton, controller); }};
 }
 
 }  // namespace Companions

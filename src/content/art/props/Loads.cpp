@@ -20,7 +20,8 @@ class Balanced final : public Component {
         const float side = glm::dot(fist.Position() - body.Position(), body.Right()) < 0 ? -1 : 1;
         const float tooWide = std::max(0.0f, Owner().WorldScale().x - 0.7f * body.WorldScale().x);
         Owner().SetRotation(body.Rotation());
-        SetPosition(fist.Position() + AxisY * Knuckles * fist.WorldScale().x + body.Right() * side * tooWide * Overhang);
+        SetPosition(fist.Position() + AxisY * Knuckles * fist.WorldScale().x +
+                    body.Right() * side * tooWide * Overhang);
     }
 };
 
@@ -57,7 +58,17 @@ void Tyre(Shapes& s) {
 
 void Anvil(Shapes& s) {
     s.Extrude(Iron, {},
-              {{-0.32f, 0}, {0.32f, 0}, {0.3f, 0.1f}, {0.13f, 0.2f}, {0.16f, 0.36f}, {0.44f, 0.46f}, {0.44f, 0.6f}, {-0.28f, 0.6f}, {-0.26f, 0.4f}, {-0.13f, 0.2f}, {-0.3f, 0.1f}},
+              {{-0.32f, 0},
+               {0.32f, 0},
+               {0.3f, 0.1f},
+               {0.13f, 0.2f},
+               {0.16f, 0.36f},
+               {0.44f, 0.46f},
+               {0.44f, 0.6f},
+               {-0.28f, 0.6f},
+               {-0.26f, 0.4f},
+               {-0.13f, 0.2f},
+               {-0.3f, 0.1f}},
               0.3f, 0.02f)
         .FadeTo(Steel);
     s.Cone(Steel, {-0.25f, 0.48f, 0}, {-0.62f, 0.57f, 0}, 0.115f, 0.015f).Shade();
@@ -119,7 +130,9 @@ void Rocket(Shapes& s) {
     s.Lathe(Snow, {}, {{0, 0}, {0.12f, 0}, {0.2f, 0.25f}, {0.21f, 0.5f}, {0.16f, 0.74f}}).Shade(0.85f);
     s.Lathe(Red, {0, 0.74f, 0}, {{0.16f, 0}, {0.1f, 0.14f}, {0, 0.27f}});
     s.Cylinder(Blue, {0, 0.52f, -0.22f}, {0, 0.52f, 0.22f}, 0.085f, 0.015f);
-    s.Around(4, [&](int) { s.Extrude(Red, {}, {{0.14f, 0.1f}, {0.36f, -0.04f}, {0.33f, 0.2f}, {0.19f, 0.38f}}, 0.035f); });
+    s.Around(4, [&](int) {
+        s.Extrude(Red, {}, {{0.14f, 0.1f}, {0.36f, -0.04f}, {0.33f, 0.2f}, {0.19f, 0.38f}}, 0.035f);
+    });
 }
 
 void Moon(Shapes& s) {
@@ -128,8 +141,9 @@ void Moon(Shapes& s) {
         s.Ball(Rgb(0xfff0b0), {}, 0.48f).Shade(0.82f);
         s.sides = 10;
         for (int i = 0; i < 11; ++i)
-            s.Group({}, [&] { s.Torus(Rgb(0xd9bd7a), {0, 0.465f, 0}, 0.05f + 0.025f * float(i % 3), 0.022f); })
-                .Turn({35 + 11.0f * i, 137.0f * i, 0});
+            s.Group({}, [&] {
+                 s.Torus(Rgb(0xd9bd7a), {0, 0.465f, 0}, 0.05f + 0.025f * float(i % 3), 0.022f);
+             }).Turn({35 + 11.0f * i, 137.0f * i, 0});
     });
 }
 

@@ -90,7 +90,8 @@ void CapsuleMachine(Shapes& s, Color color) {
     s.sides = 8;
     for (int i = 0; i < 13; ++i)
         s.Ball(std::array{Paint::Red, Paint::Yellow, Paint::Green, Paint::Violet, Paint::Blue}[i % 5],
-               Vec3(0, 2.1f, 0) + Euler(i < 7 ? 32 : 3, 30.0f * float(i % 7) - (i < 7 ? 90 : 75), 0) * AxisZ * 0.74f, 0.22f);
+               Vec3(0, 2.1f, 0) + Euler(i < 7 ? 32 : 3, 30.0f * float(i % 7) - (i < 7 ? 90 : 75), 0) * AxisZ * 0.74f,
+               0.22f);
     s.Cylinder(Paint::Gold, {0, 0.95f, 0.6f}, {0, 0.95f, 0.76f}, 0.2f);
     s.Box(Paint::Navy, {0, 0.48f, 0.7f}, {0.42f, 0.3f, 0.2f}, 0.05f);
 }
@@ -204,8 +205,9 @@ ObjectRef Outing::AddZone(const char* tag, const Plot& plot) {
 
 void Outing::AddKeeper(ObjectRef scenery, TypeEquipment kind, Pitch at, bool isLucky) {
     const bool isPet = kind == TypeEquipment::Pet;
-    const Plot plot = isPet ? AddPlot(scenery, "🐾", isLucky ? "LUCKY PETS" : "PETS", isLucky ? Paint::Gold : Paint::Pink, at.x, at.z)
-                            : AddPlot(scenery, "🦋", "WINGS", Paint::Violet, at.x, at.z);
+    const Plot plot =
+        isPet ? AddPlot(scenery, "🐾", isLucky ? "LUCKY PETS" : "PETS", isLucky ? Paint::Gold : Paint::Pink, at.x, at.z)
+              : AddPlot(scenery, "🦋", "WINGS", Paint::Violet, at.x, at.z);
     (isPet ? PetMachine : WingMachine).Place(scenery, plot.center - AxisZ * 2.6f);
 
     auto keeper = AddZone(isLucky ? "LuckyKeeper" : isPet ? "PetKeeper" : "WingKeeper", plot)->Add<NpcGacha>();

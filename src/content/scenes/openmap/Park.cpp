@@ -1,11 +1,11 @@
 #include "content/art/clips/Controllers.h"
 #include "content/art/effects/Fx.h"
-#include "core/base/Calculation.h"
 #include "content/art/props/Ground.h"
 #include "content/scenes/openmap/OpenMapScenes.h"
 #include "content/scenes/openmap/Outing.h"
 #include "content/screens/openmap/OpenMapScreens.h"
 #include "content/tables/OpenMapTables.h"
+#include "core/base/Calculation.h"
 #include "core/effects/CameraEffects.h"
 #include "core/effects/MMapGuide.h"
 #include "engine/navigation/NavMesh.h"
@@ -33,7 +33,7 @@ const Plot GymZone{{8, 0, -5}, 2.3f};
 const Vec3 Pond{18.5f, 0, 5};
 /// From the feet of a lifter of scale 1. He faces -x, and nothing tall stands along this line.
 const Vec3 LiftingView{-5.9f, 1.75f, 2.6f};
-const Pitch LifterPitches[] = {{19.5f, -3.5f, -70}, {14.5f, -12, -35}, {23, -11, -60}};
+const Pitch LifterPitches[] = {{19.5f, -3.5f, -70}, {14, -13, -35}, {-16.5f, -12, 10}};
 
 /// Keeps the lifting camera's mark far enough for the body in use, yet lets him loom larger as he grows.
 class KeepsDistance final : public Component {
@@ -44,7 +44,8 @@ public:
 private:
     void Update() override {
         const float build = bodies[player->idModel]->body->build.height / People::StandardHeight;
-        Owner().SetLocalPosition(LiftingView * std::pow(build, 0.8f) * std::pow(player->Owner().LocalScale().x, -0.05f));
+        Owner().SetLocalPosition(LiftingView * std::pow(build, 0.8f) *
+                                 std::pow(player->Owner().LocalScale().x, -0.05f));
     }
 };
 
@@ -102,7 +103,8 @@ void AddGround(ObjectRef park) {
     Enclosure(park, Symmetric({{HalfWidth, Back}, {HalfWidth, Front}}));
     Ground(park, "Lawn", Surface::Grass, [](Shapes& s) {
         for (int stripe = 0; stripe < 18; ++stripe)
-            s.Tile(Rgb(stripe % 2 ? 0x8ee062 : 0x7ad455), {3.0f * stripe - 25.5f, -0.01f, (Back + Front) / 2}, {3, Front - Back});
+            s.Tile(Rgb(stripe % 2 ? 0x8ee062 : 0x7ad455), {3.0f * stripe - 25.5f, -0.01f, (Back + Front) / 2},
+                   {3, Front - Back});
     });
     Ground(park, "Paths", Surface::Paving, [](Shapes& s) {
         const Color gravel = Rgb(0xffe6b8);
@@ -129,18 +131,27 @@ void AddGreenery(ObjectRef scenery) {
     PutRun(scenery, Fence, -HalfWidth, HalfWidth, Front);
     for (float z = Back + 1.5f; z < Front; z += FenceLength) PutPairs(scenery, Hedge, {{HalfWidth + 0.5f, z, 90}});
     PutPairs(scenery, BlossomTree, {{3, -18.5f, 20, 1.3f}, {21, -19, 70, 1.4f}, {30.5f, -2, 0, 1.3f}});
-    PutPairs(scenery, Tree, {{9, -19.5f, 0, 1.5f}, {29, -18, 50, 1.7f}, {31, -10, 120, 1.4f}, {32, 6, 10, 1.5f}, {48, -26, 0, 1.8f}, {52, 4, 0, 1.8f}});
-    PutPairs(scenery, Poplar, {{15, -20, 0, 1.4f}, {35, -14, 0, 1.7f}, {36, 1, 0, 1.5f}, {58, -12, 0, 2}, {22, -44, 0, 2}});
+    PutPairs(scenery, Tree,
+             {{9, -19.5f, 0, 1.5f},
+              {29, -18, 50, 1.7f},
+              {31, -10, 120, 1.4f},
+              {32, 6, 10, 1.5f},
+              {48, -26, 0, 1.8f},
+              {52, 4, 0, 1.8f}});
+    PutPairs(scenery, Poplar,
+             {{15, -20, 0, 1.4f}, {35, -14, 0, 1.7f}, {36, 1, 0, 1.5f}, {58, -12, 0, 2}, {22, -44, 0, 2}});
     PutPairs(scenery, FlowerBush, {{3.4f, 8.8f}, {25.5f, 8.6f}, {25.6f, -14.8f}, {6, -15}});
     PutPairs(scenery, Flowers, {{6.5f, 5.5f}, {11, 7.5f, 40}, {5, 11.6f}, {12, 11.8f}, {20, 11.5f}, {24, 2.8f, 70}});
     Put(scenery, Flowers, {{1.6f, -3.8f}, {-2.6f, -3}, {-17, 6}, {-21, 7.6f, 30}, {14.6f, 1, 60}});
 
     using Roof = Building::Roof;
-    const std::pair<Pitch, Building> houses[] = {
-        {{0, -27}, {Rgb(0xffd76a), Red, Roof::Gable, 2}},          {{13, -28}, {Rgb(0x9fd6ff), Orange, Roof::Ridge, 2}},
-        {{-14, -28}, {Rgb(0xffb3c8), Blue, Roof::Ridge, 2}},       {{29, -28, -25}, {Rgb(0xbfa8ff), Red, Roof::Gable, 2}},
-        {{-29, -27, 25}, {Rgb(0x8fe3cf), Violet, Roof::Gable, 2}}, {{40, -18, -60}, {Cream, Teal, Roof::Flat, 3}},
-        {{42, -6, -85}, {Rgb(0xffb199), Blue, Roof::Gable, 2}}};
+    const std::pair<Pitch, Building> houses[] = {{{0, -27}, {Rgb(0xffd76a), Red, Roof::Gable, 2}},
+                                                 {{13, -28}, {Rgb(0x9fd6ff), Orange, Roof::Ridge, 2}},
+                                                 {{-14, -28}, {Rgb(0xffb3c8), Blue, Roof::Ridge, 2}},
+                                                 {{29, -28, -25}, {Rgb(0xbfa8ff), Red, Roof::Gable, 2}},
+                                                 {{-29, -27, 25}, {Rgb(0x8fe3cf), Violet, Roof::Gable, 2}},
+                                                 {{40, -18, -60}, {Cream, Teal, Roof::Flat, 3}},
+                                                 {{42, -6, -85}, {Rgb(0xffb199), Blue, Roof::Gable, 2}}};
     for (const auto& [at, house] : houses) house.Place(scenery, {at.x, 0, at.z}, at.yaw);
 }
 
@@ -276,7 +287,8 @@ void AddWalkers(Outing& park) {
     mobs.posGates = {park.level.root->AddChild("Gate", {0, 0, Front - 1})};
     mobs.aiMoveTut = mobs.aiMoves.front();
     mobs.objTutBattle = park.AddGuide("objTutBattle", mobs.aiMoveTut->Position());
-    mobs.UiObjTutBattle = Theme::Hidden(Theme::Hand(mobs.aiMoveTut->objPk->FindBelow("objPk"), "UiObjTutBattle", At::Center(30, -20)));
+    mobs.UiObjTutBattle =
+        Theme::Hidden(Theme::Hand(mobs.aiMoveTut->objPk->FindBelow("objPk"), "UiObjTutBattle", At::Center(30, -20)));
 
     auto girl = park.level.root->AddChild<BotGirlController>("Stroller", {5, 0, 6});
     girl->Owner().Add<NavAgent>()->speed = 1.4f;
@@ -303,6 +315,9 @@ void BuildParkScene(ObjectRef root) {
     AddChest(park, scenery, {1, 0, -7.5f});
     park.AddKeeper(scenery, TypeEquipment::Pet, {-17.5f, -4}, true);
     park.AddKeeper(scenery, TypeEquipment::Wing, {-23.5f, -2.6f});
+
+    // These steps raise the auto-click icon, which would keep its first offer from being made.
+    park.map->time_check_show_buff = 90;
 
     AddPlayer(park, sky);
     AddLifters(park);

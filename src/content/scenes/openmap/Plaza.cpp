@@ -34,7 +34,8 @@ void AddGround(ObjectRef plaza) {
         s.Tile(Rgb(0xe6dcff), {0, 0, -5}, {62, 28});
         s.sides = 48;
         for (int ring = 0; ring < 5; ++ring)
-            s.Disc(Rgb(ring % 2 ? 0xffc9a8 : 0xfff3dc), Middle + AxisY * 0.005f, 1.3f * float(ring + 1), 1.3f * float(ring));
+            s.Disc(Rgb(ring % 2 ? 0xffc9a8 : 0xfff3dc), Middle + AxisY * 0.005f, 1.3f * float(ring + 1),
+                   1.3f * float(ring));
         s.Patch(Rgb(0x9fe0e6), Middle + AxisY * 0.011f, StarOutline(2.5f, 1.2f, 6));
         s.Tile(Rgb(0xffb35c), LiftingGate + Vec3(0, 0.008f, 1.5f), {3.4f, 6});
         s.Tile(Rgb(0x7ab8ff), BattleGate + Vec3(0, 0.008f, 1.5f), {3.4f, 6});
@@ -42,7 +43,8 @@ void AddGround(ObjectRef plaza) {
 }
 
 /// An arch round a shimmering disc.
-void AddGate(Outing& plaza, ObjectRef scenery, const char* tag, Vec3 at, const char* emoji, const char* title, Color color) {
+void AddGate(Outing& plaza, ObjectRef scenery, const char* tag, Vec3 at, const char* emoji, const char* title,
+             Color color) {
     const Vec3 wall = at - AxisZ * 1.2f;
     ObjectRef arch = Show(scenery, "Arch", Shapes::MakeExact([color](Shapes& s) {
                               s.sides = 24;
@@ -126,7 +128,8 @@ void BuildPlazaScene(ObjectRef root) {
     plaza.AddKeeper(scenery, TypeEquipment::Pet, keeper);
 
     AddAvatar(plaza);
-    plaza.mobs->mMapGuides = {plaza.AddGuide("GuideToKeeper", {keeper.x, 0, keeper.z}), plaza.AddGuide("GuideToGate", LiftingGate)};
+    plaza.mobs->mMapGuides = {plaza.AddGuide("GuideToKeeper", {keeper.x, 0, keeper.z}),
+                              plaza.AddGuide("GuideToGate", LiftingGate)};
     plaza.mobs->posGates = plaza.map->objZones = {root->Find("BoxGate"), root->Find("BoxGate2")};
     for (float side : {-1, 1}) {
         plaza.AddHaunt({side * 7, 0}, 3);

@@ -1,6 +1,6 @@
 #include "content/art/effects/Fx.h"
-#include "content/art/shapes/Shapes.h"
 #include "content/art/props/Prop.h"
+#include "content/art/shapes/Shapes.h"
 #include "content/screens/openmap/OpenMapScreens.h"
 #include "core/data/RewardData.h"
 #include "engine/animation/Animator.h"
@@ -32,8 +32,8 @@ std::array<Sprite, 3> TierFrames() {
 }
 
 /// Returns the row of stars and the bar.
-std::pair<ObjectRef, ObjectRef> AddStarMeter(StarMeter& meter, ObjectRef parent, float starSize, const Theme::Spot& starsSpot,
-                                             const Theme::Spot& barSpot) {
+std::pair<ObjectRef, ObjectRef> AddStarMeter(StarMeter& meter, ObjectRef parent, float starSize,
+                                             const Theme::Spot& starsSpot, const Theme::Spot& barSpot) {
     meter.iconStars = {Sprites::Emoji("⚪"), Sprites::Emoji("⭐")};
     ObjectRef row = Theme::Row(parent, "Stars", 4, starsSpot);
     for (int star = 0; star < DataGacha::MaxStars; ++star)
@@ -49,7 +49,8 @@ class RollsToPrize final : public Component {
     void OnEnable() override {
         Tweens::Kill(&Owner());
         Owner().SetLocalPosition(AxisX * -CellPitch * float(FirstCell));
-        Tweens::LocalMoveAxis(this, 0, -CellPitch * UiGachapon::rewardPosition, UiGachapon::GACHATIME).SetEase(Ease::OutCubic);
+        Tweens::LocalMoveAxis(this, 0, -CellPitch * UiGachapon::rewardPosition, UiGachapon::GACHATIME)
+            .SetEase(Ease::OutCubic);
     }
 };
 
@@ -94,7 +95,8 @@ void BuildCard(ObjectRef root) {
     auto face = Theme::SpriteButton(root, "btnSelect", card->spriteBgs[0], At::Fill());
     card->bg = face->image;
     card->icon = Theme::Icon(face.face, "icon", {}, At::Top(0, 44, 176, 176));
-    std::tie(card->objStars, card->bgUpgrade) = AddStarMeter(card->stars, face.face, 38, At::Top(0, 14), At::Top(0, 212, 220, 44));
+    std::tie(card->objStars, card->bgUpgrade) =
+        AddStarMeter(card->stars, face.face, 38, At::Top(0, 14), At::Top(0, 212, 220, 44));
     card->objMaxlv = Theme::Text(face.face, "objMaxlv", "MAX", 38, At::Top(0, 206), Theme::Gold);
     card->objUpgrade = Theme::Pulse(Theme::Icon(face.face, "objUpgrade", "⬆", At::TopRight(14, 70, 54, 54)), 0.15f);
     card->objLock = Theme::Icon(face.face, "objLock", "🔒", At::Bottom(0, 44, 84, 84));
@@ -129,7 +131,8 @@ void AddGrids(ShopGachaCharacter& screen, const DataGacha& catalogue) {
     screen.dataShopGacha = shop;
 
     ObjectRef dots = Theme::Row(side, "Dots", 16, At::Bottom(0, 30));
-    for (std::size_t page = 0; page < std::max(screen.contents[0]->pages.size(), screen.contents[1]->pages.size()); ++page) {
+    for (std::size_t page = 0; page < std::max(screen.contents[0]->pages.size(), screen.contents[1]->pages.size());
+         ++page) {
         auto image = Theme::Icon(dots, "Dot", {}, At::Size(34));
         auto dot = screen.listObjTabBottom.emplace_back(image->Owner().Add<PageIndicator>());
         dot->imgIcon = image;
@@ -142,7 +145,8 @@ void AddPreview(ShopGachaCharacter& screen, ObjectRef side, const DataGacha& cat
         s.sides = 28;
         s.Cylinder(Props::Paint::Cream, {0, -0.08f, 0}, {0, 0, 0}, 0.5f, 0.02f);
     });
-    auto view = Theme::Model(side, "Preview", {.target = {0, 0.46f, 0}, .height = 1.45f, .pitch = 12}, At::Top(0, 90, 740, 430));
+    auto view = Theme::Model(side, "Preview", {.target = {0, 0.46f, 0}, .height = 1.45f, .pitch = 12},
+                             At::Top(0, 90, 740, 430));
     screen.previewShop = view->Owner().Add<PreviewShopRotate>();
     screen.previewShop->rotationSensitivity = 0.5f;
     Props::Show(view->Stage(), "objShadow", podium);
@@ -165,7 +169,8 @@ void AddDetails(ShopGachaCharacter& screen, ObjectRef side) {
         ObjectRef line = slot.objOption = Theme::Inset(lines, "objOption", At::Size(690, 62));
         slot.txtLabel = Theme::Body(line, "txtLabel", "", 36, At::Left(24, 0, 240));
         slot.txtOption = Theme::Text(line, "txtOption", "", 38, At::Left(280, 0, 150));
-        slot.objIconUpgrade = Theme::Image(line, "objIconUpgrade", Sprites::Arrow(), At::Left(440, 0, 44, 44), Theme::Green);
+        slot.objIconUpgrade =
+            Theme::Image(line, "objIconUpgrade", Sprites::Arrow(), At::Left(440, 0, 44, 44), Theme::Green);
         slot.txtUpgradeOption = Theme::Text(line, "txtUpgradeOption", "", 38, At::Left(510, 0, 150), Rgb(0x8dff5c));
         slot.objMaxlv = Theme::Text(line, "objMaxlv", "MAX", 36, At::Right(24, 0, 140), Theme::Gold);
     }
@@ -192,9 +197,11 @@ void AddDetails(ShopGachaCharacter& screen, ObjectRef side) {
 
 void AddKeeperPopup(const Master& master) {
     // Light enough to walk on under.
-    master.ui->objImage = Hidden(Theme::Image(master.ui->joystick, "objImage", {}, At::Fill(), Theme::Ink.WithAlpha(0.2f)));
+    master.ui->objImage =
+        Hidden(Theme::Image(master.ui->joystick, "objImage", {}, At::Fill(), Theme::Ink.WithAlpha(0.2f)));
     auto popup = master.ui->Uigacha = Hidden(Theme::Screen<UiGacha>(master.canvas, "UiGacha"));
-    ObjectRef card = Theme::Card(Theme::SpringIn(Theme::Group(popup, "Spring", At::Right(70, -50, 640, 740))), "Card", At::Fill());
+    ObjectRef card =
+        Theme::Card(Theme::SpringIn(Theme::Group(popup, "Spring", At::Right(70, -50, 640, 740))), "Card", At::Fill());
     auto names = popup->Owner().Add<NamesMachine>();
     names->title = Theme::Ribbon(card, "Title", "PETS", Theme::Violet, At::Top(0, -56, 460));
     Theme::Shine(card, At::TopLeft(0, 60, 280, 280));
@@ -231,7 +238,8 @@ void AddRevealScreen(const Master& master) {
     screen.txtName = Named(panel.title, "txtName");
     Theme::Shine(panel, At::TopLeft(0, 50, 540, 540));
     screen.packReward = Theme::Image(panel, "packReward", screen.bg[0], At::TopLeft(80, 110, 380, 420));
-    screen.iconReward = Theme::Pulse(Theme::Icon(screen.packReward, "iconReward", {}, At::Center(0, 8, 320)))->Get<Image>();
+    screen.iconReward =
+        Theme::Pulse(Theme::Icon(screen.packReward, "iconReward", {}, At::Center(0, 8, 320)))->Get<Image>();
     screen.txtLv = Theme::Medal(screen.packReward, "txtLv", Theme::Blue, At::TopLeft(-24, -24, 96, 96));
     AddStarMeter(screen.stars, panel, 76, At::TopRight(90, 120), At::TopRight(90, 216, 396, 56));
     screen.txtParam = Theme::Body(panel, "txtParam", "", 44, At::TopLeft(594, 300, 440, 270));
@@ -245,7 +253,8 @@ void AddRevealScreen(const Master& master) {
 }
 
 void AddCollectionScreen(const Master& master) {
-    ShopGachaCharacter& screen = *(master.ui->shopGachaCharacter = HudScreen<ShopGachaCharacter>(master, "ShopGachaCharacter"));
+    ShopGachaCharacter& screen =
+        *(master.ui->shopGachaCharacter = HudScreen<ShopGachaCharacter>(master, "ShopGachaCharacter"));
     Theme::Backdrop(&screen, Theme::Blue);
     ObjectRef side = Theme::Group(&screen, "Chosen", At::Center(-500, 40, 760, 980));
     AddPreview(screen, side, *master.game->DataGacha);

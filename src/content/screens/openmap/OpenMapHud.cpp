@@ -47,7 +47,8 @@ template <class Button> Button Bound(Button button, UiMainLobby& lobby, void (Ui
 }
 
 void AddPlazaButton(UiMainLobby& lobby) {
-    auto plaza = Bound(HubButton(lobby.objUiRight, "btnPlaza", "🐾", "PLAZA", Theme::Blue), lobby, &UiMainLobby::OnClickPlaza);
+    auto plaza =
+        Bound(HubButton(lobby.objUiRight, "btnPlaza", "🐾", "PLAZA", Theme::Blue), lobby, &UiMainLobby::OnClickPlaza);
     // The park expects a new player to have been there first.
     ObjectRef news = Theme::Group(While(plaza.face, [] { return !IsDone(LiftingStep::DrewGacha); }), "News");
     Theme::Pulse(Theme::AlertBadge(news), 0.15f);
@@ -57,7 +58,8 @@ void AddWalkingControls(UiMainLobby& lobby) {
     lobby.objWalking = Theme::Group(lobby.objOpenMap, "objWalking");
     ObjectRef column = Theme::Column(lobby.objWalking, "Buttons", 30, At::TopLeft(Margin, 30));
     lobby.btnHome = Bound(HubButton(column, "btnHome", "🏠", "HOME", Theme::Blue), lobby, &UiMainLobby::OnClickHome);
-    lobby.btnShopGacha = Bound(HubButton(column, "btnShopGacha", "🐶", "PETS", Theme::Pink), lobby, &UiMainLobby::OnClickShopGacha);
+    lobby.btnShopGacha =
+        Bound(HubButton(column, "btnShopGacha", "🐶", "PETS", Theme::Pink), lobby, &UiMainLobby::OnClickShopGacha);
     lobby.btnGems = Hidden(HubButton(column, "btnGems", Sprites::Gem(), "GEMS", Theme::Violet));
     Theme::VideoBadge(lobby.btnGems);
     lobby.btnGems->onClick.Add(&lobby, [] { OpenMap().ShowPopupGem(); });
@@ -67,7 +69,8 @@ void AddWalkingControls(UiMainLobby& lobby) {
 
 /// A line across the body, with a board at one end.
 Ref<Image> AddMarker(ObjectRef gauge, Theme::Name name, bool isHighScore) {
-    auto line = Theme::Image(gauge, name, {}, At::Center(0, 0, 520, 7), isHighScore ? White : Theme::Gold.WithAlpha(0.7f));
+    auto line =
+        Theme::Image(gauge, name, {}, At::Center(0, 0, 520, 7), isHighScore ? White : Theme::Gold.WithAlpha(0.7f));
     line->Owner().Add<UiHighScore>()->isHighScore = isHighScore;
     return line;
 }
@@ -75,10 +78,12 @@ Ref<Image> AddMarker(ObjectRef gauge, Theme::Name name, bool isHighScore) {
 void AddGauge(UiMainLobby& lobby) {
     ObjectRef gauge = Theme::Group(lobby.objLifting, "Gauge", At::Fill(0, 300, 0, 190));
     lobby.imgHighScoreRecord = AddMarker(gauge, "imgHighScoreRecord", false);
-    lobby.txtHighScoreRecord1 = Theme::Text(lobby.imgHighScoreRecord, "txtHighScoreRecord1", "", 32, At::Right(-156, 0, 150, 140), Theme::Gold);
+    lobby.txtHighScoreRecord1 =
+        Theme::Text(lobby.imgHighScoreRecord, "txtHighScoreRecord1", "", 32, At::Right(-156, 0, 150, 140), Theme::Gold);
     lobby.imgHighScore = AddMarker(gauge, "imgHighScore", true);
     lobby.txtHighScore = Theme::Text(lobby.imgHighScore, "txtHighScore", "", 44, At::Left(530, 0, 230, 60));
-    lobby.txtHighScoreRecord = Theme::Text(lobby.imgHighScore, "txtHighScoreRecord", "", 40, At::Left(530, 0, 230, 170), Rgb(0x8dff5c));
+    lobby.txtHighScoreRecord =
+        Theme::Text(lobby.imgHighScore, "txtHighScoreRecord", "", 40, At::Left(530, 0, 230, 170), Rgb(0x8dff5c));
 }
 
 void AddWeightCard(UiMainLobby& lobby) {
@@ -102,8 +107,9 @@ void AddWeightCard(UiMainLobby& lobby) {
     lobby.txtNumberCoinBuy = Named(buy.label, "txtNumberCoinBuy");
     lobby.iconBuy = {Sprites::Button(Theme::Green), Sprites::Button(Theme::Grey)};
     lobby.materials = {White, Rgb(0xffb8b8)};
-    lobby.btnBuyVideo = Bound(Theme::IconButton(card, "btnBuyVideo", Sprites::Video(), "", Theme::Yellow, At::BottomRight(20, 28, 116, 112)),
-                              lobby, &UiMainLobby::OnClickBuyVideo);
+    lobby.btnBuyVideo = Bound(
+        Theme::IconButton(card, "btnBuyVideo", Sprites::Video(), "", Theme::Yellow, At::BottomRight(20, 28, 116, 112)),
+        lobby, &UiMainLobby::OnClickBuyVideo);
 }
 
 void AddTradeRow(UiMainLobby& lobby) {
@@ -115,20 +121,24 @@ void AddTradeRow(UiMainLobby& lobby) {
     sell.label->fontSize = 46;
     lobby.txtGetMoney = Theme::Text(sell.face, "txtGetMoney", "", 34, At::Fill(96, 20, 14, 68), Theme::Gold);
     sell->onClick.Add(&lobby, [] { Screens().tutorial->tutAction[TutAction::Sell_muscle]->Sell(); });
-    lobby.btnSellX3 = Bound(Theme::VideoButton(sale, "btnSellX3", "x5", Theme::Yellow, At::Size(210, 136)), lobby, &UiMainLobby::OnClickSellX5);
+    lobby.btnSellX3 = Bound(Theme::VideoButton(sale, "btnSellX3", "x5", Theme::Yellow, At::Size(210, 136)), lobby,
+                            &UiMainLobby::OnClickSellX5);
 
-    lobby.btnUpgrade = Bound(HubButton(Theme::Group(row, "UpgradeRow", At::Size(150, 136)), "btnUpgrade", "⚡", "UPGRADE", Theme::Violet),
-                             lobby, &UiMainLobby::OnClickUpgrade);
+    lobby.btnUpgrade = Bound(
+        HubButton(Theme::Group(row, "UpgradeRow", At::Size(150, 136)), "btnUpgrade", "⚡", "UPGRADE", Theme::Violet),
+        lobby, &UiMainLobby::OnClickUpgrade);
     lobby.objIconNotify = Theme::AlertBadge(lobby.btnUpgrade, "objIconNotify");
 }
 
 void AddLiftButton(UiMainLobby& lobby, GameManager& game) {
-    auto lift = Theme::RoundButton(lobby.objLifting, "btnWeightLifting", "🏋", "LIFT", Theme::Yellow, At::BottomRight(70, 50, 300, 300));
+    auto lift = Theme::RoundButton(lobby.objLifting, "btnWeightLifting", "🏋", "LIFT", Theme::Yellow,
+                                   At::BottomRight(70, 50, 300, 300));
     Bound(lift, lobby, &UiMainLobby::OnClickTab);
     game.imgCooldown = Theme::Image(lift.face, "imgCooldown", Sprites::ThinRing(), At::Fill(-10), Rgb(0x8dff5c));
     game.imgCooldown->fill = Image::Fill::Clockwise;
     game.imgCooldown->fillAmount = 0;
-    game.objTxtTabGrow = Theme::Text(lobby.objLifting, "objTxtTabGrow", "TAP TO GROW", 36, At::BottomRight(75, 366, 290));
+    game.objTxtTabGrow =
+        Theme::Text(lobby.objLifting, "objTxtTabGrow", "TAP TO GROW", 36, At::BottomRight(75, 366, 290));
 }
 
 void AddLiftingControls(const Master& master, UiMainLobby& lobby) {
@@ -148,18 +158,21 @@ void AddLiftingControls(const Master& master, UiMainLobby& lobby) {
         Theme::Place(button, At::TopRight(Margin + column * ColumnPitch, 160 + row * ColumnPitch));
         return button;
     };
-    lobby.btnDoubleHand = Bound(side("btnDoubleHand", "🙌", "DOUBLE", Theme::Green, 1, 0), lobby, &UiMainLobby::OnClickDoubleHand);
+    lobby.btnDoubleHand =
+        Bound(side("btnDoubleHand", "🙌", "DOUBLE", Theme::Green, 1, 0), lobby, &UiMainLobby::OnClickDoubleHand);
     Theme::VideoBadge(lobby.btnDoubleHand);
     lobby.btnRole = Bound(side("btnRole", "🐶", "PETS", Theme::Pink, 1, 1), lobby, &UiMainLobby::OnClickShopGacha);
     lobby.btnBattle = Bound(side("btnBattle", "🎈", "BATTLE", Theme::Blue, 0, 1), lobby, &UiMainLobby::OnClickBattle);
     lobby.tutHandToPlay = Hidden(Theme::Hand(lobby.btnBattle, "tutHandToPlay", At::Center(-20, -40)));
-    lobby.objTut = {lobby.btnBuy->Owner().Parent(), lobby.btnUpgrade->Owner().Parent(), lobby.btnBuyVideo, lobby.btnSellX3};
+    lobby.objTut = {lobby.btnBuy->Owner().Parent(), lobby.btnUpgrade->Owner().Parent(), lobby.btnBuyVideo,
+                    lobby.btnSellX3};
 
     const std::pair<const char*, bool (*)()> buffs[] = {{"🙌", [] { return OpenMap().isBuff_Double_Hand; }},
                                                         {"👆", [] { return OpenMap().player->isAutoClick; }},
                                                         {"🔥", [] { return OpenMap().isBuff_X2_Click; }}};
     for (float x = 450; auto [icon, isRunning] : buffs) {
-        Theme::Pulse(Theme::IconTile(While(zone, isRunning, At::TopLeft(x, 30, 88, 88)), "Buff", icon, Theme::Green, At::Fill()));
+        Theme::Pulse(Theme::IconTile(While(zone, isRunning, At::TopLeft(x, 30, 88, 88)), "Buff", icon, Theme::Green,
+                                     At::Fill()));
         x += 100;
     }
 }
@@ -189,9 +202,12 @@ void AddLiftingHints(const Master& master) {
     auto anywhere = Theme::TapArea(pump, "btnTapToPump");
     Caption(pump, "Caption", "TAP TO PUMP!", At::AboveBanner(0, 30));
     Theme::Hand(pump, "Hand", At::BottomRight(240, 240));
-    for (ObjectRef step : {PointAt(lobby.objLifting->Find("btnWeightLifting"), "tutAction0", {-90, 20}, "TAP TO GROW!", At::TopRight(-30, -110)),
-                           PointAt(lobby.objLifting->FindBelow("btnSellMuscle"), "tutAction1", {140, 10}, "SELL YOUR MUSCLE!", At::Top(0, -100)),
-                           PointAt(lobby.btnBuy, "tutAction2", {90, -10}, "BUY A HEAVIER WEIGHT!", At::BottomLeft(-20, -250)), pump}) {
+    for (ObjectRef step :
+         {PointAt(lobby.objLifting->Find("btnWeightLifting"), "tutAction0", {-90, 20}, "TAP TO GROW!",
+                  At::TopRight(-30, -110)),
+          PointAt(lobby.objLifting->FindBelow("btnSellMuscle"), "tutAction1", {140, 10}, "SELL YOUR MUSCLE!",
+                  At::Top(0, -100)),
+          PointAt(lobby.btnBuy, "tutAction2", {90, -10}, "BUY A HEAVIER WEIGHT!", At::BottomLeft(-20, -250)), pump}) {
         auto action = step->Add<TutAction>();
         action->typeTutorial = TutAction::TypeTutorial(tutorial->tutAction.size());
         action->tutorial = tutorial;
@@ -201,9 +217,11 @@ void AddLiftingHints(const Master& master) {
 
     tutorial->txtTut = Hidden(Theme::Text(tutorial, "txtTut", "", 60, At::AboveBanner(0, 30, 900), Theme::Gold));
     tutorial->objImgPk = Hidden(Caption(tutorial, "objImgPk", "CHALLENGE A RIVAL!", At::AboveBanner(0, 30)));
-    tutorial->objTutHandOut = PointAt(lobby.btnBack, "objTutHandOut", {24, 10}, "EXPLORE!", At::BottomLeft(190, -110));
+    tutorial->objTutHandOut = PointAt(lobby.btnBack, "objTutHandOut", {24, 10}, "EXPLORE!", At::BottomLeft(0, -150));
     tutorial->objTutUpgrade = PointAt(lobby.btnUpgrade, "objTutUpgrade", {30, 10}, "UPGRADE!", At::Top(0, -110));
-    auto hand = [](ObjectRef control, Theme::Name name) { return Hidden(Theme::Hand(control, name, At::Right(40, 0))); };
+    auto hand = [](ObjectRef control, Theme::Name name) {
+        return Hidden(Theme::Hand(control, name, At::Right(40, 0)));
+    };
     tutorial->objHandGacha = hand(ui.Uigacha->btnGem, "objHandGacha");
     tutorial->objTutDoubleHand = hand(ui.BuffClick.front()->Get<PopupBuff>()->btnAccept, "objTutDoubleHand");
     tutorial->objItemUpgrade = hand(ui.UiUpgrade->itemUpgrades.front()->btnBuyMoney, "objItemUpgrade");

@@ -18,12 +18,14 @@ Ref<ItemUpgrade> AddUpgradeRow(ObjectRef list, int kind, const char* icon, Color
     Theme::IconTile(body, "Icon", icon, color, At::Left(14, 0, 110, 110));
     row->txtContent = Theme::Body(body, "txtContent", "", 38, At::Left(146, 0, 450, 120));
     row->objMaxUpgrade = Theme::Text(body, "objMaxUpgrade", "MAX", 64, At::Center(), Theme::Gold);
-    row->btnBuyVideo = Theme::IconButton(body, "btnBuyVideo", Sprites::Video(), "", Theme::Yellow, At::Right(14, 0, 130, 112));
+    row->btnBuyVideo =
+        Theme::IconButton(body, "btnBuyVideo", Sprites::Video(), "", Theme::Yellow, At::Right(14, 0, 130, 112));
     auto pay = Theme::Button(body, "btnBuyMoney", MoneyIcon, "", Theme::Green, At::Right(160, 0, 290, 112));
     row->btnBuyMoney = pay;
     row->txtMoneyBuy = Named(pay.label, "txtMoneyBuy");
     row->iconBuy = pay.icon;
-    row->iconMoneys = {Sprites::Button(Theme::Green), Sprites::Button(Theme::Grey), Sprites::Emoji(MoneyIcon), Sprites::Emoji("💸")};
+    row->iconMoneys = {Sprites::Button(Theme::Green), Sprites::Button(Theme::Grey), Sprites::Emoji(MoneyIcon),
+                       Sprites::Emoji("💸")};
     return row;
 }
 
@@ -84,7 +86,8 @@ void AddOffers(const Master& master) {
 void AddChallengeScreens(const Master& master) {
     UiController& ui = *master.ui;
     auto info = ui.popupInfoPk = Hidden(Theme::Screen<PopupInfoPk>(master.canvas, "PopupInfoPk"));
-    ObjectRef card = Theme::Card(Theme::SpringIn(Theme::Group(info, "Spring", At::Right(80, 0, 520, 500))), "Card", At::Fill());
+    ObjectRef card =
+        Theme::Card(Theme::SpringIn(Theme::Group(info, "Spring", At::Right(80, 0, 520, 500))), "Card", At::Fill());
     Theme::IconTile(card, "Icon", "⚔", Theme::Red, At::Top(0, 30, 130, 130));
     info->txtName = Theme::Body(card, "txtName", "", 56, At::Top(0, 170, 460));
     info->txtCp = Theme::Text(card, "txtCp", "", 52, At::Top(0, 250, 460), Theme::Gold);
@@ -94,10 +97,12 @@ void AddChallengeScreens(const Master& master) {
     info->btnClose->onClick.Add(info, [info] { info->SetActive(false); });
 
     auto status = ui.notifyStatusPk = Hidden(Theme::Screen<NotifyStatusPk>(master.canvas, "NotifyStatusPk"));
-    status->txtContent = Theme::Text(Theme::SpringIn(Theme::Plate(status, "Plate", At::Top(0, 170, 1160, 96))), "txtContent", "", 42, At::Fill(20, 4, 20, 4));
+    status->txtContent = Theme::Text(Theme::SpringIn(Theme::Plate(status, "Plate", At::Top(0, 170, 1160, 96))),
+                                     "txtContent", "", 42, At::Fill(20, 4, 20, 4));
 
     auto request = ui.uiNotifyPk = Hidden(Theme::Screen<UiNotifyPk>(master.canvas, "UiNotifyPk"));
-    ObjectRef note = Theme::Card(Theme::SpringIn(Theme::Group(request, "Spring", At::Right(80, 0, 640, 440))), "Card", At::Fill());
+    ObjectRef note =
+        Theme::Card(Theme::SpringIn(Theme::Group(request, "Spring", At::Right(80, 0, 640, 440))), "Card", At::Fill());
     request->txtNotify = Theme::Body(note, "txtNotify", "", 38, At::Top(0, 40, 540, 220));
     request->btnAccept = Theme::Button(note, "btnAccept", "ACCEPT", Theme::Green, At::Bottom(0, 36));
     request->btnClose = Theme::CloseButton(note, "btnClose");
