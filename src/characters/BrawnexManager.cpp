@@ -72,9 +72,14 @@ void BrawnexManager::OnUpdate() {
     if (TypeMode == TypeMode::Sumo) UpdateSumoBalance();
 }
 
+std::vector<Ref<HumanState>> BrawnexManager::Cast() const {
+    std::vector<Ref<HumanState>> cast{characterState};
+    cast.insert(cast.end(), aiStates.begin(), aiStates.end());
+    return cast;
+}
+
 void BrawnexManager::SetUpCast(void (HumanState::*setUp)()) {
-    (*characterState.*setUp)();
-    for (auto human : aiStates) (*human.*setUp)();
+    for (auto human : Cast()) (*human.*setUp)();
 }
 
 void BrawnexManager::SetUpChampion(void (HumanState::*setUp)(), ObjectRef light) {

@@ -2,8 +2,14 @@
 
 #include "core/data/Types.h"
 #include "engine/scene/Component.h"
+#include "openmap/balloon/Staging.h"
 
+namespace Engine {
+class ParticleSystem;
+}
 class AiState;
+class Balloon;
+class CharacterRacing;
 class CameraShake;
 class CharacterState;
 class CinemachineCameraController;
@@ -32,6 +38,8 @@ public:
     /// Runs each time the game enters its lobby state: when the scene loads, and after every gym visit.
     virtual void OnEnter();
     void OnUpdate();
+    /// The player, then aiStates.
+    std::vector<Engine::Ref<HumanState>> Cast() const;
 
     // The hubs (hub/BrawnexHub.cpp).
     bool IsTutDone = false;
@@ -73,13 +81,39 @@ public:
     Engine::Ref<::CameraShake> CameraShake;
 
     // The balloon match (balloon/BrawnexBalloon.cpp).
-    bool isUpdate = false;  ///< Everybody is walking to the start of the race.
+    Engine::Ref<PointArea> PointAreaBalloon;  ///< The floor of the matchmaking room.
+    Engine::Template objBalloon;              ///< Decorates it.
+    std::vector<Engine::TextureRef> textureBalloons;
+    Engine::ObjectRef objEndGame;  ///< Not shown when matchmaking leads to the running race.
+    /// By slot: where one pumps, where one then walks to, and the way of the camera that follows.
+    std::vector<Engine::ObjectRef> posPumps;
+    std::vector<PosRacing> posRacings;
+    std::vector<Engine::Curve> path;
+    Engine::ObjectRef peopleBattle, peopleRacing;  ///< The pumpers, and the racers who take their place.
+    Engine::Ref<::Balloon> characterBalloon;
+    std::vector<Engine::Ref<::Balloon>> aiBalloons;
+    Engine::Ref<CharacterRacing> characterRacing;
+    std::vector<Engine::Ref<CharacterRacing>> aiRacings;
+    std::vector<Engine::Template> ragdollScripts;  ///< The racers' bodies, by growth stage.
+    Engine::Ref<class MapMove> MapMove;
+    Engine::Ref<Engine::ParticleSystem> fxWind;
+    bool isPump = false;                 ///< From the end of matchmaking until the race.
+    bool isUpdate = false;               ///< Everybody is walking to the start of the race.
+    bool isBalloonNotExplosion = false;  ///< The player has been revived.
 
-    Engine::Ref<PointArea> PointAreaBalloon;
-
+    // The steps of a match, in order.
     void Balloon();
+    void InitBalloonPump();
+    void StartMove();
+    void UpdateDollytrack();
+    void Racing();
+    void StartRacing();
 
-protected:
+    /// Somewhere in the matchmaking room.
+    Engine::Vec3 PointOther() const;
+    /// Gives the player another balloon for the one that he burst.
+    void Revive();
+
     /// Moves the scene's light to a marker's pose.
     static void MoveLightTo(Engine::ObjectRef marker);
 
@@ -99,6 +133,11 @@ private:
 
     void StartSumo();
     void UpdateSumoBalance();
+    void CreateBalloon();
+    void ClearBalloon();
+    void CreatePosPump();
+    Engine::Routine DelayMove();
+    void StartMoveRacing();
 
     bool isInit = false;
     float timeCombo = 0;
@@ -106,4 +145,7 @@ private:
     bool isAiSlap = false;
     Engine::RoutineHandle IERun;
     float distancePushSumo = 1;
+    std::vector<Engine::ObjectRef> objBalloons;
+    int indexPath = 0;  ///< The player's slot.
+    Staging::Dolly dolly;
 };

@@ -4,6 +4,7 @@
 #include "characters/GameAction.h"
 #include "core/data/Types.h"
 #include "engine/render/Texture.h"
+#include "openmap/balloon/PosRacing.h"
 
 namespace Engine {
 class Animator;
@@ -199,9 +200,15 @@ public:
     // The balloon match (balloon/HumanBalloon.cpp).
     float _powerSize = 0;
     Engine::Ref<PumpBalloon> pumpBalloon;
+    ::PosRacing PosRacing;  ///< His place on the start line.
+    bool IsMoveRacing = false;
 
     virtual void UpdatePump();
+    /// That of a random level of the lifting speed.
+    void SetSpeedPump();
+    void ChangeSpeedPump(float value);
     void UpdateMovePosRacing();
+    bool IsAtPosRacing() const;
 
 protected:
     void Awake() override;

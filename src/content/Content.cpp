@@ -3,6 +3,7 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/Master.h"
 #include "content/scenes/arena/Fights.h"
+#include "content/scenes/balloon/BalloonMatch.h"
 #include "content/scenes/hub/Hubs.h"
 #include "content/scenes/openmap/OpenMapScenes.h"
 #include "content/scenes/side/SideScenes.h"
@@ -24,6 +25,7 @@ void Register() {
     Scenes::Register(SceneIndex::Slap, "Slap", BuildSlapScene);
     Scenes::Register(SceneIndex::Lifting, "Park", BuildParkScene);
     Scenes::Register(SceneIndex::Plaza, "Plaza", BuildPlazaScene);
+    Scenes::Register(SceneIndex::Matching, "Matching", BuildBalloonScene);
     Scenes::Register(SceneIndex::Island, "Island", BuildIslandHub);
 }
 

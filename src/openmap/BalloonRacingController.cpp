@@ -66,11 +66,11 @@ void BalloonRacingController::OnDestroy() {
 
 void BalloonRacingController::StartGuides() {
     if (typeMap == TypeMap::Lobby) {
-        mobManager->isTutGacha = !IsDone(LiftingStep::DrewGacha);
+        mobManager->isTutGacha = !::IsDone(LiftingStep::DrewGacha);
         if (mobManager->isTutGacha) Screens().tutorial->StartTutGacha();
-    } else if (!IsDone(LiftingStep::EnteredZone)) {
+    } else if (!::IsDone(LiftingStep::EnteredZone)) {
         mobManager->StartTutMoveToLifting();
-    } else if (IsDone(LiftingStep::WonBattle) && !IsDone(LiftingStep::Challenged)) {
+    } else if (::IsDone(LiftingStep::WonBattle) && !::IsDone(LiftingStep::Challenged)) {
         mobManager->StartTutBattle();
     }
 }
@@ -110,7 +110,7 @@ void BalloonRacingController::InitMapLifting() {
     ui.UiTop->Show(true);
 
     isInGame = true;
-    if (IsDone(LiftingStep::DrewGacha)) isTutUpgrade = PlayerDataManager::GetTimeTutUpgrade() < UpgradeHintSeconds;
+    if (::IsDone(LiftingStep::DrewGacha)) isTutUpgrade = PlayerDataManager::GetTimeTutUpgrade() < UpgradeHintSeconds;
     if (Manager().isRevive) {
         StartRoutine(LoadRevive());
         isBalloonNotExplosion = true;
@@ -172,7 +172,7 @@ void BalloonRacingController::DressAvatar(TypeEquipment kind) {
 
 void BalloonRacingController::InitTutorial() {
     using enum LiftingStep;
-    isTutLifting = !(IsDone(Lifted) && IsDone(Sold) && IsDone(Bought) && IsDone(TookDoubleHand));
+    isTutLifting = !(::IsDone(Lifted) && ::IsDone(Sold) && ::IsDone(Bought) && ::IsDone(TookDoubleHand));
 }
 
 void BalloonRacingController::CheckTimeTutUpgrade() {

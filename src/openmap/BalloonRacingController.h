@@ -3,19 +3,19 @@
 #include "core/data/Types.h"
 #include "engine/scene/Component.h"
 #include "openmap/TypeMap.h"
+#include "openmap/balloon/Staging.h"
 
+namespace Engine {
+class ParticleSystem;
+}
 class AiPlayer;
+class Human;
+class SetCameraBattle;
 class CharacterMove;
 class MobManager;
 class Player;
 class PlayerController;
 enum class TypePopup;
-
-/// A place on the start line of the balloon race.
-struct PosRacing {
-    Engine::ObjectRef pos;
-    bool isPick = false;
-};
 
 /// The stage manager of the park, the plaza and the balloon match: it holds their cast, arranges the HUD for each
 /// and paces the timed offers. In the park and the plaza the level manager drives it.
@@ -74,9 +74,41 @@ public:
     bool isTutLifting = false;
     bool isTutUpgrade = false;  ///< The upgrade hint is being timed.
 
-    // The balloon match (balloon/).
-    void InitMapMatching();
+    // The balloon match (balloon/MatchMaps.cpp and ControllerRace.cpp).
+    Ref<Balloon> balloonCharacter;
+    std::vector<Ref<Balloon>> balloonAi;
+
+    /// Arranges the HUD as the pumping begins, and carries out a revive from the last race.
     void InitMapRacing();
+    // The race buffs. The first three last a second; the others burst one opponent, a leading one if there is any.
+    void BuffSlow();
+    void BuffIceBound();
+    void BuffSpeed();
+    void BuffLightning();
+    void BuffMeteorite();
+
+    // For a scene that stages a match with the park's own pumpers, as BrawnexManager does with its humans.
+    Engine::Template objBalloon;
+    std::vector<Engine::TextureRef> txtBalloons;
+    Engine::ObjectRef peopleBattle;
+    Engine::ObjectRef characterLookat;  ///< Walks to the start.
+    Ref<SetCameraBattle> cameraBattle;
+    Ref<Engine::VirtualCamera> cameraFollow, cameraRacing;
+    std::vector<Engine::Curve> path;  ///< Of cameraFollow, by slot.
+    int indexPath = 0;                ///< The player's slot.
+    float timeMove = 3;
+
+    void InitMapMatching();
+    void LoadPump();
+    void StartPump();
+    void Revive();
+    void PeopleBattle(bool isShown) { peopleBattle->SetActive(isShown); }
+    /// Sends each pumper to find his own place on the start line.
+    void RacingBalloon();
+    void StartMove() { StartRoutine(DelayMove()); }
+    void Racing();
+    void StartRacing();
+    bool IsDone() const;
 
 private:
     void OnDestroy() override;
@@ -94,6 +126,19 @@ private:
     bool CountDownOffer(TypePopup offer, float& countdown, bool& isIconUp);
     void ShowOfferIcons();
 
+    void CreateBalloon();
+    static Engine::Vec3 PointOther();
+    /// The opponents, then the player.
+    std::vector<Ref<Human>> Pumpers() const;
+    void SetLevelBattle();
+    Engine::Routine DelayMove();
+    Engine::Routine Afflict(void (Balloon::*affliction)(bool));
+    void Strike(Ref<Engine::ParticleSystem> Balloon::*effect);
+    /// Empty once all have burst.
+    Ref<Balloon> FindBalloon() const;
+
+    Staging::Dolly dolly;
+    Engine::RoutineHandle slowing;
     bool ownsHud = false;
     float timeTutUpgrade = 0;
     int indexPopup = 0;

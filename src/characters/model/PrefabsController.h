@@ -19,6 +19,7 @@ inline constexpr int Hub = 0;  ///< Also the gym, the races and the punching cha
 inline constexpr int Boxing = 1;
 inline constexpr int Slap = 2;
 inline constexpr int Pose = 3;
+inline constexpr int Pump = Pose;  ///< One controller serves both: pumping has the upper layers.
 inline constexpr int DemoBoxing = 4;
 inline constexpr int Sumo = 5;
 inline constexpr int IdlePump = 6;

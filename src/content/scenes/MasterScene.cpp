@@ -4,6 +4,7 @@
 #include "content/scenes/Master.h"
 #include "content/scenes/StandIns.h"
 #include "content/scenes/arena/Fights.h"
+#include "content/scenes/balloon/BalloonMatch.h"
 #include "content/scenes/hub/Hubs.h"
 #include "content/scenes/openmap/OpenMapScenes.h"
 #include "content/scenes/side/SideScenes.h"
@@ -56,6 +57,7 @@ constexpr void (*Features[])(const Master&) = {
     AddSharedEffects,
     AddFights,
     AddOpenMap,
+    AddBalloonMatch,
     AddLoadingOverlay,
 
     AddSettings,

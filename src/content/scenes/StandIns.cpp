@@ -4,8 +4,6 @@
 #include "engine/base/Log.h"
 #include "meta/quest/QuestController.h"
 #include "meta/quest/UiQuest.h"
-#include "meta/result/UiLose.h"
-#include "meta/result/UiWin.h"
 #include "meta/reward/PopupChestKey.h"
 #include "meta/reward/PopupRewardEndGame.h"
 #include "meta/shop/ShopCharacter.h"
@@ -17,12 +15,7 @@
 #include "modes/champion/UiBarSpeed.h"
 #include "modes/champion/UiChooseRole.h"
 #include "modes/champion/UiMatchHighScore.h"
-#include "modes/race/BxhEndGame.h"
 #include "modes/race/UiRace.h"
-#include "openmap/balloon/UiBattleTime.h"
-#include "openmap/balloon/UiMatching.h"
-#include "openmap/balloon/UiRacing.h"
-#include "openmap/balloon/UiShowBuff.h"
 
 using namespace Engine;
 
@@ -51,16 +44,15 @@ template <class T> void SupplyController(ObjectRef root) {
 
 void AddStandIns(const Master& master) {
     UiController& ui = *master.ui;
-    Supply(master.canvas, ui.UiRace, ui.bxhEndGame, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole, ui.UiWin,
-           ui.UiLose, ui.PopupRewardEndGame, ui.PopupChestKey, ui.UiQuest, ui.ShopCharacter, ui.UiLuckyGacha,
-           ui.LuckyWheel, ui.UiSelectMap, ui.UiPopupNotifyUnlock, ui.UiProgressCharacter, ui.UiRacing, ui.UiBattleTime,
-           ui.UiShowBuff, ui.uiMatching);
-    Supply(master.canvas, ui.bxhGlobal, ui.fakeMatching);
+    Supply(master.canvas, ui.UiRace, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole, ui.PopupRewardEndGame,
+           ui.PopupChestKey, ui.UiQuest, ui.ShopCharacter, ui.UiLuckyGacha, ui.LuckyWheel, ui.UiSelectMap,
+           ui.UiPopupNotifyUnlock, ui.UiProgressCharacter);
+    Supply(master.canvas, ui.bxhGlobal);
 
     GameManager& game = *master.game;
     Supply(master.arena, game.objSumo);
-    Supply(master.scenery, game.objMapAll, game.objBalloon, game.objBox, game.objRunning, game.objIsland,
-           game.objCollider, game.objIslandDeco, game.objZoneCity, game.objZoneIsland, game.objFx);
+    Supply(master.scenery, game.objMapAll, game.objRunning, game.objIsland, game.objCollider, game.objIslandDeco,
+           game.objZoneCity, game.objZoneIsland, game.objFx);
     Supply(master.scenery, game.lightGame, game.lightLobby, game.lightIsland, game.lightRun, game.lightInHouse,
            game.lightMatching, game.lightKickChampion, game.lightPunchingChampion);
 

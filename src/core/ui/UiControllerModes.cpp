@@ -22,6 +22,7 @@
 #include "openmap/balloon/UiMatching.h"
 #include "openmap/balloon/UiRacing.h"
 #include "openmap/balloon/UiShowBuff.h"
+#include "openmap/lifting/Tutorial.h"
 
 using namespace Engine;
 
@@ -152,6 +153,7 @@ void UiController::OnExitBalloon() {
     for (ObjectRef piece : std::initializer_list<ObjectRef>{UiRacing, UiBattleTime, UiShowBuff, UiMainLobby->btnPush})
         piece->SetActive(false);
     OpenFakeMatching(false);
+    tutorial->Clear();
     GameManager::Instance->isRevive = false;
     GameManager::Instance->isReviveRacing = false;
 }

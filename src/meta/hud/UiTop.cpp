@@ -27,6 +27,11 @@ void UiTop::Start() {
     SetTextCoin(Coins());
 }
 
+void UiTop::ShowWithSettings() {
+    Show(true);
+    btnSetting->SetActive(true);
+}
+
 void UiTop::UpdateUIHaveAnim(TypeItem type) {
     if (type == TypeItem::Coin) SetTextCoin(Coins());
     if (type == TypeItem::Gem) SetTextGem(int(Gems()));

@@ -24,6 +24,7 @@ public:
     std::vector<Engine::Ref<Engine::Image>> listImgKeys;
     Engine::ObjectRef objKey;  ///< Waits above the screen's edge.
 
+    void ShowWithSettings();
     void UpdateUIHaveAnim(TypeItem type);
     /// Count on from the number that is showing.
     void SetTextCoin(std::int64_t coin);

@@ -12,6 +12,7 @@ const List& All() {
                  Everyday,
                  Gym,
                  Lifting,
+                 Pumping,
                  Reactions,
                  Slapping,
                  Sparring,

@@ -21,6 +21,7 @@ List Date();
 List Everyday();
 List Gym();
 List Lifting();
+List Pumping();
 List Reactions();
 List Slapping();
 List Sparring();

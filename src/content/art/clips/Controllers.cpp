@@ -85,6 +85,26 @@ ControllerRef SparringController() {
     return controller;
 }
 
+ControllerRef SteadyPumpController() {
+    static const ControllerRef controller = Make([](auto& layers) {
+        AddLocomotion(layers[0]);
+        layers[1].Add("Pump", {Named("HandPump.Steady")});
+    });
+    return controller;
+}
+
+void AddPumping(AnimLayer& layer, const std::string& pump) {
+    constexpr float Fade = 0.02f;
+    layer.Add("Ready", {Named(pump + ".Ready")}).To("PumpDown", {When("PumpDown")}, Fade);
+    // However short the tap, the stroke is pressed home.
+    layer.Add("PumpDown", {Named(pump + ".Down")})
+        .SpeedFrom("SpeedPump")
+        .transitions.push_back({"PumpUp", {When("PumpUp")}, Fade, 1});
+    layer.Add("PumpUp", {Named(pump + ".Up")}).SpeedFrom("SpeedPump").To("PumpDown", {When("PumpDown")}, Fade);
+    layer.Add("Burst").To("Ready", {Unless("Lose")});
+    layer.FromAny("Burst", {When("Lose")});
+}
+
 }  // namespace
 
 void AddLocomotion(AnimLayer& layer) {
@@ -113,6 +133,19 @@ ControllerRef HubController() {
     return controller;
 }
 
+ControllerRef PumpController() {
+    static const ControllerRef controller = Make([](auto& layers) {
+        AddLocomotion(layers[0]);
+        AddResults(layers[0]);
+        layers[0].states.back().To("Idle", {Unless("Lose")});
+        AddPumping(layers[1], "HandPump");
+        AddPumping(layers[2], "FootPump");
+        layers[3].Add("Carry", {Named("Carry")});
+        layers[3].mask = People::Body::Of({})->Branch(BoneOf(People::Right, People::Bones::Collar));
+    });
+    return controller;
+}
+
 ControllerRef CheerController() {
     static const ControllerRef controller =
         Make([](auto& layers) { layers[0].Add("Cheer", Family("Cheer")).Variants("CheerType"); });
@@ -126,17 +159,17 @@ ControllerRef ControllerOf(const ClipRef& clip) {
 std::vector<ControllerRef> ModeControllers() {
     // The rules pick these by number. A mode without clips of its own stands, walks, wins and loses as in the hub.
     return {
-        HubController(),       // 0: hubs, gym, race, punching champion's training
-        BoxingController(),    // 1
-        SlapController(),      // 2: also the win screen
-        HubController(),       // 3: studio and storyline
-        SparringController(),  // 4: the hub's demonstration
-        HubController(),       // 5: TODO(sumo); also the lose screen
-        HubController(),       // 6: TODO(balloon): pumping
-        HouseController(),     // 7: the date
-        HubController(),       // 8: city walkers
-        HubController(),       // 9: TODO(champions): the final punch
-        HubController(),       // 10: TODO(champions): kicks
+        HubController(),         // 0: hubs, gym, race, punching champion's training
+        BoxingController(),      // 1
+        SlapController(),        // 2: also the win screen
+        PumpController(),        // 3: pumping; also the studio and the storyline
+        SparringController(),    // 4: the hub's demonstration
+        HubController(),         // 5: TODO(sumo); also the lose screen
+        SteadyPumpController(),  // 6: an extra who pumps
+        HouseController(),       // 7: the date
+        HubController(),         // 8: city walkers
+        HubController(),         // 9: TODO(champions): the final punch
+        HubController(),         // 10: TODO(champions): kicks
     };
 }
 

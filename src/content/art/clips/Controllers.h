@@ -13,6 +13,12 @@ Engine::ControllerRef HubController();
 /// The park: walks as in the hubs. While "Loaded" he holds a weight, and "Lifting" presses it at "SpeedLifting";
 /// "LiftingType" 1 does both with two hands.
 Engine::ControllerRef LiftingController();
+/// The balloon match.
+///  - Layer 0: as in the hubs, but "Lose" lasts only while its bool is set.
+///  - Layer 1: the hand pump. Layer 2: the foot pump. The triggers "PumpDown" and "PumpUp" lead to the states of
+///    those names, which go at "SpeedPump"; the first raises "ScalePump".
+///  - Layer 3: the right arm holds a balloon up.
+Engine::ControllerRef PumpController();
 /// A spectator, by "CheerType".
 Engine::ControllerRef CheerController();
 /// The player on a date: "Walk" and "Sit", and on higher layers "Piano", "Bye", "Kiss" and "Hug". The float "Stoop",

@@ -121,7 +121,7 @@ void AddLobbyScreen(const Master& master) {
     lobby.btnStart = Hidden(Theme::Button(match, "btnStart", "START", Theme::Green, At::AboveBanner(0, 40)));
     lobby.btnStart->onClick.Add(&lobby, &UiMainLobby::OnClickStart);
     lobby.btnPush =
-        Hidden(Theme::RoundButton(match, "btnPush", "🎈", "HOLD", Theme::Yellow, At::BottomRight(70, 50, 340, 340)));
+        Hidden(Theme::RoundButton(match, "btnPush", "🎈", "PUMP", Theme::Yellow, At::BottomRight(70, 50, 340, 340)));
 }
 
 }  // namespace Content

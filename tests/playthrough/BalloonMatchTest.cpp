@@ -1,0 +1,247 @@
+#include <algorithm>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "meta/result/UiLose.h"
+#include "meta/result/UiWin.h"
+#include "modes/race/BxhEndGame.h"
+#include "openmap/balloon/UiBattleTime.h"
+#include "openmap/balloon/UiRacing.h"
+#include "openmap/balloon/UiRank.h"
+#include "support/BalloonTest.h"
+
+using namespace Engine;
+using enum TypeShowBuff;
+using testing::EndsWith;
+
+namespace {
+
+TEST_F(BalloonTest, TheFirstMatchCannotBeLost) {
+    WriteBalloonist({{"IdTutLifting10", 0}, {"IdTutLifting13", 0}});
+    LaunchToHub();
+    game->Walk("Balloon");
+    game->Await("UiMatching");
+    EXPECT_EQ(game->TextOf("txtNumberPlayer"), "1/6");
+    EXPECT_EQ(Pump().maxSizeBalloon, 9 * 35 + 10);
+    game->Await("txtStart", 12);
+    EXPECT_EQ(game->TextOf("txtStart"), "Starting in 3");
+    EXPECT_TRUE(game->IsShown("uiPeoples5") && game->IsShown("Opponent4"));
+    EXPECT_NEAR(game->AwaitGone("UiMatching"), 3.2f, 0.05f);
+
+    AwaitOffer();
+    game->Tap("btnNoTks");
+    const double begun = game->GetState().time;
+    EXPECT_EQ(game->TextOf("txtTime"), "00:20");
+    TapWhile("btnPush", 0.13f, [&] { return game->IsShown("txtTime"); });
+    EXPECT_NEAR(game->GetState().time - begun, 20, 0.3);
+    EXPECT_GT(Pump().power, 1);
+    EXPECT_TRUE(game->IsShown("txtWarning") && game->IsShown("objYou"));
+    EXPECT_NEAR(game->AwaitGone("UiBattleTime"), 5, 0.3f);
+    EXPECT_EQ(Manager().sizeBalloon.at(0).balloon, 2 * Manager().maxSizeBalloon);
+
+    AwaitOffer();
+    EXPECT_TRUE(Hero().IsAtPosRacing());
+    game->Tap("btnFight");
+    EXPECT_TRUE(game->IsShown("objHand"));
+    game->Tap("btnTaptaptap");
+    EXPECT_TRUE(Match().characterBalloon->isTap);
+    EXPECT_FALSE(game->IsShown("objHand"));
+    game->Wait(5);
+    const auto& ranking = Screens().UiRacing->uiRank->bxhs;
+    EXPECT_EQ(ranking.size(), 6);
+    EXPECT_GT(ranking.back().distance, 0);
+
+    EXPECT_EQ(FlyToResult(), "UiGymWin");
+    EXPECT_TRUE(game->IsShown("BxhEndGame/images2") && !game->IsShown("BxhEndGame/images3"));
+    EXPECT_THAT(PlayerDataManager::GetDataDistanceYou(), EndsWith("0m"));
+    game->Tap("btnGotoGym");
+    ExpectHubWithNoMatch();
+    EXPECT_FALSE(BalloonRules::IsGuided());
+}
+
+TEST_F(BalloonTest, ABurstLosesAndItsRevivePlaysOnInTheSameMatch) {
+    LaunchToOffer();
+    game->Tap("btnNoTks");
+    PumpUntilItBursts();
+    EXPECT_FALSE(game->CanTap("btnSetting"));
+    game->Tap("btnNoTks");
+    ExpectHubWithNoMatch();
+
+    WalkToOffer();
+    game->Tap("btnNoTks");
+    PumpUntilItBursts();
+    const int gems = Gems();
+    Watch("btnRevive");
+    game->Wait(0.35f);
+    EXPECT_EQ(Gems(), gems + 5);
+    EXPECT_EQ(game->TextOf("txtTime"), "00:20");
+    EXPECT_EQ(Pump().SizeBalloon(), 1);
+    EXPECT_TRUE(Pump().isDoubleBalloon || Pump().isDoubleSizeBalloon || Pump().isShieldBalloon);
+    TapWhile("btnPush", 0.13f);
+    EXPECT_FALSE(Hero().isDie);
+    PlayOnToHub();
+}
+
+TEST_F(BalloonTest, ComingLateLosesAndItsReviveFliesNewBalloons) {
+    LaunchToOffer();
+    game->Tap("btnNoTks");
+    AwaitOffer();
+    game->Tap("btnFight");
+    AwaitResult("UiLose");
+    EXPECT_EQ(game->TextOf("txtName3"), "Player");
+
+    Manager().isRunning = true;
+    Watch("btnRevive");
+    AwaitOffer();
+    game->Tap("btnNoTks");
+    EXPECT_EQ(game->TextOf("txtTime"), "00:10");
+    EXPECT_TRUE(Pump().isDoubleBalloon || Pump().isDoubleSizeBalloon || Pump().isShieldBalloon);
+    PumpWell();
+    game->Tap("btnFight");
+    EXPECT_GT(Pump().SizeBalloon(), 3);
+    EXPECT_EQ(Match().characterBalloon->timeMoveSetting, Pump().SizeBalloon() + 5);
+    for (auto balloon : Match().aiBalloons)
+        EXPECT_EQ(balloon->skinnedMesh->material.texture, balloon->human->pumpBalloon->textureSkin);
+    FlyToResult();
+}
+
+TEST_F(BalloonTest, EachPumpBuffDoesWhatItSays) {
+    WriteBalloonist();
+    for (TypeShowBuff buff : {X2_Balloon, X2_SizeBalloon, Shield_Balloon}) {
+        SCOPED_TRACE(int(buff));
+        LaunchToHub();
+        WalkToOffer();
+        const float maximum = Pump().maxSizeBalloon;
+        const int gems = Gems();
+        TakeBuff(buff);
+        EXPECT_EQ(Gems(), gems + 5);
+        EXPECT_TRUE(game->IsShown("Player/uiLookAtCamera/icon"));
+        EXPECT_EQ(Screens().UiBattleTime->maxSize, buff == X2_SizeBalloon ? 2 * maximum : maximum);
+
+        if (buff == Shield_Balloon) {
+            TapWhile("btnPush", 0.13f);
+            EXPECT_GT(Pump().power, 1);
+            EXPECT_FALSE(Hero().isDie);
+        }
+        PumpWell();
+        game->Tap("btnFight");
+        EXPECT_EQ(game->IsShown("Balloon0/doubleSkinBalloon"), buff == X2_Balloon);
+        EXPECT_EQ(Match().characterBalloon->speed, buff == X2_Balloon ? 18 : 9);
+    }
+}
+
+TEST_F(BalloonTest, EachRaceBuffDoesWhatItSays) {
+    WriteBalloonist();
+    for (TypeShowBuff buff : {Slow, Ice_Bound, SpeedVIP, Lightning, Meteorite}) {
+        SCOPED_TRACE(int(buff));
+        LaunchToHub();
+        WalkToOffer();
+        game->Tap("btnNoTks");
+        PumpWell();
+        TakeBuff(buff);
+        game->Wait(1);
+
+        const Balloon &rival = *Match().aiBalloons[0], &own = *Match().characterBalloon;
+        const float speed = rival.speed;
+        const int gems = Gems();
+        game->Tap("btnBuffReward");
+        const Vec3 rivalWas = rival.Position(), ownWas = own.Position();
+        game->Wait(0.5f);
+        EXPECT_EQ(rival.speed, buff == Slow ? speed / 3 : speed);
+        EXPECT_NEAR(glm::distance(own.Position(), ownWas), own.speed * (buff == SpeedVIP ? 1 : 0.5f), 0.5f);
+        if (buff == Ice_Bound) {
+            EXPECT_EQ(rival.Position(), rivalWas);
+        }
+        EXPECT_EQ(game->IsShown("txtNotify"), buff != SpeedVIP);
+
+        // Within the cooldown it costs a video, and it neither stacks nor strikes anybody twice.
+        Watch("btnBuffReward");
+        for (int again = 0; again < 4; ++again) Screens().UiRacing->RewardAds();
+        game->Wait(1.1f);
+        EXPECT_EQ(Gems(), gems + 30);
+        EXPECT_EQ(rival.speed, speed);
+        const bool strikes = buff == Lightning || buff == Meteorite;
+        EXPECT_EQ(std::ranges::count_if(Match().aiBalloons, [](auto balloon) { return balloon->isBurst; }),
+                  strikes ? 5 : 0);
+        EXPECT_EQ(Screens().bxhEndGame->dataRacings.size(), strikes ? 5 : 0);
+        const std::string result = FlyToResult();
+        if (strikes) {
+            EXPECT_EQ(result, "UiGymWin");
+        }
+    }
+}
+
+TEST_F(BalloonTest, HomeWorksAtEveryStage) {
+    WriteBalloonist({{"IdTutLifting13", 0}});
+    LaunchToHub();
+    const std::function<void()> stages[] = {
+        [&] { game->Await("uiPeoples2"); },
+        [&] { AwaitOffer(); },
+        [&] { game->Tap("btnNoTks"), game->Wait(2); },
+        [&] { game->AwaitGone("UiBattleTime"), game->Wait(2); },
+        [&] { AwaitOffer(); },
+        [&] { game->Tap("btnFight"), game->Wait(2); },
+        [&] { game->Await("BxhEndGame"), game->Wait(1.5f); },
+        [&] { AwaitResult("UiGymWin"); },
+    };
+    for (std::size_t last = 0; last < std::size(stages); ++last) {
+        SCOPED_TRACE(last);
+        game->Walk("Balloon");
+        for (std::size_t stage = 0; stage <= last; ++stage) stages[stage]();
+        game->Tap("btnSetting");
+        game->Wait(0.5f);
+        game->Tap("UISetting/btnHome");
+        ExpectHubWithNoMatch();
+    }
+}
+
+TEST_F(BalloonTest, AnOpponentWhoBurstsAtTheLastMomentStillWalksToTheStart) {
+    LaunchToOffer();
+    game->Tap("btnNoTks");
+    game->Await("txtStartRace");
+    game->Wait(3);
+    AiState& rival = *Match().aiStates[0];
+    rival.pumpBalloon->valueSize = 2 * rival.pumpBalloon->maxSizeBalloon;
+    game->AwaitGone("UiBattleTime");
+    EXPECT_TRUE(rival.isDie);
+    AwaitOffer();
+    EXPECT_TRUE(rival.IsAtPosRacing());
+    EXPECT_FALSE(rival.isDie || rival.pumpBalloon->isPump);
+}
+
+TEST_F(BalloonTest, TheMoneyWinScreenPaysOnce) {
+    WriteBalloonist({{"LvCoin", 2}});
+    LaunchToHub();
+    auto win = [&](int displayLevel) {
+        WalkToOffer();
+        Screens().OnExitBalloon();
+        Manager().moneyEndGame = "1000";
+        Manager().dataLevel.DisplayLevel = displayLevel;
+        Match().characterRacing->distance = 250;
+        Screens().OpenUiWin(0);
+        game->Wait(0.6f);
+    };
+
+    win(2);
+    EXPECT_EQ(game->TextOf("btnCollectGold"), "COLLECT 28.00K");
+    EXPECT_FALSE(game->CanTap("btnCollectGold"));
+    game->Wait(1);
+    game->Tap("btnCollectGold");
+    game->Tap("btnX3Coin");
+    ExpectHubWithNoMatch();
+    EXPECT_EQ(PlayerDataManager::GetMoney(), "28000");
+
+    win(1);
+    EXPECT_FALSE(game->IsShown("btnCollectGold"));
+    ForceBar& bar = *Screens().UiWin->forceBar;
+    bar.StopRunning();
+    for (auto [x, value] : {std::pair{-5, 2}, {140, 3}, {700, 2}, {900, 2}, {350, 5}}) {
+        bar.handle->SetAnchoredPosition({x, 0});
+        EXPECT_EQ(bar.GetValue(), value) << x;
+    }
+    game->Tap("btnX3Coin");
+    ExpectHubWithNoMatch();
+    EXPECT_EQ(PlayerDataManager::GetMoney(), "168000");
+}
+
+}  // namespace
