@@ -8,6 +8,7 @@
 #include "content/scenes/hub/Hubs.h"
 #include "content/scenes/openmap/OpenMapScenes.h"
 #include "content/scenes/side/SideScenes.h"
+#include "content/screens/meta/MetaScreens.h"
 #include "content/screens/system/SystemScreens.h"
 #include "core/effects/CoinMoveUI.h"
 #include "core/sound/SoundManager.h"
@@ -60,6 +61,7 @@ constexpr void (*Features[])(const Master&) = {
     AddBalloonMatch,
     AddLoadingOverlay,
 
+    AddMetaScreens,
     AddSettings,
     AddStandIns,
     AddServices,

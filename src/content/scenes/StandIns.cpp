@@ -2,16 +2,6 @@
 
 #include "content/scenes/Master.h"
 #include "engine/base/Log.h"
-#include "meta/quest/QuestController.h"
-#include "meta/quest/UiQuest.h"
-#include "meta/reward/PopupChestKey.h"
-#include "meta/reward/PopupRewardEndGame.h"
-#include "meta/shop/ShopCharacter.h"
-#include "meta/unlock/UIProgressCharacter.h"
-#include "meta/unlock/UiPopupNotifyUnlock.h"
-#include "meta/unlock/UiSelectMap.h"
-#include "meta/wheel/LuckyWheel.h"
-#include "meta/wheel/UiLuckyGacha.h"
 #include "modes/champion/UiBarSpeed.h"
 #include "modes/champion/UiChooseRole.h"
 #include "modes/champion/UiMatchHighScore.h"
@@ -36,18 +26,11 @@ template <class... T> void Supply(ObjectRef parent, Ref<T>&... references) {
     (supply(references), ...);
 }
 
-template <class T> void SupplyController(ObjectRef root) {
-    if (!root->GetInChildren<T>()) root->AddChild<T>(TypeName(typeid(T)));
-}
-
 }  // namespace
 
 void AddStandIns(const Master& master) {
     UiController& ui = *master.ui;
-    Supply(master.canvas, ui.UiRace, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole, ui.PopupRewardEndGame,
-           ui.PopupChestKey, ui.UiQuest, ui.ShopCharacter, ui.UiLuckyGacha, ui.LuckyWheel, ui.UiSelectMap,
-           ui.UiPopupNotifyUnlock, ui.UiProgressCharacter);
-    Supply(master.canvas, ui.bxhGlobal);
+    Supply(master.canvas, ui.UiRace, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole);
 
     GameManager& game = *master.game;
     Supply(master.arena, game.objSumo);
@@ -55,8 +38,6 @@ void AddStandIns(const Master& master) {
            game.objZoneCity, game.objZoneIsland, game.objFx);
     Supply(master.scenery, game.lightGame, game.lightLobby, game.lightIsland, game.lightRun, game.lightInHouse,
            game.lightMatching, game.lightKickChampion, game.lightPunchingChampion);
-
-    SupplyController<QuestController>(master.root);
 }
 
 }  // namespace Content

@@ -99,6 +99,9 @@ public:
     static void SetTimeLoginSpinVideo(const Text& date) { SetText("TimeLoginSpinVideo", date); }
     static Text GetTimeLoginOpenGift() { return GetDateText("TimeLoginOpenGift"); }
     static void SetTimeLoginOpenGift(const Text& date) { SetText("TimeLoginOpenGift", date); }
+    /// The id of a roulette prize that is paid for and not yet claimed, or -1.
+    static int GetPendingGacha() { return GetInt("PendingGacha", -1); }
+    static void SetPendingGacha(int id) { SetInt("PendingGacha", id); }
     static int GetCountGacha() { return GetInt("CountGacha"); }
     static void SetCountGacha(int count) { SetInt("CountGacha", count); }
 
@@ -166,6 +169,8 @@ public:
     static void SetTutorialGame(int id, int done = 1) { SetInt(Key("TutorialId", id), done); }
     static bool IsIdTutLifting(int id) { return GetInt(Key("IdTutLifting", id)) == 1; }
     static void SetIdTutLifting(int id, int done = 1) { SetInt(Key("IdTutLifting", id), done); }
+    static bool IsTutEnterNewMap() { return GetInt("TutEnterNewMap") == 1; }
+    static void SetTutEnterNewMap() { SetInt("TutEnterNewMap", 1); }
     static bool IsTutMove() { return GetInt("TutMove") == 1; }
     static void SetTutMove(int done) { SetInt("TutMove", done); }
     static int GetTimeTutUpgrade() { return GetInt("TimeTutUpgrade"); }

@@ -109,6 +109,7 @@ public:
     void StopFootStep();
     void PlayBalloonFly();
     void StopBalloonFly() { FadeOut(bgFly, flyFade); }
+    bool IsPlayingFx() const { return fxSound->IsPlaying(); }
     bool IsPlayingOther() const { return fxSoundOther->IsPlaying(); }
     void StopFxSound() { fxSound->Stop(); }
     void StopFxSoundOther() { fxSoundOther->Stop(); }

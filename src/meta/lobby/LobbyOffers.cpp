@@ -2,7 +2,6 @@
 #include "characters/gym/UiItemUpgrade.h"
 #include "core/base/Calculation.h"
 #include "core/base/Helper.h"
-#include "core/ui/SystemPopups.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -22,9 +21,6 @@ constexpr int RewardIcons = 10;
 constexpr int SmallestGift = 200;
 constexpr int LargestGift = 999;
 constexpr double GiftWaitSeconds = 600;
-constexpr float GiftOverlaySeconds = 15;
-constexpr float GiftPatienceSeconds = 2;
-constexpr float GiftRetrySeconds = 0.5f;
 
 int CoinOffer(const CharacterState& player) { return std::max(1000, player._coinUp * 10); }
 int ExpOffer(const CharacterState& player) { return std::max(250, player._expUp * 5); }
@@ -45,11 +41,6 @@ void GrantAutoClick(CharacterState& /*player*/) {
     Screens().uiBubbleRewards.at(UiBubbleReward::AutoTapIndex)->SetReward();
     Screens().UiMainLobby->btnAutoClick->SetActive(false);
     PlaySound(GameSound::PickBuff);
-}
-
-void ReportNoGift(PopupDialogCanvas::Panel dialog, std::initializer_list<const char*> events) {
-    PopupDialogCanvas::Instance()->Show(dialog);
-    for (const char* event : events) Analytics::LogEventByName(event);
 }
 
 }  // namespace
@@ -97,24 +88,7 @@ void UiMainLobby::OnClickAutoClick() {
 }
 
 void UiMainLobby::OnClickBtnGift() {
-    WaitingCanvas::Instance()->Show("", {}, GiftOverlaySeconds);
-    // On the screen hub, since this screen may be hidden while it waits.
-    Screens().StartRoutine(ActionWatchVideo());
-}
-
-Routine UiMainLobby::ActionWatchVideo() {
-    auto status = RewardAdStatus::NoVideoNoInterstitialReward;
-    for (float waited = 0; waited < GiftPatienceSeconds; waited += GiftRetrySeconds) {
-        status = AdManager::Instance->ShowAdsReward({this, &UiMainLobby::OnRewardGift}, "video_reward_gift_box", false);
-        if (status != RewardAdStatus::NoVideoNoInterstitialReward) break;
-        co_await Wait(GiftRetrySeconds);
-    }
-    WaitingCanvas::Instance()->Hide();
-    if (status == RewardAdStatus::NoInternet)
-        ReportNoGift(PopupDialogCanvas::NoInternet,
-                     {"Monetize_reward_no_internet", "Monetize_interstitial_no_internet"});
-    if (status == RewardAdStatus::NoVideoNoInterstitialReward)
-        ReportNoGift(PopupDialogCanvas::NoAd, {"Monetize_no_reward", "Monetize_no_reward_no_interstitial"});
+    VarnelAdManager::WaitForAdsReward({this, &UiMainLobby::OnRewardGift}, Helper::video_reward_gift_box);
 }
 
 void UiMainLobby::OnRewardGift() {

@@ -142,7 +142,6 @@ private:
     void LeaveHubFor(UICanvas& screen);
     /// Clears away the hub's HUD, hints and guides, for a scene that has no use for them.
     void LeaveHubForScene();
-    Engine::Routine ActionWatchVideo();
     void OnRewardGift();
 
     bool hadBattleButton = false;

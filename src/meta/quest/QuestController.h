@@ -3,13 +3,21 @@
 #include "core/data/Types.h"
 #include "engine/scene/Component.h"
 
-// TODO(quests): counting and saving progress.
-class QuestController : public Engine::Component {
+struct QuestComplete;
+
+/// Where the whole game reports what counts toward a quest. The progress itself is held by UiQuest.
+class QuestController final : public Engine::Component {
 public:
     static inline Engine::Ref<QuestController> Instance;
 
-    void QuestUpdate(QuestType /*questType*/, std::int64_t /*amount*/) {}
-    void SaveDataQuest() {}
+    /// A completed quest counts on. Nothing is saved or redrawn.
+    void QuestUpdate(QuestType questType, std::int64_t amount);
+    void QuestOveride(QuestType questType, int value);
+    /// Null when there is none.
+    QuestComplete* GetQuestComplete(QuestType questType);
+    /// Moves quest number `id` on to its next tier, or completes it, and saves.
+    void QuestClaim(QuestComplete& questComplete, int id);
+    void SaveDataQuest();
 
 private:
     void Awake() override { Instance = this; }

@@ -1,12 +1,53 @@
 #pragma once
 
+#include "core/data/Types.h"
 #include "core/ui/UICanvas.h"
 
+namespace Engine {
+class CanvasGroup;
+}
+
 class IDataSkin;
+class PageIndicator;
+class PrefabsController;
+class ShopContent;
+struct DataShopSkin;
 struct DataTextureSkin;
 
-// TODO(shop): the hat and gem shop.
-class ShopCharacter : public UICanvas {
+/// The shop: a tab of hats and a tab of gem packs, all paid for in coins, beside the player trying the hats on.
+class ShopCharacter final : public UICanvas {
 public:
-    void Configure(IDataSkin& /*dataSkin*/, std::shared_ptr<const DataTextureSkin> /*dataTextureSkin*/) {}
+    struct ShopTab {
+        Engine::Ref<Engine::Button> btnTab;
+        Engine::ObjectRef objActive;  ///< Its look while it is the one chosen.
+    };
+
+    std::vector<Engine::Ref<ShopContent>> contents;  ///< One for each kind sold.
+    std::vector<ShopTab> tabs;                       ///< In the same order.
+    std::vector<Engine::Ref<PageIndicator>> listObjTabBottom;
+    Engine::Ref<Engine::Button> btnBack;
+    Engine::ObjectRef previewStage;
+    Engine::Ref<Engine::CanvasGroup> notEnoughGold;
+    std::shared_ptr<const DataShopSkin> dataShopSkin;
+    std::shared_ptr<const ::DataTextureSkin> DataTextureSkin;
+
+    /// Builds the pages, once.
+    void Configure(IDataSkin& dataSkin, std::shared_ptr<const ::DataTextureSkin> dataTextureSkin);
+    IDataSkin& DataSkin() const;
+    void Show(bool isShown) override;
+    void OnBackPressed() override;
+    void OnBack();
+    /// Refreshes the cells of one kind, if it is sold, and leaves the pager where it is.
+    void ReloadLayout(TypeEquipment kind);
+    void ActiveContentTab(int idTab);
+    void SetupTabBottom(int currentTab, int countTab);
+    void PreviewHat(int hat);
+    void NotifyNotEnoughGold(Engine::ObjectRef over);
+
+private:
+    void CreatePreview();
+
+    Engine::Lifetime store;
+    Engine::Ref<PrefabsController> preview;
+    int activeTab = -1;
 };

@@ -11,6 +11,8 @@ namespace VarnelAdManager {
 
 /// Runs `onRewarded` after a video or its fallback; when there is neither, a dialog says why.
 RewardAdStatus ShowAdsReward(Engine::Callback<> onRewarded, const std::string& placement, bool isAutoLog = true);
+/// The same, but it keeps asking for two seconds behind the waiting overlay before it gives up.
+void WaitForAdsReward(Engine::Callback<> onRewarded, const std::string& placement);
 /// Not in the first two minutes of play, nor once ads are removed.
 void ShowInterstitial(const std::string& placement);
 void ShowBannerMediation();
