@@ -10,22 +10,23 @@ Engine::PrefStore::Values Lifter() {
     return Veteran(3, save);
 }
 
-auto Visit(const char* button) {
-    return [button](Drive::Driver& game) {
-        game.Tap(button);
-        game.Await("objWalking");
-    };
+void Visit(Drive::Driver& game, const char* button) {
+    game.Tap(button);
+    game.Await("objWalking");
 }
 
-const Scenario park("park", Lifter(), Visit("btnLifting"), [](Drive::Driver& game) {
+void ToPark(Drive::Driver& game) { Visit(game, "btnLifting"); }
+void ToPlaza(Drive::Driver& game) { Visit(game, "btnPlaza"); }
+
+const Scenario park("park", Lifter(), ToPark, [](Drive::Driver& game) {
     for (const char* place : {"Chest", "WingKeeper"}) game.Walk(place);
 });
-const Scenario lifting("lifting, to a giant", Lifter(), Visit("btnLifting"), [](Drive::Driver& game) {
+const Scenario lifting("lifting, to a giant", Lifter(), ToPark, [](Drive::Driver& game) {
     game.Walk("Gym");
     game.Await("btnWeightLifting");
     game.Tap("btnWeightLifting", 40, 0.2f);
 });
-const Scenario plaza("plaza, with a draw", Lifter(), Visit("btnPlaza"), [](Drive::Driver& game) {
+const Scenario plaza("plaza, with a draw", Lifter(), ToPlaza, [](Drive::Driver& game) {
     game.Walk("PetKeeper");
     game.Wait(1);
     game.Tap("UiGacha/btnVideo");

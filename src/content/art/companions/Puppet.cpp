@@ -35,7 +35,9 @@ Ref<Animator> Puppet::Show(ObjectRef root, MeshRef mesh, SkeletonRef skeleton, C
     auto animator = root->Add<Animator>();
     animator->SetSkeleton(skeleton);
     animator->SetController(controller);
-    root->AddChild("Model")->Add<MeshRenderer>(mesh, Material{.gloss = 0.2f, .outline = 2})->skinnedBy = animator;
+    auto renderer = root->AddChild("Model")->Add<MeshRenderer>(mesh, Material{.gloss = 0.2f, .outline = 2});
+    renderer->skinnedBy = animator;
+    renderer->detail = 0.6f;
     return animator;
 }
 

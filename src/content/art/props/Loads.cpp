@@ -11,18 +11,26 @@ namespace {
 
 constexpr Traits Held{.gloss = 0.3f, .outline = 2};
 
-/// Stays upright on top of a fist of any size, and far enough out to clear the head.
+/// Stays upright on top of a fist of any size, and far enough out to clear the head. Until he has grown into it, it
+/// is drawn smaller, or it would fill the view.
 class Balanced final : public Component {
+public:
+    explicit Balanced(float size) : size(size) {}
+
+private:
     void LateUpdate() override {
-        constexpr float Knuckles = 0.05f, Overhang = 0.25f;
+        constexpr float Knuckles = 0.05f, Overhang = 0.3f, MostForHisScale = 1.25f;
         const Object& fist = *Owner().Parent()->Parent();
         const Object& body = fist.GetInParents<Animator>()->Owner();
         const float side = glm::dot(fist.Position() - body.Position(), body.Right()) < 0 ? -1 : 1;
+        Owner().SetLocalScale(std::min(size, MostForHisScale * body.WorldScale().x));
         const float tooWide = std::max(0.0f, Owner().WorldScale().x - 0.7f * body.WorldScale().x);
         Owner().SetRotation(body.Rotation());
         SetPosition(fist.Position() + AxisY * Knuckles * fist.WorldScale().x +
                     body.Right() * side * tooWide * Overhang);
     }
+
+    float size;
 };
 
 void Wheels(Shapes& s, float x, float halfWidth, float radius) {
@@ -161,7 +169,7 @@ const Prop* FindLoad(std::string_view name) {
 }
 
 Template Carried(const Prop& load, float size) {
-    return {"Weight", [&load, size](ObjectRef root) { load.Place(root, Vec3(0), 0, size)->Add<Balanced>(); }};
+    return {"Weight", [&load, size](ObjectRef root) { load.Place(root, Vec3(0), 0, size)->Add<Balanced>(size); }};
 }
 
 }  // namespace Props

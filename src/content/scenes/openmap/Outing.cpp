@@ -172,6 +172,7 @@ Ref<AiMove> Outing::AddWalker(TypeMap typeMap, const People::Person& person, Pit
     auto walker = level.root->AddChild<AiMove>("Walker" + std::to_string(mobs->aiMoves.size()), {at.x, 0, at.z});
     walker->Owner().SetYaw(at.yaw);
     walker->typeMap = typeMap;
+    walker->petOffset = PetOffset;
     auto figure = People::Embody(walker->Owner().AddChild("Body"), person);
     figure->MakeExtra();
     walker->animRobBigs = {figure->animator};

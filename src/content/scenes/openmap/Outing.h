@@ -20,6 +20,8 @@ class Outing {
 public:
     using Figures = std::vector<Engine::Ref<People::Figure>>;
 
+    static inline const Engine::Vec3 PetOffset{0.7f, 0, -0.7f};
+
     Level level;
     Engine::Ref<BalloonRacingController> map;
     Engine::Ref<MobManager> mobs;

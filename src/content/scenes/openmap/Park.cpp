@@ -135,13 +135,11 @@ void AddGreenery(ObjectRef scenery) {
              {{9, -19.5f, 0, 1.5f},
               {29, -18, 50, 1.7f},
               {31, -10, 120, 1.4f},
-              {32, 6, 10, 1.5f},
-              {48, -26, 0, 1.8f},
-              {52, 4, 0, 1.8f}});
+              {32, 6, 10, 1.5f}});
     PutPairs(scenery, Poplar,
-             {{15, -20, 0, 1.4f}, {35, -14, 0, 1.7f}, {36, 1, 0, 1.5f}, {58, -12, 0, 2}, {22, -44, 0, 2}});
+             {{15, -20, 0, 1.4f}, {35, -14, 0, 1.7f}, {36, 1, 0, 1.5f}});
     PutPairs(scenery, FlowerBush, {{3.4f, 8.8f}, {25.5f, 8.6f}, {25.6f, -14.8f}, {6, -15}});
-    PutPairs(scenery, Flowers, {{6.5f, 5.5f}, {11, 7.5f, 40}, {5, 11.6f}, {12, 11.8f}, {20, 11.5f}, {24, 2.8f, 70}});
+    PutPairs(scenery, Flowers, {{6.5f, 5.5f}, {11, 7.5f, 40},  {24, 2.8f, 70}});
     Put(scenery, Flowers, {{1.6f, -3.8f}, {-2.6f, -3}, {-17, 6}, {-21, 7.6f, 30}, {14.6f, 1, 60}});
 
     using Roof = Building::Roof;
@@ -230,6 +228,7 @@ void AddPlayer(Outing& park, Ref<Environment> sky) {
     auto player = park.map->player = avatar->Add<Player>();
     Outing::Bind(*player, bodies);
     player->isGymer = true;
+    player->petOffset = Outing::PetOffset;
     player->muscleUp = LoadLiftingStages();
     player->UiMuscleUp = FloatingGain("UiMuscleUp", "💪");
     player->fxSmoke = Fx::Smoke(avatar, "fxSmoke", AxisY);
@@ -270,6 +269,7 @@ void AddLifters(Outing& park) {
         figure->animator->SetController(Clips::LiftingController());
         Outing::Bind(*lifter, {figure});
         figure->MakeExtra();
+        lifter->petOffset = Outing::PetOffset;
         lifter->listItems = {2 + i, 3 + i};
         lifter->isCreateSkin = i++ == 0;
         park.map->aiPlayers.push_back(lifter);
@@ -277,7 +277,7 @@ void AddLifters(Outing& park) {
 }
 
 void AddWalkers(Outing& park) {
-    const Pitch haunts[] = {{-4.5f, -1, 40}, {10, 1, -60}, {-12, 0.5f, 70}, {-9, 6}};
+    const Pitch haunts[] = {{-4.5f, -1, 40}, {10, 1, -60}, {-12, 0.5f, 70}};
     for (int i = 0; const Pitch& at : haunts) {
         park.AddHaunt(at, 2.5f);
         park.AddWalker(TypeMap::MapAll, People::Man(3 * i, 1 + 3 * i), at);

@@ -107,6 +107,7 @@ void AddAvatar(Outing& plaza) {
         stroller->skinnedMeshRobs.push_back(figure->skin);
         stroller->posItemWings.push_back(figure->back);
     }
+    stroller->petOffset = Outing::PetOffset;
     stroller->controller = avatar->Get<CharacterController>();
     stroller->txtName = Outing::AddName(avatar, bodies, Theme::Gold);
 }

@@ -79,7 +79,7 @@ void AddGauge(UiMainLobby& lobby) {
     ObjectRef gauge = Theme::Group(lobby.objLifting, "Gauge", At::Fill(0, 300, 0, 190));
     lobby.imgHighScoreRecord = AddMarker(gauge, "imgHighScoreRecord", false);
     lobby.txtHighScoreRecord1 =
-        Theme::Text(lobby.imgHighScoreRecord, "txtHighScoreRecord1", "", 32, At::Right(-156, 0, 150, 140), Theme::Gold);
+        Theme::Text(lobby.imgHighScoreRecord, "txtHighScoreRecord1", "", 32, At::Right(530, 0, 190, 140), Theme::Gold);
     lobby.imgHighScore = AddMarker(gauge, "imgHighScore", true);
     lobby.txtHighScore = Theme::Text(lobby.imgHighScore, "txtHighScore", "", 44, At::Left(530, 0, 230, 60));
     lobby.txtHighScoreRecord =
@@ -93,7 +93,9 @@ void AddWeightCard(UiMainLobby& lobby) {
     lobby.txtNameItemUse = Theme::Body(inUse, "txtNameItemUse", "", 34, At::TopLeft(140, 12, 220));
     lobby.txtNumberMuscleUpUse = Theme::Stat(inUse, "txtNumberMuscleUpUse", "💪", At::BottomLeft(140, 14, 220, 50));
 
-    Theme::Text(card, "Max", "MAX", 90, At::Center(0, -10), Theme::Gold);
+    ObjectRef best = Theme::Group(While(card, [] { return !Screens().UiMainLobby->iconItemBuy->IsActive(); }), "Best");
+    Theme::Icon(best, "Trophy", "🏆", At::Top(0, 180, 190, 190));
+    Theme::Text(best, "Max", "MAX", 90, At::Bottom(0, 36), Theme::Gold);
     ObjectRef next = Theme::Inset(card, "Next", At::Top(0, 160, 370, 216));
     lobby.iconItemBuy = Theme::Icon(next, "iconItemBuy", {}, At::Left(8, 0, 160, 160));
     lobby.txtNameItemBuy = Theme::Body(next, "txtNameItemBuy", "", 34, At::TopLeft(176, 12, 186));
