@@ -90,6 +90,11 @@ void BalloonRacingController::InitMapAll() {
         pumper->SetScaleMuscle(model, Random::Range(0.0f, 100.0f));
         pumper->Init();
         pumper->SetPumpBattle(Random::Range(0.1f, 0.3f));
+        PumpBalloon& pump = *pumper->pumpBalloon;
+        pump.animator = pumper->animatorUse;
+        pump.Init();
+        pump.SetSizeBalloon();
+        pump.isPump = true;
     }
 }
 

@@ -69,6 +69,19 @@ TEST_F(WalkersTest, ARequestLapsesAndAWalkerWhoLeavesComesBack) {
     EXPECT_EQ(Money(), "0") << "a walker does not empty the chest";
 }
 
+TEST_F(WalkersTest, BeforeTheFreeDrawLeavingTheZoneLeadsOnToTheBattle) {
+    WriteLifter({{"IdTutLifting5", 0}});
+    LaunchToPark();
+    StartLifting();
+    StopLifting();
+    EXPECT_TRUE(game->IsShown("objTutPlay"));
+    game->Walk("Gym");
+    game->Wait(2);
+    EXPECT_FALSE(game->IsShown("btnWeightLifting"));
+    game->Walk("Pump");
+    game->AwaitScene(SceneIndex::Matching);
+}
+
 TEST_F(WalkersTest, EveryWayToABattleLeadsToTheBalloons) {
     const std::function<void()> ways[] = {[this] { game->Walk("Pump"); },
                                           [this] {

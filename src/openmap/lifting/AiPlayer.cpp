@@ -71,7 +71,9 @@ void AiPlayer::ChangePace() {
 }
 
 void AiPlayer::UpdatePump() {
-    if (isDie || !CountDown(_timeAutoClick)) return;
+    if (isDie) return;
+    pumpBalloon->UpdatePump();
+    if (!CountDown(_timeAutoClick)) return;
     _timeAutoClick = _timeAutoClickSetting;
     pumpBalloon->SetPump();
 }

@@ -1,3 +1,4 @@
+#include "content/art/balloons/Pumps.h"
 #include "content/art/clips/Controllers.h"
 #include "content/art/effects/Fx.h"
 #include "content/art/props/Ground.h"
@@ -159,7 +160,7 @@ void AddFurniture(ObjectRef scenery) {
     Put(scenery, Bench, {{8.5f, 3.9f, 180}, {-13, 3.9f, 180}, {2.6f, -13.6f}});
     Put(scenery, Lamp, {{-0.4f, -14.6f}, {-15, -14.6f}, {9.6f, -14.6f}, {25.8f, -6}});
     Put(scenery, HotAirBalloon, {{-7, -13.5f, 0, 1.2f}});
-    Put(scenery, BalloonBunch, {{-13.6f, -5.4f}, {-2.4f, -12.6f, 40}});
+    Put(scenery, BalloonBunch, {{-13.6f, -5.4f}});
     Put(scenery, CafeTable, {{-22, -11, 20}});
     Put(scenery, PlateStack, {{12.6f, -2.4f}});
     Put(scenery, WeightBench, {{13.6f, -6.6f, -60}});
@@ -276,6 +277,20 @@ void AddLifters(Outing& park) {
     }
 }
 
+void AddPumpers(Outing& park) {
+    for (const Pitch& at : {Pitch{-11.2f, -8, 15}, {-3.2f, -10, -10}}) {
+        auto pumper = AddAiPlayer(park, "Pumper", at);
+        const auto bodies = Outing::AddLiftingBodies(pumper);
+        Outing::Bind(*pumper, bodies);
+        for (auto figure : bodies) {
+            figure->animator->SetController(Clips::PumpController());
+            figure->MakeExtra();
+        }
+        AddPump(pumper);
+        park.map->aiPlayerBattles.push_back(pumper);
+    }
+}
+
 void AddWalkers(Outing& park) {
     const Pitch haunts[] = {{-4.5f, -1, 40}, {10, 1, -60}, {-12, 0.5f, 70}};
     for (int i = 0; const Pitch& at : haunts) {
@@ -321,6 +336,7 @@ void BuildParkScene(ObjectRef root) {
 
     AddPlayer(park, sky);
     AddLifters(park);
+    AddPumpers(park);
     AddWalkers(park);
     park.mobs->objTutLifting = park.AddGuide("objTutLifting", GymZone.center, "FOLLOW THE ARROWS AND LIFT");
     park.mobs->objTutPlay = park.AddGuide("objTutPlay", pump.center, "TIME FOR A BALLOON BATTLE");

@@ -76,12 +76,12 @@ Ref<Image> AddMarker(ObjectRef gauge, Theme::Name name, bool isHighScore) {
 }
 
 void AddGauge(UiMainLobby& lobby) {
-    ObjectRef gauge = Theme::Group(lobby.objLifting, "Gauge", At::Fill(0, 300, 0, 190));
+    ObjectRef gauge = Theme::Group(lobby.objLifting, "Gauge", At::Fill(0, 300, 0, 240));
     lobby.imgHighScoreRecord = AddMarker(gauge, "imgHighScoreRecord", false);
     lobby.txtHighScoreRecord1 =
-        Theme::Text(lobby.imgHighScoreRecord, "txtHighScoreRecord1", "", 32, At::Right(530, 0, 190, 140), Theme::Gold);
+        Theme::Text(lobby.imgHighScoreRecord, "txtHighScoreRecord1", "", 28, At::Left(530, 62, 190, 124), Theme::Gold);
     lobby.imgHighScore = AddMarker(gauge, "imgHighScore", true);
-    lobby.txtHighScore = Theme::Text(lobby.imgHighScore, "txtHighScore", "", 44, At::Left(530, 0, 230, 60));
+    lobby.txtHighScore = Theme::Text(lobby.imgHighScore, "txtHighScore", "", 44, At::Left(530, -28, 230, 60));
     lobby.txtHighScoreRecord =
         Theme::Text(lobby.imgHighScore, "txtHighScoreRecord", "", 40, At::Left(530, 0, 230, 170), Rgb(0x8dff5c));
 }
