@@ -83,6 +83,13 @@ TEST_F(LiftingTest, HeTowersOverTheParkAndShrinksAtTheSale) {
     game->Wait(1);
     EXPECT_NEAR(Size(), 1, 0.01f);
     EXPECT_EQ(Lifter().idModel, 0);
+
+    Lift(5);
+    game->Wait(0.2f);
+    game->Tap("btnSellMuscle");
+    EXPECT_EQ(Lifter()._muscle, "0");
+    Lift(1);
+    EXPECT_LT(Size(), 3.1f) << "a lift during the shrink does not win his size back";
 }
 
 TEST_F(LiftingTest, SavedMuscleSellsOnceAndAGrownAvatarWalksAgain) {

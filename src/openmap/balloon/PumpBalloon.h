@@ -59,6 +59,7 @@ public:
     void SetPumpBattle();
     /// An opponent presses the pump, and lets go by himself.
     void SetPump();
+    bool IsPressed() const { return isCooldown; }
     /// The player has tapped: the sooner after his last tap, the more air his strokes give.
     void TimeTap();
     void UpdatePump();

@@ -73,7 +73,8 @@ void AiPlayer::ChangePace() {
 void AiPlayer::UpdatePump() {
     if (isDie) return;
     pumpBalloon->UpdatePump();
-    if (!CountDown(_timeAutoClick)) return;
+    // A press before he has let go of the last would hold the pump down for good.
+    if (pumpBalloon->IsPressed() || !CountDown(_timeAutoClick)) return;
     _timeAutoClick = _timeAutoClickSetting;
     pumpBalloon->SetPump();
 }

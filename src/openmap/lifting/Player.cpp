@@ -37,7 +37,6 @@ void Player::Init() {
     ChangeItemWing(PlayerDataManager::GetIdItemGachaUse(TypeEquipment::Wing), false);
     _name = NameGenerator::GetName();
     isSell = false;
-    timeSell = 0;
 
     const DataUpgrade& upgrades = *Manager().DataUpgrade;
     const float seconds = UpgradeValue(upgrades.GetLiftingSpeed(), UpgradeKey::LiftingSpeed);
@@ -104,6 +103,8 @@ std::string Player::Gain() const {
 }
 
 void Player::ScaleLifting() {
+    // Growth starts from his present size, so a lift would otherwise win back what he has just sold.
+    if (std::exchange(isSell, false)) Owner().SetLocalScale(1);
     _muscle = Calculation::Addition(_muscle, Gain());
     const float bulk = std::stof(_numberMuscleUp) * value_x_muscle * (balloonRacing->isBuff_X2_Click ? 2.0f : 1.0f);
     SetScaleTarget(GetScale(bulk / 100));
@@ -146,7 +147,6 @@ void Player::Scale() {
     timeSell += Time::Delta();
     Owner().SetLocalScale(Lerp(Owner().LocalScale(), Vec3(1), timeSell * 60 * Time::Delta()));
     isSell = timeSell < ShrinkSeconds;
-    if (!isSell) timeSell = 0;
 }
 
 void Player::OnClickSellMuscle() {
@@ -163,6 +163,7 @@ bool Player::Sell(const char* multiple) {
     indexMuscleTarget = NoStage;
     scaleTarget = Vec3(1);
     isSell = true;
+    timeSell = 0;
     _timeAutoClick = _timeAutoClickSetting;
     SetModel(0);
     WearEquippedSkin();

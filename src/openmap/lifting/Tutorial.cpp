@@ -131,7 +131,7 @@ void TutAction::Sell() {
 
 void TutAction::OnClickSell() {
     SetActive(false);
-    if (!OpenMap().player->IsMoneyBuy(FirstSavings) || std::exchange(isTut, true)) return;
+    if (!OpenMap().player->IsMoneyBuy(FirstSavings) || IsDone(LiftingStep::Sold)) return;
     MarkDone(LiftingStep::Sold);
     MarkDone(LiftingStep::Lifted);
     tutorial->tutAction.at(Tap_to_scale)->SetActive(false);
@@ -143,11 +143,10 @@ void TutAction::OnClickSell() {
 }
 
 void TutAction::OnClickButton() {
-    if (std::exchange(isTut, true)) return;
     for (TypeTutorial step : {Tap_to_scale, Sell_muscle, typeTutorial}) {
         MarkDone(LiftingStep(step));
         tutorial->tutAction.at(step)->SetActive(false);
-        tutorial->tutAction.at(step)->isTut = true;
+        
     }
     tutorial->StopTutSell();
     if (typeTutorial != Buy_item) return;

@@ -65,7 +65,7 @@ private:
     void Update() override;
     static void LiftOnce();
 
-    bool isTut = false;  ///< Its step was finished in this run.
+    
 };
 
 /// A hand that shows how to drag the joystick, until it is dragged.
