@@ -15,7 +15,8 @@ protected:
     static std::string AllPets(int copies, int count = 9) {
         MyDataObject pets;
         for (int id = 0; id < count; ++id)
-            pets.dataObjects.push_back({TypeEquipment::Pet, id, "Pet", {{TypeOption::INCOME, "Income", u' ', 10}}, 0, copies});
+            pets.dataObjects.push_back(
+                {TypeEquipment::Pet, id, "Pet", {{TypeOption::INCOME, "Income", u' ', 10}}, 0, copies});
         return SaveData::GetToJson(pets);
     }
     static DataObject SavedPet(int id) { return *SaveData::LoadFromJson(TypeEquipment::Pet)->GetItemIndex(id); }
@@ -145,8 +146,9 @@ TEST_F(GachaTest, ASkinChangerTakesUnknownIdsAsNothingWorn) {
 
 TEST(GachaRules, BoundsBelongToTheBetterTierAndBonusesRoundToEven) {
     using enum TypeGacha;
-    const std::tuple<float, bool, TypeGacha> rolls[] = {{2, false, VIP},        {2.1f, false, MEDIUM}, {20, false, MEDIUM},
-                                                        {20.1f, false, NORMAL}, {30, true, VIP},       {100, true, MEDIUM}};
+    const std::tuple<float, bool, TypeGacha> rolls[] = {{2, false, VIP},     {2.1f, false, MEDIUM},
+                                                        {20, false, MEDIUM}, {20.1f, false, NORMAL},
+                                                        {30, true, VIP},     {100, true, MEDIUM}};
     for (auto [roll, isLucky, tier] : rolls) EXPECT_EQ(UiGacha::TierOf(roll, isLucky), tier) << roll;
 
     const std::tuple<float, int, float> bonuses[] = {{10, 0, 10}, {10, 3, 13}, {0.15f, 1, 0.16f}, {0.25f, 1, 0.28f}};

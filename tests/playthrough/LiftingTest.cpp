@@ -28,7 +28,8 @@ TEST_F(LiftingTest, ANewPlayerIsLedFromTheFreeDrawToHisFirstUpgrade) {
 
     StartLifting();
     EXPECT_TRUE(game->IsShown("tutAction0"));
-    for (const char* later : {"btnSellMuscle", "btnBuy", "btnUpgrade", "btnBack"}) EXPECT_FALSE(game->IsShown(later)) << later;
+    for (const char* later : {"btnSellMuscle", "btnBuy", "btnUpgrade", "btnBack"})
+        EXPECT_FALSE(game->IsShown(later)) << later;
     Lift(1);
     game->Await("tutAction1");
     game->Tap("btnSellMuscle");
@@ -52,7 +53,8 @@ TEST_F(LiftingTest, ANewPlayerIsLedFromTheFreeDrawToHisFirstUpgrade) {
     game->Tap("btnUpgrade");
     TapWhenShown("itemUpgrades0/btnBuyMoney");
     game->Tap("UiUpgrade/btnClose");
-    for (const char* button : {"btnBack", "btnBattle", "btnSellX3", "btnBuyVideo"}) EXPECT_TRUE(game->CanTap(button)) << button;
+    for (const char* button : {"btnBack", "btnBattle", "btnSellX3", "btnBuyVideo"})
+        EXPECT_TRUE(game->CanTap(button)) << button;
 
     const std::string money = Money();
     LaunchToPark();
@@ -84,7 +86,7 @@ TEST_F(LiftingTest, HeTowersOverTheParkAndShrinksAtTheSale) {
     EXPECT_NEAR(Size(), 1, 0.01f);
     EXPECT_EQ(Lifter().idModel, 0);
 
-    Lift(5);
+    Lift(2);
     game->Wait(0.2f);
     game->Tap("btnSellMuscle");
     EXPECT_EQ(Lifter()._muscle, "0");

@@ -48,7 +48,8 @@ TEST_F(WalkersTest, LaterLettersAreDeclinedUntilOneIsAccepted) {
         OpenCard();
         TapWhenShown("btnSendLetter");
         game->Wait(1.4f);
-        declined += game->IsShown("NotifyStatusPk") && game->TextOf("NotifyStatusPk").ends_with("has declined your challenge letter.");
+        declined += game->IsShown("NotifyStatusPk") &&
+                    game->TextOf("NotifyStatusPk").ends_with("has declined your challenge letter.");
     }
     EXPECT_GT(declined, 0);
     game->AwaitScene(SceneIndex::Matching);

@@ -5,7 +5,8 @@ namespace Bench {
 namespace {
 
 Engine::PrefStore::Values Lifter() {
-    Engine::PrefStore::Values save{{"IdItemWeight", 7}, {"IdItemWeightUse", 7}, {"ItemGachaPet", 7}, {"ItemGachaWing", 4}};
+    Engine::PrefStore::Values save{
+        {"IdItemWeight", 7}, {"IdItemWeightUse", 7}, {"ItemGachaPet", 7}, {"ItemGachaWing", 4}};
     for (int step : {0, 1, 2, 3, 4, 5, 6, 9}) save.emplace("IdTutLifting" + std::to_string(step), 1);
     return Veteran(3, save);
 }

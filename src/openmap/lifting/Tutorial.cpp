@@ -146,7 +146,6 @@ void TutAction::OnClickButton() {
     for (TypeTutorial step : {Tap_to_scale, Sell_muscle, typeTutorial}) {
         MarkDone(LiftingStep(step));
         tutorial->tutAction.at(step)->SetActive(false);
-        
     }
     tutorial->StopTutSell();
     if (typeTutorial != Buy_item) return;

@@ -64,8 +64,6 @@ public:
 private:
     void Update() override;
     static void LiftOnce();
-
-    
 };
 
 /// A hand that shows how to drag the joystick, until it is dragged.

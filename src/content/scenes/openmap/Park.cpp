@@ -132,15 +132,10 @@ void AddGreenery(ObjectRef scenery) {
     PutRun(scenery, Fence, -HalfWidth, HalfWidth, Front);
     for (float z = Back + 1.5f; z < Front; z += FenceLength) PutPairs(scenery, Hedge, {{HalfWidth + 0.5f, z, 90}});
     PutPairs(scenery, BlossomTree, {{3, -18.5f, 20, 1.3f}, {21, -19, 70, 1.4f}, {30.5f, -2, 0, 1.3f}});
-    PutPairs(scenery, Tree,
-             {{9, -19.5f, 0, 1.5f},
-              {29, -18, 50, 1.7f},
-              {31, -10, 120, 1.4f},
-              {32, 6, 10, 1.5f}});
-    PutPairs(scenery, Poplar,
-             {{15, -20, 0, 1.4f}, {35, -14, 0, 1.7f}, {36, 1, 0, 1.5f}});
+    PutPairs(scenery, Tree, {{9, -19.5f, 0, 1.5f}, {29, -18, 50, 1.7f}, {31, -10, 120, 1.4f}, {32, 6, 10, 1.5f}});
+    PutPairs(scenery, Poplar, {{15, -20, 0, 1.4f}, {35, -14, 0, 1.7f}, {36, 1, 0, 1.5f}});
     PutPairs(scenery, FlowerBush, {{3.4f, 8.8f}, {25.5f, 8.6f}, {25.6f, -14.8f}, {6, -15}});
-    PutPairs(scenery, Flowers, {{6.5f, 5.5f}, {11, 7.5f, 40},  {24, 2.8f, 70}});
+    PutPairs(scenery, Flowers, {{6.5f, 5.5f}, {11, 7.5f, 40}, {24, 2.8f, 70}});
     Put(scenery, Flowers, {{1.6f, -3.8f}, {-2.6f, -3}, {-17, 6}, {-21, 7.6f, 30}, {14.6f, 1, 60}});
 
     using Roof = Building::Roof;
@@ -152,6 +147,12 @@ void AddGreenery(ObjectRef scenery) {
                                                  {{40, -18, -60}, {Cream, Teal, Roof::Flat, 3}},
                                                  {{42, -6, -85}, {Rgb(0xffb199), Blue, Roof::Gable, 2}}};
     for (const auto& [at, house] : houses) house.Place(scenery, {at.x, 0, at.z}, at.yaw);
+
+    // Their shadows fall outside the park, and a giant, who sees them all at once, would pay for every one.
+    for (auto renderer : scenery->GetAllInChildren<MeshRenderer>()) {
+        const Vec3 at = renderer->Position();
+        if (at.z < Back || at.x > HalfWidth) renderer->material.castsShadow = false;
+    }
 }
 
 void AddFurniture(ObjectRef scenery) {
@@ -192,12 +193,10 @@ void AddChest(Outing& park, ObjectRef scenery, Vec3 at) {
     auto chest = park.AddZone("Chest", {at, 1.6f})->Add<ChestReward>();
     ZoneRing(scenery, Gold, at, 1.7f);
     ChestBox.Place(scenery, at - AxisZ * 0.7f);
-    // The rules' angles are those of a lid that faces the other way.
-    ObjectRef hinge = chest->Owner().AddChild("Hinge", {0, 0.82f, -1.2f});
-    hinge->SetYaw(180);
-    chest->obj = hinge->AddChild("obj");
+    chest->obj = chest->Owner().AddChild("obj", {0, 0.82f, -1.2f});
     chest->obj->SetLocalEuler(ChestReward::LidShut);
-    ChestLid.Place(chest->obj, Vec3(0));
+    // The rules' angles are those of a lid that faces the other way.
+    ChestLid.Place(chest->obj, Vec3(0), 180);
     chest->fxClaim = Fx::Coins(chest, "fxClaim", {0, 1.2f, -0.7f});
 
     ObjectRef board = Theme::WorldCanvas(chest, "Board", {0, 2.6f, -0.7f}, {260, 190});
