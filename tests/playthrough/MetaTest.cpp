@@ -6,7 +6,7 @@
 #include "engine/storage/Settings.h"
 #include "meta/reward/PopupShowRewards.h"
 #include "meta/wheel/UiLuckyGacha.h"
-#include "support/HubTest.h"
+#include "support/FightTest.h"
 
 #include <ranges>
 
@@ -14,7 +14,7 @@ using namespace Engine;
 
 namespace {
 
-struct MetaTest : HubTest {
+struct MetaTest : FightTest {
     void Arrive(int level, Values save = {}) {
         Quit();
         save.emplace("TimeNoAds", -1e6);
@@ -115,6 +115,31 @@ TEST_F(MetaTest, HatsAreBoughtWornAndTakenOffAndTooFewCoinsBuyNothing) {
     }
     Tap("UiLuckyGacha/btnBack");
     ExpectWorkingHub();
+}
+
+TEST_F(MetaTest, HatAndNameGoIntoAFightAndTheWinCountsForTheQuest) {
+    WriteFighter(3, {{"GOLD", "500"}});
+    LaunchToHub();
+    for (const char* button :
+         {"btnShop", "ContentHat/Item_0/btnBuy", "ShopCharacter/btnBack", "btnSetting", "inputName"})
+        Tap(button);
+    game->Type("<b>");
+    Tap("UISetting/btnClose");
+    const auto showsName = [&] {
+        return std::ranges::any_of(game->Ui().labels, [](const auto& label) { return label.text == "Player<b>"; });
+    };
+
+    Challenge("NpcSlap");
+    AwaitBell();
+    EXPECT_EQ(WornHat(), 0);
+    EXPECT_TRUE(showsName());
+    BoxUntil([] { return Rival().isDie; });
+    AwaitResult("UiGymWin");
+    Tap("btnGotoGym");
+    FightTest::ExpectWorkingHub();
+    EXPECT_TRUE(showsName());
+    OpenQuests();
+    EXPECT_TRUE(game->CanTap("Quest6/btnClaim"));
 }
 
 TEST_F(MetaTest, EveryHatIsOnSomePage) {

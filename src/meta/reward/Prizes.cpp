@@ -5,6 +5,7 @@
 #include "core/data/LookData.h"
 #include "meta/hud/UiTop.h"
 #include "meta/shop/ShopCharacter.h"
+#include "meta/skins/SkinChanger.h"
 
 namespace Prizes {
 
@@ -32,7 +33,7 @@ void Grant(const RewardEndGame& item) {
 
 void Wear(int hat) {
     if (const auto player = CharacterState::Current()) player->ChangeHat(hat);
-    Screens().ShopCharacter->PreviewHat(hat);
+    Screens().ShopCharacter->skinChanger->Change(TypeEquipment::Hat, hat);
 }
 
 void AdvanceTrack() {

@@ -1,15 +1,12 @@
 #include "meta/shop/ShopCharacter.h"
 
-#include "characters/CharacterState.h"
 #include "characters/Surroundings.h"
-#include "characters/model/PrefabsController.h"
-#include "core/data/GymData.h"
-#include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "meta/reward/Prizes.h"
 #include "meta/shop/PageIndicator.h"
 #include "meta/shop/ShopContent.h"
+#include "meta/skins/SkinChanger.h"
 
 using namespace Engine;
 
@@ -40,10 +37,9 @@ IDataSkin& ShopCharacter::DataSkin() const { return dynamic_cast<IDataSkin&>(*st
 void ShopCharacter::Show(bool isShown) {
     UICanvas::Show(isShown);
     ActiveContentTab(0);
-    if (preview) preview->Owner().Destroy();
     if (!isShown) return;
     Screens().ShowJoystick(false);
-    CreatePreview();
+    skinChanger->Init();
 }
 
 void ShopCharacter::OnBackPressed() {
@@ -72,18 +68,6 @@ void ShopCharacter::ActiveContentTab(int idTab) {
 
 void ShopCharacter::SetupTabBottom(int currentTab, int countTab) {
     PageIndicator::ShowPage(listObjTabBottom, currentTab, countTab);
-}
-
-void ShopCharacter::CreatePreview() {
-    const Ref<CharacterState> player = CharacterState::Current();
-    preview =
-        Manager().DataHuman->dataHumanUps.at(player ? player->_level : 0).prefabsController.Instantiate(previewStage);
-    preview->animator->SetController(preview->animModes.front());
-    PreviewHat(DataSkin().GetIdEquipSkin(TypeEquipment::Hat));
-}
-
-void ShopCharacter::PreviewHat(int hat) {
-    if (preview) preview->Hat(hat);
 }
 
 void ShopCharacter::NotifyNotEnoughGold(ObjectRef over) {

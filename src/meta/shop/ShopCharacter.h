@@ -9,8 +9,8 @@ class CanvasGroup;
 
 class IDataSkin;
 class PageIndicator;
-class PrefabsController;
 class ShopContent;
+class SkinChanger;
 struct DataShopSkin;
 struct DataTextureSkin;
 
@@ -26,7 +26,7 @@ public:
     std::vector<ShopTab> tabs;                       ///< In the same order.
     std::vector<Engine::Ref<PageIndicator>> listObjTabBottom;
     Engine::Ref<Engine::Button> btnBack;
-    Engine::ObjectRef previewStage;
+    Engine::Ref<SkinChanger> skinChanger;  ///< Of the model that tries things on.
     Engine::Ref<Engine::CanvasGroup> notEnoughGold;
     std::shared_ptr<const DataShopSkin> dataShopSkin;
     std::shared_ptr<const ::DataTextureSkin> DataTextureSkin;
@@ -41,13 +41,9 @@ public:
     void ReloadLayout(TypeEquipment kind);
     void ActiveContentTab(int idTab);
     void SetupTabBottom(int currentTab, int countTab);
-    void PreviewHat(int hat);
     void NotifyNotEnoughGold(Engine::ObjectRef over);
 
 private:
-    void CreatePreview();
-
     Engine::Lifetime store;
-    Engine::Ref<PrefabsController> preview;
     int activeTab = -1;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "meta/reward/Prizes.h"
 #include "meta/shop/ShopCharacter.h"
+#include "meta/skins/SkinChanger.h"
 #include "meta/wheel/UiLuckyGacha.h"
 #include "services/ads/VarnelAdManager.h"
 #include "services/analytics/Analytics.h"
@@ -119,6 +120,8 @@ void ShopContent::InitContent(const std::vector<DataShop>& rows, bool isRestPosT
     for (int i = 0; i < count; ++i) itemSkins[i]->Init(rows[i], kind, shopCharacter);
     if (isRestPosTab) scrollViewController->GoTo(0);
 }
+
+void ShopContent::Change(int id) { shopCharacter->skinChanger->Change(kind, id); }
 
 void ShopContent::Reset() {
     scrollViewController->GoTo(0);

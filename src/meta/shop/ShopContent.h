@@ -49,6 +49,8 @@ public:
     Engine::Ref<ShopCharacter> shopCharacter;
 
     void InitContent(const std::vector<DataShop>& rows, bool isRestPosTab);
+    /// Has the preview model try one on.
+    void Change(int id);
     /// Back to the first page.
     void Reset();
     /// The page that holds the last of so many cells.

@@ -6,6 +6,7 @@
 #include "meta/shop/PageIndicator.h"
 #include "meta/shop/ShopCharacter.h"
 #include "meta/shop/ShopContent.h"
+#include "meta/shop/ShopPreview.h"
 
 using namespace Engine;
 
@@ -62,11 +63,11 @@ void AddShopScreen(const Master& master) {
 
     Theme::Shine(shop, At::Center(-650, 0, 760, 760));
     auto preview = Theme::Model(shop, "Preview", {.yaw = -12, .pitch = 4}, At::Center(-650, -50, 560, 800));
-    shop->previewStage = preview->Stage()->AddChild("Turntable");
-    preview->Owner().Add<PreviewShopRotate>()->objRotate = shop->previewStage;
+    shop->skinChanger = preview->Stage()->AddChild<ShopPreview>("Turntable");
+    preview->Owner().Add<PreviewShopRotate>()->objRotate = &shop->skinChanger->Owner();
 
-    ObjectRef tabs = Theme::Row(shop, "Tabs", 16, At::Center(300, 334));
-    ObjectRef card = Theme::Card(shop, "Card", At::Center(300, -72, 1260, 716));
+    ObjectRef tabs = Theme::Row(shop, "Tabs", 16, At::Center(280, 334));
+    ObjectRef card = Theme::Card(shop, "Card", At::Center(280, -72, 1260, 716));
     AddTab(*shop, tabs, card, TypeEquipment::Hat, "HATS");
     AddTab(*shop, tabs, card, TypeEquipment::Gem, "GEMS");
 
