@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Label.h"
 #include "meta/result/UiLose.h"
 #include "meta/result/UiWin.h"
 #include "modes/race/BxhEndGame.h"
+#include "modes/race/RacingCheckPoint.h"
 #include "openmap/balloon/UiBattleTime.h"
 #include "openmap/balloon/UiRacing.h"
 #include "openmap/balloon/UiRank.h"
@@ -17,7 +19,7 @@ using testing::EndsWith;
 namespace {
 
 TEST_F(BalloonTest, TheFirstMatchCannotBeLost) {
-    WriteBalloonist({{"IdTutLifting10", 0}, {"IdTutLifting13", 0}});
+    WriteBalloonist({{"IdTutLifting10", 0}, {"IdTutLifting12", 0}, {"IdTutLifting13", 0}});
     LaunchToHub();
     game->Walk("Balloon");
     game->Await("UiMatching");
@@ -30,6 +32,9 @@ TEST_F(BalloonTest, TheFirstMatchCannotBeLost) {
 
     AwaitOffer();
     game->Tap("btnNoTks");
+    game->Wait(3);
+    EXPECT_EQ(Match().aiStates[0]->pumpBalloon->valueSize, 0) << "nobody pumps before he has had the hint";
+    game->Tap("btnTapToPump");
     const double begun = game->GetState().time;
     EXPECT_EQ(game->TextOf("txtTime"), "00:20");
     TapWhile("btnPush", 0.13f, [&] { return game->IsShown("txtTime"); });
@@ -171,13 +176,41 @@ TEST_F(BalloonTest, EachRaceBuffDoesWhatItSays) {
     }
 }
 
+TEST_F(BalloonTest, EachWayInFromTheOpenMapPlaysThroughToTheHub) {
+    Values save{{"TimeTutUpgrade", 21}};
+    for (int step : {0, 1, 2, 3, 4, 5, 6, 9, 11}) save.emplace("IdTutLifting" + std::to_string(step), 1);
+    WriteBalloonist(save);
+    LaunchToHub();
+
+    auto tapSoon = [&](const char* button) { game->Await(button), game->Wait(0.6f), game->Tap(button); };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"btnLifting", [&] { game->Walk("Walker0"), tapSoon("Walker0/objPk"), tapSoon("btnSendLetter"); }},
+        {"btnLifting", [&] { game->Walk("Pump"); }},
+        {"btnLifting", [&] { game->Walk("Gym"), tapSoon("UiMainLobby/btnBattle"); }},
+        {"btnPlaza", [&] { game->Walk("BoxGate2"); }},
+    };
+    for (const auto& [button, enter] : ways) {
+        Manager().isRunning = true;  // As a running race leaves it.
+        game->Tap(button);
+        game->Wait(1);
+        enter();
+        AwaitOffer();
+        game->Tap("btnNoTks");
+        EXPECT_FALSE(game->IsShown("objOpenMap"));
+        PlayOnToHub();
+    }
+}
+
 TEST_F(BalloonTest, HomeWorksAtEveryStage) {
-    WriteBalloonist({{"IdTutLifting13", 0}});
+    WriteBalloonist({{"IdTutLifting12", 0}, {"IdTutLifting13", 0}});
     LaunchToHub();
     const std::function<void()> stages[] = {
         [&] { game->Await("uiPeoples2"); },
         [&] { AwaitOffer(); },
-        [&] { game->Tap("btnNoTks"), game->Wait(2); },
+        [&] { game->Tap("btnNoTks"), game->Wait(1); },
+        [&] {
+            if (game->IsShown("btnTapToPump")) game->Tap("btnTapToPump");
+        },
         [&] { game->AwaitGone("UiBattleTime"), game->Wait(2); },
         [&] { AwaitOffer(); },
         [&] { game->Tap("btnFight"), game->Wait(2); },
@@ -207,6 +240,63 @@ TEST_F(BalloonTest, AnOpponentWhoBurstsAtTheLastMomentStillWalksToTheStart) {
     AwaitOffer();
     EXPECT_TRUE(rival.IsAtPosRacing());
     EXPECT_FALSE(rival.isDie || rival.pumpBalloon->isPump);
+}
+
+TEST_F(BalloonTest, TheEndBoardLiftsThePlayerToThirdInHisFirstRaceOnly) {
+    LaunchToOffer();
+    BxhEndGame& board = *Screens().bxhEndGame;
+    auto finish = [&](int racers, int place, bool isFirstRace) {
+        PlayerDataManager::SetIdTutLifting(BalloonRules::WonMatch, !isFirstRace);
+        board.Init();
+        board.Clear();
+        board.UiRank->bxhs.clear();
+        for (int row = 0, rival = 0; row < racers; ++row) {
+            auto racer = row == place ? Match().characterRacing : Match().aiRacings[rival++];
+            racer->_name = row == place ? "me" : std::string(1, char('A' + row));
+            racer->distanceString = std::to_string(9 - row);
+            board.UiRank->AddBxh(racer, row == place);
+        }
+        board.SetBxh();
+
+        std::string shown;
+        for (std::size_t row = 0; row < board.images.size(); ++row)
+            if (board.images[row]->Owner().IsActiveSelf())
+                shown += board.txtName[row]->text + board.txtDistance[row]->text + ' ';
+        return shown + (board.IsInTop() ? "won" : "lost");
+    };
+    EXPECT_EQ(finish(6, 4, true), "A9 B8 me7 won");
+    EXPECT_EQ(finish(6, 2, false), "A9 B8 me7 won");
+    EXPECT_EQ(finish(6, 3, false), "A9 B8 C7 me6 lost");
+    EXPECT_EQ(finish(6, 5, false), "A9 B8 C7 me4 lost");
+    EXPECT_EQ(finish(2, 0, false), "me9 B8 won");
+    EXPECT_EQ(finish(2, 1, false), "A9 me8 lost");
+}
+
+TEST_F(BalloonTest, TheRunningRacesFinishGivesEachRunnerOnePlace) {
+    LaunchToOffer();
+    Screens().OnExitBalloon();
+    Match().objStart = Match().Owner().AddChild("Start");
+    auto line = Match().Owner().AddChild<RacingCheckPoint>("Finish", {0, 0, -60});
+    Collider::AddBox(line, {40, 4, 1})->isTrigger = true;
+    line->Owner().Add<RigidBody>()->isKinematic = true;
+
+    auto tagAsHuman = [](ObjectRef object) {
+        object->tag = "Human";
+        Collider::AddSphere(object, 0.3f);
+    };
+    tagAsHuman(line->Owner().AddChild("Bystander"));
+    const auto cast = Match().Cast();
+    for (auto runner : cast) tagAsHuman(runner->Owner().AddChild("Chest"));
+    for (float z : {-60, -70, -60}) {
+        cast[4]->SetPosition({0, 0, z});
+        game->Wait(0.1f);
+    }
+    EXPECT_THAT(line->humanStates, testing::ElementsAre(cast[4], nullptr, nullptr, nullptr, nullptr, nullptr));
+
+    for (int i = 0; float run : {30, 30, 50, 10, 0, 20}) cast[i++]->SetPosition({0, 0, -run});
+    line->CheckRank();
+    EXPECT_THAT(line->humanStates, testing::ElementsAre(cast[4], cast[2], cast[0], cast[1], cast[5], cast[3]));
+    game->Await("UiGymWin", 0.6f);
 }
 
 TEST_F(BalloonTest, TheMoneyWinScreenPaysOnce) {

@@ -72,7 +72,7 @@ protected:
     void ExpectHubWithNoMatch() {
         ExpectWorkingHub();
         for (const char* piece : {"UiMatching", "UiShowBuff", "UiBattleTime", "UiRacing", "BxhEndGame", "UiLose",
-                                  "btnPush", "objBalloon", "objBox"})
+                                  "btnPush", "btnTapToPump", "objBalloon", "objBox"})
             EXPECT_FALSE(game->IsShown(piece)) << piece;
     }
 

@@ -152,7 +152,7 @@ void PumpBalloon::ShowLabel() {
     const bool isBig = SizeBalloon() > SizeShowYou;
     uiLookAtCamera->SetActive(!isBig);
     if (!IsPlayer()) return;
-    objYou->SetActive(isBig);
+    objYou->SetActive(isBig && isPump);
     objYou->SetLocalScale(SizeBalloon() * YouScale);
 }
 
@@ -200,7 +200,6 @@ void PumpBalloon::Burst() {
     }
 
     PlaySound(GameSound::Balloon_Pop);
-    objYou->SetActive(false);
     human->brawnex->IsInGame = false;
     LevelManager::instance->SetEndGame(LevelResult::Lose);
     Hud().SetUiExplosion(true);

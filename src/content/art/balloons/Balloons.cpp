@@ -80,7 +80,7 @@ MeshData Rubber(int sides, int rings) {
 
 class Strains final : public Component {
     void LateUpdate() override {
-        constexpr float PairLean = 32, Stiffness = 260, Damping = 11;
+        constexpr float PairLean = 39, Stiffness = 260, Damping = 11;
         const Object& anchor = *Owner().Parent()->Parent();
         const float size = anchor.LocalScale().x;
         const float swelling = std::clamp((size - std::exchange(lastSize, size)) / size, 0.0f, 0.03f);

@@ -81,6 +81,7 @@ ObjectRef AddMachine(ObjectRef group, const char* name, const Prop& frame, const
 
 void AddLabel(PumpBalloon& pump) {
     ObjectRef label = Theme::WorldCanvas(&pump, "uiLookAtCamera", {}, {400, 110}, false);
+    label->SetLocalScale(0.008f);
     pump.uiLookAtCamera = label->Add<UiLookAtCamera>();
     pump.txtName = Theme::Text(label, "txtName", "", 34, At::Top(0, 6, 400, 50));
     pump.txtName->richText = false;
@@ -92,8 +93,8 @@ void AddLabel(PumpBalloon& pump) {
 /// Printed, as it were, on the balloon: the rules scale it along with that.
 ObjectRef AddYou(ObjectRef group) {
     ObjectRef you = Theme::Hidden(group->AddChild("objYou", Nozzle));
-    ObjectRef canvas = Theme::WorldCanvas(you, "Canvas", {0, 32, 30}, {200, 90});
-    canvas->SetLocalScale(0.2f);
+    ObjectRef canvas = Theme::WorldCanvas(you, "Canvas", {0, 34, 27}, {200, 90});
+    canvas->SetLocalScale(0.15f);
     Theme::Text(canvas, "txtYou", "YOU", 72, At::Fill(), Theme::Gold);
     return you;
 }
@@ -112,7 +113,7 @@ private:
         const float height = figure->body->build.height * figure->Owner().WorldScale().y / Owner().WorldScale().y;
         if (std::exchange(fitted, height) == height) return;
         group->SetLocalScale(height / People::StandardHeight);
-        label->SetLocalPosition(AxisY * (height + 0.7f));
+        label->SetLocalPosition(AxisY * (height + 0.5f));
     }
 
     Ref<People::Figure> figure;

@@ -51,6 +51,16 @@ private:
     float framed = 0;
 };
 
+/// Looks higher and wider the bigger the balloon that the player carries to the start.
+class FramesCarrier final : public Component {
+    void OnEnable() override {
+        VirtualCamera& shot = *Get<VirtualCamera>();
+        const float tall = shot.lookAt->Get<PumpBalloon>()->SizeBalloon() * Balloons::Height;
+        shot.lookOffset = AxisY * std::min(2.2f + 0.4f * tall, 7.5f);
+        shot.fieldOfView = std::min(44 + 3.2f * tall, 85.0f);
+    }
+};
+
 /// Flies behind the player's balloon, as far back as its size asks.
 class FramesRacer final : public Component {
 public:
@@ -62,9 +72,9 @@ private:
     void LateUpdate() override {
         const float tall = balloon->obj->LocalScale().y * Balloons::Height;
         const float y = balloon->Position().y;
-        height = height < 0 ? y : Lerp(height, y, 5 * Time::Delta());
-        const Vec3 focus = Flat(balloon->cameraFollow->Position()) + AxisY * (height + 1.6f + tall * 0.42f);
-        SetPosition(focus + Vec3(0.16f, 0.27f, 1) * (8 + tall * 1.05f));
+        height = height < 0 ? y : Lerp(height, y, 9 * Time::Delta());
+        const Vec3 focus = Flat(balloon->cameraFollow->Position()) + AxisY * (height + 2.2f + tall * 0.42f);
+        SetPosition(focus + Vec3(0.1f, 0.25f, 1) * (9.5f + tall * 0.9f));
         Owner().LookAt(focus);
     }
 
@@ -81,7 +91,7 @@ private:
     void Start() override {
         HumanState& human = *Get<HumanState>();
         human.ChangeSkin(racer->textureSkin = look);
-        for (auto renderer : human.prefabsController->Owner().GetAllInChildren<MeshRenderer>()) renderer->detail = 0.7f;
+        human.prefabsController->Get<People::Figure>()->MakeExtra();
     }
 };
 
@@ -121,8 +131,8 @@ void AddPlaces(Level& level) {
         const Vec3 pump = AxisX * LaneX(lane);
         scene.posPumps.push_back(level.root->AddChild("posPumps", pump));
         scene.posRacings.push_back({level.root->AddChild("posRacings", pump + AxisZ * StartLine)});
-        // From before his face, round his side, to behind his back.
-        std::vector<Vec3> way{{-2, 2.2f, -10.5f}, {-8, 3.4f, -10}, {-10, 4.6f, -3.5f}, {-6, 5, 3}, {-1.5f, 4.8f, 5.5f}};
+        // Backing away before the walkers, where no balloon comes between it and the player.
+        std::vector<Vec3> way{{-5, 1.8f, -8.5f}, {-2, 2.4f, -12}, {2.5f, 3.4f, -15}, {4.5f, 4.2f, -17}};
         for (Vec3& point : way) point += pump;
         scene.path.emplace_back(way, true);
     }
@@ -190,9 +200,9 @@ void AddCameras(Level& level) {
     pumpShot->fieldOfView = 42;
     pumpShot->Owner().Add<FramesPumper>()->player = player;
 
-    cameras.camFollow = level.AddShot("camFollow", {}, AxisZ, 60);
+    cameras.camFollow = level.AddShot("camFollow", {}, AxisZ, 55);
     cameras.camFollow->lookAt = player;
-    cameras.camFollow->lookOffset = AxisY * 4.2f;
+    cameras.camFollow->Owner().Add<FramesCarrier>();
 
     cameras.camRacing = level.AddShot("camRacing", {}, AxisZ, 58);
     cameras.camRacing->Owner().Add<FramesRacer>()->balloon = scene.characterBalloon;

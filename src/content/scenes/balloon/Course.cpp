@@ -8,6 +8,7 @@
 #include "content/art/theme/Theme.h"
 #include "content/scenes/balloon/Places.h"
 #include "engine/base/Random.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "openmap/balloon/BalloonRules.h"
 #include "openmap/balloon/Track.h"
@@ -214,10 +215,20 @@ const Prop FinishGate("Course/FinishGate", {.castsShadow = false}, [](Shapes& s)
     s.Extrude(Red, {0, GateHeight, 0.3f}, RoundedOutline({17, 5}, 1.4f), 0.5f);
 });
 
+/// Lettering takes no haze, and so must be gone before its board has faded.
+class ReadWhenNear final : public Component {
+    void LateUpdate() override {
+        constexpr float Legible = 125;
+        Get<Label>()->SetEnabled(glm::distance(Position(), Camera::Main()->Position()) < Legible);
+    }
+};
+
 Ref<Label> AddLettering(ObjectRef parent, const std::string& text, Vec3 position, float height) {
     ObjectRef canvas = Theme::WorldCanvas(parent, "Lettering", position, {380, 100}, false);
     canvas->SetLocalScale(height / 100);
-    return Theme::Text(canvas, "txtDistance", text, 84, At::Fill());
+    auto label = Theme::Text(canvas, "txtDistance", text, 84, At::Fill());
+    label->Owner().Add<ReadWhenNear>();
+    return label;
 }
 
 }  // namespace

@@ -188,9 +188,8 @@ ObjectRef BuildBigTop(ObjectRef parent, std::string name) {
 
     ObjectRef scenery = AddScenery(room);
     AddStands(room, scenery, {{0, 12.5f, 180}, {-10, 10, 138}, {10, 10, 222}});
-    PutPairs(scenery, BalloonBunch, {{4.8f, 10, 0, 1.3f}, {10.4f, 2.4f, 40, 1.3f}, {10, -3.6f, 80, 1.3f}});
+    PutPairs(scenery, BalloonBunch, {{4.8f, 10, 0, 1.3f}, {10.4f, 2.4f, 40, 1.3f}});
     PutPairs(scenery, Stall, {{15.5f, 1, -90}});
-    PutPairs(scenery, GymBall, {{12, -1.4f, 0, 1.5f}});
     return room;
 }
 

@@ -119,7 +119,8 @@ private:
         lift = figure->body->build.height * 1.15f - BodyRadius;
         const auto player = balloon->human.As<CharacterState>();
         if (player && player->indexHat != People::NoHat) figure->AddHat(player->indexHat);
-        if (!player) figure->skin->detail = 0.6f;
+        if (!player) figure->MakeExtra();
+        Steady(1);
 
         const auto skin = std::ranges::find(Balloons::Skins(), balloon->skinnedMesh->material.texture);
         balloon->particleExplosion->SetStartColor(Balloons::Colors().at(skin - Balloons::Skins().begin()));
@@ -131,6 +132,8 @@ private:
         lean = Lerp(lean, !flight.isMove || flight.isIceBound ? 0 : flight.isTap ? 20.0f : 9.0f, 8 * Time::Delta());
         SetPosition(flight.Position() + AxisY * lift);
         Owner().SetRotation(Euler(-lean, 0, flight.Owner().Forward().x * -25));
+
+        if (flight.isMove) Steady(2.5f * Time::Delta());
 
         const float size = flight.obj->LocalScale().y;
         top->SetLocalPosition(AxisY * (StringLength + size * Balloons::Height / 2));
@@ -148,6 +151,14 @@ private:
         checkPoint->SetEnabled(flight.isMove);
     }
 
+    /// Brings the racer toward the balloon's own pace, or the jerks of its flight would whirl him round his fist.
+    void Steady(float share) const {
+        constexpr float Trailing = 0.85f;
+        const Vec3 pace = balloon->Owner().Forward() * balloon->speed * Trailing;
+        for (auto part : balloon->characterRacing->ragdollScripts->rigidbodies)
+            part->velocity = Lerp(part->velocity, pace, share);
+    }
+
     float lift = 0;  ///< From the body to the racer's fist.
     float lean = 0;
 };
@@ -157,12 +168,12 @@ void AddRubber(Balloon& balloon, ObjectRef rig) {
     ObjectRef pair = Theme::Hidden(rig->AddChild("Pair"));
     for (int i = 0; i < 2; ++i) {
         balloon.doubleSkinBalloon[i] = Balloons::Add(pair, "doubleSkinBalloon");
-        balloon.doubleSkinBalloon[i]->Owner().SetLocalEuler({0, 0, i == 0 ? 33 : -33});
+        balloon.doubleSkinBalloon[i]->Owner().SetLocalEuler({0, 0, i == 0 ? 38 : -38});
     }
     for (ObjectRef model : {balloon.obj, pair}) model->SetLocalPosition(AxisY * StringLength);
 
     balloon.trailRenderer = rig->AddChild<TrailRenderer>("Trail", AxisY * StringLength);
-    balloon.trailRenderer->style = {.startWidth = 0.5f, .endWidth = 0};
+    balloon.trailRenderer->style = {.startWidth = 0.26f, .endWidth = 0};
     balloon.trailRenderer->seconds = 0.45f;
     balloon.colors = {Orange, Theme::Gold, White};
 }
@@ -215,7 +226,7 @@ Template RacerModel(int stage) {
                 ragdoll->FindRagdoll();
                 for (auto part : ragdoll->rigidbodies) {
                     part->Owner().layer = RacerLayer;
-                    part->drag = 0.45f;
+                    part->drag = 0.2f;
                 }
             }};
 }
@@ -250,7 +261,7 @@ Ref<Balloon> AddRacer(ObjectRef parent, int lane, Ref<HumanState> pumper) {
     rig->string->style = {.startWidth = 0.04f, .endWidth = 0.04f};
     rig->txtName = Theme::NameTag(rig, "txtName", "", {}, lane == 0 ? Theme::Gold : White);
     rig->tag = rig->txtName->Owner().Parent();
-    rig->tag->SetLocalScale(0.018f);
+    rig->tag->SetLocalScale(0.014f);
     AddRubber(*balloon, rig);
     AddBuffLooks(*balloon, *rig);
 

@@ -47,7 +47,7 @@ void AddLoseScreen(const Master& master) {
     auto lose = master.ui->UiLose = Hidden(Theme::Screen<UiLose>(master.canvas, "UiLose"));
     Theme::Dim(lose);
     Theme::SpringIn(
-        Theme::Ribbon(lose, "Title", "YOU LOSE", Theme::Red, At::Center(0, 400, 720, 140))->Owner().Parent());
+        Theme::Ribbon(lose, "Title", "YOU LOSE", Theme::Red, At::Center(BoardX, 380, 720, 140))->Owner().Parent());
     Theme::Wiggle(Theme::Icon(lose, "Pop", "💥", At::Center(BoardX, 0, 440)));
 
     ObjectRef card = Theme::SpringIn(Theme::Card(lose, "Offer", At::Center(OfferX, 10, 430, 510)));

@@ -179,14 +179,14 @@ void AddBattleTime(const Master& master) {
     hud->txtWarning = Theme::Text(gauge, "txtWarning", "CAREFUL!", 54, At::Top(0, 10, 340, 76), Theme::Gold);
     Theme::Pulse(hud->txtWarning, 0.1f);
 
-    hud->objExplosion = Theme::SpringIn(Theme::Group(gauge, "objExplosion", At::Center(0, -36, 460, 460)));
+    hud->objExplosion = Theme::SpringIn(Theme::Group(gauge, "objExplosion", At::Center(0, -44, 390, 390)));
     hud->imgExplo = Theme::Image(hud->objExplosion, "imgExplo",
                                  Painted(460,
                                          [](Painter& p) {
                                              p.Inked(Region::Star({50, 50}, 46, 31, 11), White, Theme::Ink, 2);
                                          }),
                                  At::Fill());
-    Theme::Text(hud->objExplosion, "Pop", "POP!", 96, At::Size(300, 130));
+    Theme::Text(hud->objExplosion, "Pop", "POP!", 84, At::Size(300, 130));
 }
 
 void AddBuffOffer(const Master& master) {
@@ -214,23 +214,23 @@ void AddBuffOffer(const Master& master) {
 }
 
 Ref<UiRank> AddRanking(ObjectRef hud) {
-    constexpr float RowHeight = 64;
-    auto rank = Theme::Plate(hud, "uiRank", At::TopLeft(40, 30, 480, Lanes * RowHeight + 28))->Add<UiRank>();
+    constexpr float RowHeight = 52;
+    auto rank = Theme::Plate(hud, "uiRank", At::TopLeft(30, 24, 420, Lanes * RowHeight + 28))->Add<UiRank>();
     rank->colors = {Theme::Gold, White, Theme::Gold, Rgb(0xbfe4ff)};
     for (int i = 0; i < Lanes; ++i) {
         const std::string number = std::to_string(i);
-        ObjectRef row = Theme::Group(rank, "Row", At::Top(0, 14 + RowHeight * i, 450, RowHeight));
-        Theme::Medal(row, "Place", i < 3 ? Theme::Yellow : Theme::Grey, At::Left(0, 0, 58, 58))->text =
+        ObjectRef row = Theme::Group(rank, "Row", At::Top(0, 14 + RowHeight * i, 396, RowHeight));
+        Theme::Medal(row, "Place", i < 3 ? Theme::Yellow : Theme::Grey, At::Left(0, 0, 52, 52))->text =
             std::to_string(i + 1);
-        rank->nameList.push_back(Theme::Text(row, "nameList" + number, "", 32, At::Left(70, 0, 236, 50)));
+        rank->nameList.push_back(Theme::Text(row, "nameList" + number, "", 30, At::Left(60, 0, 204, 48)));
         rank->nameList.back()->richText = false;
-        rank->distanceList.push_back(Theme::Text(row, "distanceList" + number, "", 32, At::Right(4, 0, 140, 50)));
+        rank->distanceList.push_back(Theme::Text(row, "distanceList" + number, "", 30, At::Right(4, 0, 128, 48)));
     }
     return rank;
 }
 
-Ref<Image> AddCooldown(ObjectRef face, Theme::Name name) {
-    auto shade = Theme::Image(face, name, Sprites::Disc(), At::Fill(8), Theme::Ink.WithAlpha(0.45f));
+Ref<Image> AddCooldown(ObjectRef face, Theme::Name name, Color tint) {
+    auto shade = Theme::Image(face, name, Sprites::Disc(), At::Fill(8), tint);
     shade->fill = Image::Fill::Anticlockwise;
     return shade;
 }
@@ -242,7 +242,7 @@ void AddRaceHud(const Master& master) {
     hud->btnTaptaptap = tap;
     Theme::Image(tap, "Anywhere", {}, At::Size(8000), Clear)->blocksPointer = true;
     tap->Owner().Add<ButtonHold>()->TypeMode = TypeMode::Run;
-    hud->panelFree = AddCooldown(tap.face, "panelFree");
+    hud->panelFree = AddCooldown(tap.face, "panelFree", White.WithAlpha(0.35f));
     hud->txtTimeCooldownFree =
         Theme::Text(tap, "txtTimeCooldownFree", "+30%", 44, At::TopLeft(-90, 30, 150, 60), Theme::Gold);
     hud->objTextTap = Theme::Text(tap, "objTextTap", "TAP TAP TAP!", 44, At::Top(0, -76, 340, 64));
@@ -252,7 +252,7 @@ void AddRaceHud(const Master& master) {
                                    At::BottomLeft(70, 70, 250, 250));
     hud->btnBuffReward = buff;
     hud->iconBuffReward = Named(buff.icon, "iconBuffReward");
-    hud->panelReward = AddCooldown(buff.face, "panelReward");
+    hud->panelReward = AddCooldown(buff.face, "panelReward", Theme::Ink.WithAlpha(0.5f));
     hud->txtTimeCooldownReward = Theme::Text(buff.face, "txtTimeCooldownReward", "", 56, At::Size(200, 80));
     hud->objIconAds = Theme::VideoBadge(buff, "objIconAds");
     using enum TypeShowBuff;
