@@ -246,7 +246,7 @@ TEST_F(BalloonTest, TheEndBoardLiftsThePlayerToThirdInHisFirstRaceOnly) {
     LaunchToOffer();
     BxhEndGame& board = *Screens().bxhEndGame;
     auto finish = [&](int racers, int place, bool isFirstRace) {
-        PlayerDataManager::SetIdTutLifting(BalloonRules::WonMatch, !isFirstRace);
+        PlayerDataManager::SetIdTutLifting(int(LiftingStep::WonBattle), !isFirstRace);
         board.Init();
         board.Clear();
         board.UiRank->bxhs.clear();

@@ -125,7 +125,7 @@ void UiWin::Pay(const std::string& money, int gems, bool isShowInter) {
 
 Routine UiWin::IEGoLobby(bool isShowInter) {
     co_await Wait(LeaveSeconds);
-    if (std::exchange(isTutWin, false)) BalloonRules::Store(BalloonRules::WonMatch);
+    if (std::exchange(isTutWin, false)) MarkDone(LiftingStep::WonBattle);
     Show(false);
     if (isShowInter) {
         VarnelAdManager::ShowInterstitial(Helper::inter_end_game_lose);

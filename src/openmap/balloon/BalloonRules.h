@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/save/PlayerDataManager.h"
+#include "openmap/LiftingStep.h"
 
 // What the pieces of the balloon match agree on.
 
@@ -24,12 +24,7 @@ inline constexpr float RevivedPumpSeconds = 10;
 inline constexpr int BuffGems = 5;  ///< Paid with every buff and revive.
 inline constexpr float FinishDistance = 5000;
 
-/// The steps of the lifting tutorial that the match follows.
-enum Step : int { SeenMatch = 5, Boosted = 10, Pumped = 12, WonMatch = 13 };
-
-inline bool IsDone(Step step) { return PlayerDataManager::IsIdTutLifting(step); }
-inline void Store(Step step) { PlayerDataManager::SetIdTutLifting(step); }
 /// Until his first win, the player can neither burst his balloon nor lose the race.
-inline bool IsGuided() { return !IsDone(WonMatch); }
+inline bool IsGuided() { return !IsDone(LiftingStep::WonBattle); }
 
 }  // namespace BalloonRules

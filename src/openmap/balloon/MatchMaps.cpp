@@ -25,7 +25,7 @@ void ClearParkHud() {
     UiController& ui = Screens();
     SwitchAll(false, {ui.Uigacha, ui.uiNotifyPk, ui.popupInfoPk});
     ui.UiTop->Show(true);
-    BalloonRules::Store(BalloonRules::SeenMatch);
+    MarkDone(LiftingStep::DrewGacha);
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void BalloonRacingController::StartPump() {
     cameraBattle->SetMoveCamera();
     isBattle = true;
 
-    if (!BalloonRules::IsDone(BalloonRules::Pumped)) {
+    if (!::IsDone(LiftingStep::Pumped)) {
         isTut = true;
         Screens().TutPump();
     } else if (!Manager().isRevive) {

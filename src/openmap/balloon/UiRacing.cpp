@@ -56,7 +56,7 @@ void UiRacing::Start() {
     btnFight->onClick.Add(this, &UiRacing::OnClickFight);
     btnTaptaptap->onClick.Add(this, &UiRacing::OnClickFree);
     btnBuffReward->onClick.Add(this, &UiRacing::OnClickReward);
-    isTutHand = !BalloonRules::IsDone(BalloonRules::Boosted);
+    isTutHand = !IsDone(LiftingStep::Boosted);
 }
 
 void UiRacing::OnDisable() {
@@ -106,7 +106,7 @@ void UiRacing::OnClickFree() {
     if (isBuffFree) return;
     ShowFreeCooldown(true);
     if (std::exchange(isTutHand, false)) {
-        BalloonRules::Store(BalloonRules::Boosted);
+        MarkDone(LiftingStep::Boosted);
         objHand->SetActive(false);
     }
     BrawnexManager::Current()->characterBalloon->AddTimeFree();

@@ -111,7 +111,7 @@ void UiShowBuff::OnClickNoTks() {
     if (!ui.UiBattleTime->IsActive()) ui.OpenUiBattleTime(BalloonRules::PumpSeconds, true);
     ui.UiTop->ShowWithSettings();
 
-    if (BalloonRules::IsDone(BalloonRules::Pumped)) return;
+    if (IsDone(LiftingStep::Pumped)) return;
     // Everybody waits until a new player has found out how to pump.
     scene.IsInGame = false;
     ui.TutPump();

@@ -93,7 +93,7 @@ void AddLabel(PumpBalloon& pump) {
 /// Printed, as it were, on the balloon: the rules scale it along with that.
 ObjectRef AddYou(ObjectRef group) {
     ObjectRef you = Theme::Hidden(group->AddChild("objYou", Nozzle));
-    ObjectRef canvas = Theme::WorldCanvas(you, "Canvas", {0, 34, 27}, {200, 90});
+    ObjectRef canvas = Theme::WorldCanvas(you, "Canvas", {6, 35, 27}, {200, 90});
     canvas->SetLocalScale(0.15f);
     Theme::Text(canvas, "txtYou", "YOU", 72, At::Fill(), Theme::Gold);
     return you;

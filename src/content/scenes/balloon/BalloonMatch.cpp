@@ -67,18 +67,19 @@ public:
     Ref<Balloon> balloon;
 
 private:
-    void OnEnable() override { height = -1; }
-
     void LateUpdate() override {
+        // It keeps pace exactly, but softens the weaving.
+        const Vec3 followed = balloon->cameraFollow->Position();
+        const Vec2 wanted{followed.x, balloon->Position().y};
+        weave = Lerp(weave.value_or(wanted), wanted, 6 * Time::Delta());
+
         const float tall = balloon->obj->LocalScale().y * Balloons::Height;
-        const float y = balloon->Position().y;
-        height = height < 0 ? y : Lerp(height, y, 9 * Time::Delta());
-        const Vec3 focus = Flat(balloon->cameraFollow->Position()) + AxisY * (height + 2.2f + tall * 0.42f);
-        SetPosition(focus + Vec3(0.1f, 0.25f, 1) * (9.5f + tall * 0.9f));
+        const Vec3 focus = Vec3(*weave, followed.z) + AxisY * (2.8f + tall * 0.42f);
+        SetPosition(focus + Vec3(0.1f, 0.19f, 1) * (10 + tall * 0.9f));
         Owner().LookAt(focus);
     }
 
-    float height = -1;
+    std::optional<Vec2> weave;
 };
 
 /// Opponents have the player's own growth stages for bodies, so each gets other clothes.
@@ -174,7 +175,7 @@ const Fx::Recipe Wind("Wind", [] {
                                        .spread = 0,
                                        .speed = {34, 46},
                                        .life = {0.4f, 0.55f},
-                                       .size = {0.07f, 0.11f},
+                                       .size = {0.14f, 0.22f},
                                        .stretch = 0.07f,
                                        .followsObject = true}};
 });

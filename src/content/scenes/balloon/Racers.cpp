@@ -32,9 +32,10 @@ constexpr float StringLength = 0.7f;
 
 TextureRef Bolt() {
     static const TextureRef bolt = Texture::Make([] {
-        const Region zigzag = Region::Line({{70, 124}, {55, 98}, {72, 84}, {54, 54}, {70, 42}, {64, 5}}, 3.5f);
-        Painter p({128, 128}, 2);
-        return p.Fill(zigzag.Grown(2), Yellow, 5).Fill(zigzag, White).Finish();
+        const Region zigzag =
+            Region::Line({{68, 124}, {59, 100}, {69, 90}, {59, 70}, {68, 59}, {60, 36}, {68, 28}, {63, 4}}, 1.6f);
+        Painter p({128, 128}, 4);
+        return p.Fill(zigzag.Grown(1), Yellow, 2).Fill(zigzag, White).Finish();
     });
     return bolt;
 }
@@ -52,7 +53,8 @@ ParticleStyle Scatter(TextureRef texture, std::vector<Color> colors, int count, 
             .drag = 3};
 }
 
-constexpr float BoltHeight = 18;
+/// From the clouds to the ground, so that it is seen even when its victim is not.
+constexpr float BoltHeight = 44;
 
 const Fx::Recipe Lightning("Lightning", [] {
     return std::vector<ParticleStyle>{{.texture = Bolt(),
@@ -153,8 +155,8 @@ private:
 
     /// Brings the racer toward the balloon's own pace, or the jerks of its flight would whirl him round his fist.
     void Steady(float share) const {
-        constexpr float Trailing = 0.85f;
-        const Vec3 pace = balloon->Owner().Forward() * balloon->speed * Trailing;
+        constexpr float Trailing = 0.85f, Sinking = 5;
+        const Vec3 pace = balloon->Owner().Forward() * balloon->speed * Trailing - AxisY * Sinking;
         for (auto part : balloon->characterRacing->ragdollScripts->rigidbodies)
             part->velocity = Lerp(part->velocity, pace, share);
     }
@@ -181,8 +183,8 @@ void AddRubber(Balloon& balloon, ObjectRef rig) {
 void AddBuffLooks(Balloon& balloon, Rig& rig) {
     rig.top = rig.Owner().AddChild("Top");
     balloon.particleExplosion = Balloons::Burst(rig.top, "particleExplosion");
-    balloon.fxSet = Lightning(rig.top, "fxSet", AxisY * BoltHeight * 0.45f);
-    Sparks(balloon.fxSet, "Sparks", AxisY * BoltHeight * -0.45f);
+    balloon.fxSet = Lightning(rig.top, "fxSet");
+    Sparks(balloon.fxSet, "Sparks");
     balloon.fxMeteorite = Meteorite(rig.top, "fxMeteorite", MeteorPath * -0.5f);
     Blaze(balloon.fxMeteorite, "Blaze", MeteorPath * 0.5f);
     balloon.fxIce = Frost(&rig, "fxIce");
