@@ -123,10 +123,10 @@ TEST_F(MetaTest, HatAndNameGoIntoAFightAndTheWinCountsForTheQuest) {
     for (const char* button :
          {"btnShop", "ContentHat/Item_0/btnBuy", "ShopCharacter/btnBack", "btnSetting", "inputName"})
         Tap(button);
-    game->Type("<b>");
+    game->Type("<b>Max");
     Tap("UISetting/btnClose");
     const auto showsName = [&] {
-        return std::ranges::any_of(game->Ui().labels, [](const auto& label) { return label.text == "Player<b>"; });
+        return std::ranges::any_of(game->Ui().labels, [](const auto& label) { return label.text == "<b>Max"; });
     };
 
     Challenge("NpcSlap");
