@@ -215,7 +215,8 @@ void AddHosts(Level& level, std::initializer_list<Host> hosts) {
         Collider::AddCylinder(figure, 0.4f, 2, AxisY);
         if (host.guide) host.guide->SetPosition(host.plot.center);
         if (!host.label) continue;
-        ObjectRef board = Theme::WorldCanvas(zone, "Status", {0, 0.3f, host.plot.radius * 0.7f}, {320, 56});
+        // Over his head, where the player who walks up to him cannot stand in front of it.
+        ObjectRef board = Theme::WorldCanvas(zone, "Status", AxisY * (host.person.build.height + 0.45f), {320, 56});
         *GameManager::Instance->CheckUnlock.*host.label =
             Theme::Text(Theme::Plate(board, "Plate", At::Fill()), "txtStatus", "", 34, At::Fill(10, 2, 14, 2));
     }
