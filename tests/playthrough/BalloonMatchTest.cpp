@@ -110,6 +110,27 @@ TEST_F(BalloonTest, ComingLateLosesAndItsReviveFliesNewBalloons) {
     FlyToResult();
 }
 
+TEST_F(BalloonTest, TheNextMatchFliesItsOwnBalloons) {
+    LaunchToOffer();
+    game->Tap("btnNoTks");
+    PumpWell();
+    game->Tap("btnFight");
+    const float first = Pump().SizeBalloon();
+    game->Tap(FlyToResult() == "UiLose" ? "btnNoTks" : "btnGotoGym");
+    ExpectHubWithNoMatch();
+
+    WalkToOffer();
+    game->Tap("btnNoTks");
+    AwaitOffer();
+    game->Tap("btnFight");
+    EXPECT_LT(Pump().SizeBalloon(), first) << "he did not pump this time";
+    EXPECT_EQ(Manager().sizeBalloon.size(), Match().aiBalloons.size() + 1);
+    EXPECT_EQ(Match().characterBalloon->timeMoveSetting, Pump().SizeBalloon() + 5);
+    for (auto balloon : Match().aiBalloons)
+        EXPECT_EQ(balloon->skinnedMesh->material.texture, balloon->human->pumpBalloon->textureSkin);
+    FlyToResult();
+}
+
 TEST_F(BalloonTest, EachPumpBuffDoesWhatItSays) {
     WriteBalloonist();
     for (TypeShowBuff buff : {X2_Balloon, X2_SizeBalloon, Shield_Balloon}) {
