@@ -8,6 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace Platform {
 
@@ -26,6 +33,23 @@ float KeyPair(SDL_Scancode less, SDL_Scancode alsoLess, SDL_Scancode more, SDL_S
     const Uint8* held = SDL_GetKeyboardState(nullptr);
     return float((held[more] || held[alsoMore]) - (held[less] || held[alsoLess]));
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The leak checker reports at exit, after the graphics driver has been unloaded, when it can no longer tell the
+/// driver's memory from ours. Pinning every library that is loaded now keeps their names for its suppressions.
+void PinLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (*info->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const auto& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void PinLoadedLibraries() {}
+#endif
 
 }  // namespace
 
@@ -65,6 +89,7 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) fail("OpenGL ES 3 is not available");
+    PinLoadedLibraries();
     SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
     SDL_GL_SetSwapInterval(1);
 }
