@@ -38,6 +38,32 @@ protected:
         WatchAd();
     }
 
+    void GoTo(const std::string& button, int scene) {
+        game->Tap(button);
+        game->AwaitScene(scene);
+        game->Wait(0.2f);
+    }
+    void StartLifting() {
+        game->Walk("Gym");
+        game->Await("btnWeightLifting");
+    }
+    void StopLifting() {
+        game->Tap("btnBack");
+        game->Await("btnHome");
+    }
+    void Lift(int times) {
+        for (int lift = 0; lift < times; ++lift) {
+            game->Tap("btnWeightLifting");
+            game->Wait(1);
+        }
+    }
+    /// Waits for it to appear and spring into place.
+    void TapWhenShown(const std::string& button, float limit = 30) {
+        game->Await(button, limit);
+        game->Wait(0.6f);
+        game->Tap(button);
+    }
+
     static CharacterState& Hero() { return *CharacterState::Current(); }
     static std::int64_t Coins() { return CharacterState::COIN(); }
     static int Gems() { return CharacterState::GEM(); }

@@ -14,36 +14,10 @@ protected:
         more.emplace("NoAds", 1);
         WriteVeteran(3, more);
     }
-    void GoTo(const std::string& button, int scene) {
-        game->Tap(button);
-        game->AwaitScene(scene);
-        game->Wait(0.2f);
-    }
     void LaunchToPark() {
         LaunchToHub();
         GoTo("btnLifting", SceneIndex::Lifting);
     }
-    void StartLifting() {
-        game->Walk("Gym");
-        game->Await("btnWeightLifting");
-    }
-    void StopLifting() {
-        game->Tap("btnBack");
-        game->Await("btnHome");
-    }
-    void Lift(int times) {
-        for (int lift = 0; lift < times; ++lift) {
-            game->Tap("btnWeightLifting");
-            game->Wait(1);
-        }
-    }
-    /// Waits for it to appear and spring into place.
-    void TapWhenShown(const std::string& button, float limit = 30) {
-        game->Await(button, limit);
-        game->Wait(0.6f);
-        game->Tap(button);
-    }
-
     static Player& Lifter() { return *OpenMap().player; }
     static float Size() { return Lifter().Owner().LocalScale().x; }
     static std::string Money() { return PlayerDataManager::GetMoney(); }
