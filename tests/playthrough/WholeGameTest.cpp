@@ -24,18 +24,27 @@ protected:
     /// Seconds of play since the first launch, over all runs.
     double Played() const { return earlierRuns + game->GetState().time; }
 
-    /// Quits and launches again on the same folder, the clock having gone on as long as the game ran.
-    void Restart() {
+    /// Quits and launches again on the same folder, the clock having gone on as long as the game ran and the player
+    /// stayed away.
+    void Restart(int awaySeconds = 1) {
         earlierRuns = Played();
         Quit();
+        away += awaySeconds;
         std::tm start{.tm_min = 0, .tm_hour = 12, .tm_mday = 1, .tm_mon = 2, .tm_year = 126};
-        const std::time_t now = timegm(&start) + std::time_t(earlierRuns) + 1;
+        const std::time_t now = timegm(&start) + std::time_t(earlierRuns) + away;
         char text[32];
         std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::gmtime(&now));
         options.now = text;
         LaunchToHub();
         ++restarts;
-        if (game->IsShown("UiComeback")) Settle("UiComeback/btnClaim");
+    }
+    /// Takes what was put by while he was away.
+    void ClaimComeback() {
+        ASSERT_TRUE(game->IsShown("UiComeback"));
+        const auto coins = Coins();
+        Settle("UiComeback/btnClaim");
+        game->AwaitGone("UiComeback");
+        EXPECT_GT(Coins(), coins);
     }
     /// Taps, and lets whatever it opens settle.
     void Settle(const std::string& button) {
@@ -95,7 +104,7 @@ protected:
         if (game->IsShown("InterIngame/panel") || game->IsShown("AdPlaceholder")) SitOutAdBreak();
         if (game->IsShown("UiPopupNotifyUnlock")) {
             game->Wait(0.6f);
-            unlockNotices.push_back(game->TextOf("UiPopupNotifyUnlock/txtNotify"));
+            unlockNotices.emplace_back(game->TextOf("UiPopupNotifyUnlock/txtNotify"), Played());
             Settle("UiPopupNotifyUnlock/btnClose");
         }
     }
@@ -138,20 +147,30 @@ protected:
         EXPECT_TRUE(game->IsShown("ContentHat/Item_2/btnRemove"));
         Settle("ShopCharacter/btnBack");
     }
-    /// The free spin, and the prize's screen when it stops on a thing to wear.
+    /// The free spin, then spins for videos until the wheel stops on a thing to wear and its prize screen opens.
     void VisitWheel() {
         SitOutAdBreak();
         Settle("btnLuckySpin");
-        const auto coins = Coins();
-        Settle("btnFreeSpin");
-        game->Wait(2.5f);
-        if (game->IsShown("PopupRewardEndGame")) {
+        for (int spin = 0; spin < 6 && !prizeScreens; ++spin) {
+            const auto coins = Coins();
+            spin == 0 ? Settle("btnFreeSpin") : Watch("btnVideoSpin");
+            game->Wait(2.5f);
+            if (!game->IsShown("PopupRewardEndGame")) {
+                EXPECT_GT(Coins(), coins);
+                continue;
+            }
             ++prizeScreens;
             TapSoon("PopupRewardEndGame/btnClaim");
-        } else {
-            EXPECT_GT(Coins(), coins);
         }
+        EXPECT_EQ(prizeScreens, 1);
         Settle("LuckyWheel/btnClose");
+    }
+    /// The gift box's video.
+    void OpenGift() {
+        SitOutAdBreak();
+        const auto coins = Coins();
+        Watch("btnGift");
+        EXPECT_GT(Coins(), coins);
     }
     /// One turn of the roulette for a video.
     void VisitRoulette() {
@@ -382,10 +401,34 @@ protected:
         TapWhenShown("UiGachapon/btnClaim");
         EXPECT_EQ(OpenMap().player->idWing, PlayerDataManager::GetIdItemGachaUse(TypeEquipment::Wing));
     }
+    /// The collection of pets and wings, opened from the park.
+    void VisitCollection() {
+        DeclineOffers();
+        Settle("btnShopGacha");
+        EXPECT_TRUE(game->IsShown("ShopGachaCharacter"));
+        Settle("ShopGachaCharacter/btnClose");
+    }
+    /// The park's lesson after the first win: a walker's card, a letter, and the balloon match that he accepts.
+    void ChallengeAWalker() {
+        SitOutAdBreak();
+        GoTo("btnLifting", SceneIndex::Lifting);
+        game->Await("objTutBattle");
+        game->Walk("Walker0");
+        TapWhenShown("Walker0/objPk");
+        game->Await("PopupInfoPk");
+        TapWhenShown("btnSendLetter");
+        EXPECT_EQ(game->TextOf("NotifyStatusPk").rfind("Sent a challenge letter to ", 0), 0);
+        game->AwaitScene(SceneIndex::Matching);
+        AwaitOffer();
+        game->Tap("btnNoTks");
+        PlayOnToHub();
+        ++results;
+    }
     /// The park's offers come in turn; a player says no.
     void DeclineOffers() {
         for (int offer = 0; offer < 5; ++offer)
-            if (game->CanTap(fmt::format("BuffClick{}/btnNoTks", offer))) Settle(fmt::format("BuffClick{}/btnNoTks", offer));
+            if (game->CanTap(fmt::format("BuffClick{}/btnNoTks", offer)))
+                Settle(fmt::format("BuffClick{}/btnNoTks", offer));
     }
     // The modes that are still being built; each fails plainly while its scene is missing.
 
@@ -398,14 +441,16 @@ protected:
     void PlayKickChampion() { RequireScene(SceneIndex::KickChampion, "The kick champion"); }
 
     double earlierRuns = 0;
+    int away = 0;
     int restarts = 0, results = 0, prizeScreens = 0, questsClaimed = 0;
     std::size_t nextMachine = 0;
     std::map<int, double> reachedAt;
-    std::vector<std::string> unlockNotices;
+    std::vector<std::pair<std::string, double>> unlockNotices;
 };
 
 TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     LaunchToHub();
+    reachedAt[1] = 0;
     EXPECT_EQ(game->TextOf("txtLv"), "1");
     LearnTheGym();
     game->Tap("btnBattle");
@@ -432,9 +477,12 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     VisitQuests();
     LearnThePark();
     DrawWings();
+    VisitCollection();
     DeclineOffers();
     game->Walk("Pump");
     WinFirstBalloonMatch();
+    ChallengeAWalker();
+    OpenGift();
 
     TrainTo(3);
     WinFirstBout();
@@ -443,13 +491,13 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     Restart();
     EXPECT_EQ(Level(), 3);
     EXPECT_EQ(game->Get("LevelUpgradeGym_Dumbbell"), dumbbells);
-    EXPECT_TRUE(game->IsShown("ContentHat") || true);
 
     TrainTo(4);
     if (Scenes::IsRegistered(SceneIndex::Run)) PlayRunningRace();
     GoToIsland();
-    Restart();
+    Restart(16 * 60 * 60);
     EXPECT_EQ(game->GetState().scene, SceneIndex::Island) << "the game opens on the map it was left on";
+    ClaimComeback();
     GoToTown();
 
     TrainTo(5);
@@ -461,9 +509,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     TrainTo(7);
     GoToIsland();
     if (Scenes::IsRegistered(SceneIndex::PunchingChampion)) PlayPunchingChampion();
-    GoToTown();
     TrainTo(8);
-    GoToIsland();
     if (Scenes::IsRegistered(SceneIndex::KickChampion)) PlayKickChampion();
 
     const auto record = game->Get("DataInfo");
@@ -471,14 +517,14 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     EXPECT_EQ(game->Get("DataInfo"), record);
     EXPECT_EQ(Level(), 8);
     EXPECT_EQ(game->Get("NameYou"), PrefValue("Brawny"));
-    EXPECT_GE(results, 5);
+    EXPECT_EQ(results, 5);
     EXPECT_EQ(restarts, 4);
 
     if (std::getenv("BRAWNEX_PACE")) {
         for (auto [level, seconds] : reachedAt) fmt::print("level {} at {:.0f} s\n", level, seconds);
-        for (const auto& notice : unlockNotices) fmt::print("{}\n", notice);
-        fmt::print("{:.0f} s of play, {} results, {} prize screens, {} quest tiers\n", Played(), results,
-                   prizeScreens, questsClaimed);
+        for (const auto& [notice, seconds] : unlockNotices) fmt::print("{} at {:.0f} s\n", notice, seconds);
+        fmt::print("{:.0f} s of play, {} results, {} prize screens, {} quest tiers\n", Played(), results, prizeScreens,
+                   questsClaimed);
     }
 }
 

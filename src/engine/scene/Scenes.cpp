@@ -35,7 +35,8 @@ int IndexCount() {
 }
 
 bool IsRegistered(int index) {
-    return std::ranges::any_of(SceneSystem::Get().recipes, [index](const auto& recipe) { return recipe.index == index; });
+    return std::ranges::any_of(SceneSystem::Get().recipes,
+                               [index](const auto& recipe) { return recipe.index == index; });
 }
 
 std::shared_ptr<SceneOperation> Load(int index, LoadMode mode) {
