@@ -353,12 +353,8 @@ protected:
         SitOutAdBreak();
         WalkToOffer();
         game->Tap("btnNoTks");
-        PumpWell();
-        game->Tap("btnFight");
-        const std::string result = FlyToResult();
+        PlayOnToHub();
         ++results;
-        game->Tap(result == "UiLose" ? "btnNoTks" : "btnGotoGym");
-        ExpectHubWithNoMatch();
     }
 
     // The park and the plaza.
