@@ -68,8 +68,10 @@ void AiState::InitBoxing() {
     isInit = true;
 }
 
+// A player left standing at exactly 0 is finished off by the rival's next blow, which ends his fighting; were the rival
+// to stop instead, a player who did nothing more would stand there for ever.
 void AiState::UpdateBoxing() {
-    if (isFinish || isDie || IsHitCombo || IsCombo || gameActionId != GameActionId::Boxing) return;
+    if (isDie || IsHitCombo || IsCombo || gameActionId != GameActionId::Boxing) return;
     if (CountDown(timeAttack)) {
         BoxingClick();
         timeAttack = PunchPause[lvl_Difficult].Draw();

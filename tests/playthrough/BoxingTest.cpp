@@ -144,6 +144,16 @@ TEST_F(BoxingTest, ARivalLeftAtExactlyZeroFallsToTheFinishingMove) {
     AwaitResult("UiGymWin");
 }
 
+TEST_F(BoxingTest, APlayerLeftAtExactlyZeroIsFinishedOff) {
+    WriteFighter(3);
+    LaunchToHub();
+    Challenge("NpcBoxing");
+    AwaitBell();
+    game->Wait(1);
+    Hero()._hp = 0;
+    AwaitResult("UiGymLose");
+}
+
 TEST(FightHudTest, HitPointsAboveAThousandAreGrouped) {
     const std::pair<float, const char*> cases[] = {
         {999.9f, "999"}, {1000, "1000"}, {1001, "1.001"}, {1234567, "1.234.567"}};

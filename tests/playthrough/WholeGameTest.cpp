@@ -226,6 +226,9 @@ protected:
         game->Wait(0.5f);
         game->Press(game->PointOf("buildingPlots0"), 2);
         EXPECT_EQ(game->TextOf("buildingProgressDisplay"), "1 / 8");
+        Settle("openBtn");
+        EXPECT_EQ(game->TextOf("selectMsg"), "ENTER");
+        Settle("returnBtn");
         game->Tap("backButton");
         AwaitHub();
     }
@@ -313,6 +316,22 @@ protected:
         game->Tap("btnGotoGym");
         ExpectWorkingHub();
         EXPECT_EQ(Gems(), gems + reward);
+    }
+    /// A bout lost by not trying; the rest that follows is skipped for a video.
+    void LoseABout() {
+        SitOutAdBreak();
+        Challenge("NpcBoxing");
+        AwaitBell();
+        AwaitResult("UiGymLose", 400);
+        ++results;
+        game->Tap("btnGotoGym");
+        game->AwaitGone("AdPlaceholder");
+        ExpectWorkingHub();
+        game->Walk("NpcBoxing");
+        game->Wait(0.5f);
+        Watch("btnCooldown");
+        game->Await("btnBattle", 6);
+        Settle("UiSearchOpponent/btnClose");
     }
     /// A slap match left halfway through by Home.
     void LeaveASlapMatch() {
@@ -489,6 +508,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     EXPECT_EQ(game->Get("LevelUpgradeGym_Dumbbell"), dumbbells);
 
     TrainTo(4);
+    LoseABout();
     if (Scenes::IsRegistered(SceneIndex::Run)) PlayRunningRace();
     GoToIsland();
     Restart(16 * 60 * 60);
@@ -513,7 +533,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     EXPECT_EQ(game->Get("DataInfo"), record);
     EXPECT_EQ(Level(), 8);
     EXPECT_EQ(game->Get("NameYou"), PrefValue("Brawny"));
-    EXPECT_EQ(results, 5);
+    EXPECT_EQ(results, 6);
     EXPECT_EQ(restarts, 4);
 
     if (std::getenv("BRAWNEX_PACE")) {
