@@ -14,19 +14,20 @@ Pose Squat() {
                                                                             {1, 0.2f, -0.2f});
 }
 
-/// Low and leaning into him, the right palm driving at his chest and the left foot planted behind.
+/// Low and leaning into him, the right palm driving at his chest, the left cocked for the next thrust, and the left
+/// foot planted behind.
 Pose Shove() {
     return Wide()
-        .Shift({0, -0.06f, 0.08f})
-        .Hips(14)
-        .Lean(30, 8)
-        .Head(-30, -6)
+        .Shift({0, -0.04f, 0.08f})
+        .Hips(8)
+        .Lean(24, 10)
+        .Head(-28, -8)
         .Open(Both)
-        .Wrist(Both, 90, -40)
+        .Wrist(Both, 90, -45)
         .Foot(Left, {0.2f, 0, -0.42f}, 18, 30)
         .Foot(Right, {0.22f, 0, 0.18f}, 0, 30)
-        .Arm(Right, {0.15f, 0.1f, 1}, {0.05f, 0.25f, 1})
-        .Arm(Left, {0.35f, -0.3f, 0.6f}, {0, 0.5f, 0.7f});
+        .Arm(Right, {0.05f, 0.5f, 0.9f}, {-0.05f, 0.45f, 0.9f})
+        .Arm(Left, {0.5f, -0.1f, 0.5f}, {-0.2f, 0.8f, 0.6f});
 }
 
 /// Shiko: one knee raised high, then the foot stamped down.

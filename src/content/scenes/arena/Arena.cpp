@@ -197,7 +197,7 @@ ObjectRef BuildBoxingRing(ObjectRef arena, std::string name) {
 namespace {
 
 constexpr float MoundHalf = SumoRingRadius + 1.3f;
-constexpr float RoofHeight = 5;
+constexpr float RoofHeight = 4.5f;
 constexpr Color Clay = Rgb(0xd59a58);
 constexpr Color Straw = Rgb(0xe9d38c);
 constexpr Color DarkWood = Rgb(0x5b3626);

@@ -104,7 +104,7 @@ void BuildBoxingScene(ObjectRef root) {
 
 void BuildSumoScene(ObjectRef root) {
     // The rules slide both men along x from these marks; their bodies meet in the middle whatever their sizes.
-    constexpr float RestGap = 1, Guard = 0.3f, Swing = 8, WinnerShot = 34;
+    constexpr float RestGap = 1, Guard = 0.6f, Swing = 8, WinnerShot = 34;
     Level level(root, TypeMode::Sumo);
     auto duel = AddDuel(level, Guard, Swing, false);
     duel->restGap = RestGap;
