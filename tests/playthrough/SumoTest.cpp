@@ -1,8 +1,10 @@
 #include "characters/AiState.h"
+#include "characters/hub/AiPose.h"
 #include "characters/model/RagdollScripts.h"
 #include "core/ui/UiController.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
 #include "meta/lobby/UiMainLobby.h"
 #include "modes/match/ButtonTapTap.h"
@@ -134,6 +136,17 @@ TEST_F(SumoTest, HomeLeadsBackFromEveryMomentOfTheMatch) {
     game->Await("UiGymLose", 90);
     game->Wait(0.7f);
     goHome();
+}
+
+TEST_F(SumoTest, TheHubsWrestlersPushEachOtherOutByTurns) {
+    LaunchToHub();
+    const AiPose& pair = *Scenes::Find<AiPose>();
+    auto left = pair.ai1->GetInChildren<Animator>(), right = pair.ai2->GetInChildren<Animator>();
+    game->AwaitThat([&] { return right->GetBool("Win"); }, 20);
+    const float from = pair.ai1->Position().x;
+    game->AwaitThat([&] { return left->GetBool("Win"); }, 20);
+    EXPECT_NEAR(pair.ai1->Position().x - from, 3, 0.1f) << "a bout crosses the ring";
+    EXPECT_NEAR(pair.ai2->Position().x - pair.ai1->Position().x, 1.1f, 0.01f);
 }
 
 }  // namespace

@@ -158,6 +158,19 @@ ControllerRef PumpController() {
     return controller;
 }
 
+ControllerRef SumoPairController() {
+    static const ControllerRef controller = Make([](auto& layers) {
+        AnimLayer& base = layers[0];
+        base.Add("Idle", {Named("SumoStance.Squat")}).To("Push", {When("Push")}).To("Win", {When("Win")});
+        base.Add("Push", {Named("SumoPush.Shove")}).To("Idle", {Unless("Push")});
+        base.Add("Win", {Named("Win.Shiko")}).To("Idle", {Unless("Win")});
+        base.Add("Fail", {Named("SparHit.Floored")}).To("StandUp", {When("StandUp")});
+        base.Add("StandUp", {Named("Spar.GetUp")}).Then("Idle");
+        base.FromAny("Fail", {When("Fail")});
+    });
+    return controller;
+}
+
 ControllerRef CheerController() {
     static const ControllerRef controller =
         Make([](auto& layers) { layers[0].Add("Cheer", Family("Cheer")).Variants("CheerType"); });

@@ -1,8 +1,10 @@
 #include "content/scenes/hub/Hubs.h"
 
 #include "characters/gym/ShowAdsBuffLobby.h"
+#include "characters/hub/AiPose.h"
 #include "characters/model/PrefabsController.h"
 #include "content/art/clips/Clips.h"
+#include "content/art/clips/Controllers.h"
 #include "content/art/people/Figure.h"
 #include "content/art/props/Props.h"
 #include "content/art/theme/Theme.h"
@@ -251,6 +253,19 @@ Person Wrestler(int look) {
     return wrestler;
 }
 
+/// Two wrestlers who push each other out of the ring by turns.
+void AddWrestlers(Level& level, const std::array<Stand, 2>& stands) {
+    ObjectRef ring = level.root->AddChild("SumoPair");
+    auto pair = ring->Add<AiPose>();
+    pair->IsSumo = true;
+    for (int i = 0; i < 2; ++i) {
+        auto figure = People::Add(ring, "Wrestler", Wrestler(4 + 3 * i), stands[i].position, stands[i].yaw);
+        figure->MakeExtra();
+        figure->animator->SetController(Clips::SumoPairController());
+        (i == 0 ? pair->ai1 : pair->ai2) = &figure->Owner();
+    }
+}
+
 }  // namespace
 
 void BuildMainHub(ObjectRef root) {
@@ -274,6 +289,7 @@ void BuildMainHub(ObjectRef root) {
     scene.aiBoxing1 = AddSparrer(level, &AiState::isIdleBoxing, town.boxers[1], 6);
     scene.aiSlap = AddSparrer(level, &AiState::isIdleSlap, town.slappers[0], 5);
     scene.aiSlap1 = AddSparrer(level, &AiState::isIdleSlap, town.slappers[1], 7);
+    AddWrestlers(level, town.wrestlers);
 }
 
 void BuildIslandHub(ObjectRef root) {
