@@ -244,6 +244,8 @@ Ref<AiState> AddSparrer(Level& level, bool AiState::*role, const Stand& stand, i
     return fighter;
 }
 
+constexpr int HostLook = 10;
+
 Person Wrestler(int look) {
     Person wrestler = Man(10, look);
     wrestler.build.belly = 1;
@@ -258,8 +260,12 @@ void AddWrestlers(Level& level, const std::array<Stand, 2>& stands) {
     ObjectRef ring = level.root->AddChild("SumoPair");
     auto pair = ring->Add<AiPose>();
     pair->IsSumo = true;
+    // The host's own look, which costs no texture of its own; only their faces tell them apart.
+    const std::array faces{People::Face::Strain, People::Face::Determined};
     for (int i = 0; i < 2; ++i) {
-        auto figure = People::Add(ring, "Wrestler", Wrestler(4 + 3 * i), stands[i].position, stands[i].yaw);
+        Person wrestler = Wrestler(HostLook);
+        wrestler.face = faces[i];
+        auto figure = People::Add(ring, "Wrestler", wrestler, stands[i].position, stands[i].yaw);
         figure->MakeExtra();
         figure->animator->SetController(Clips::SumoPairController());
         (i == 0 ? pair->ai1 : pair->ai2) = &figure->Owner();
@@ -280,7 +286,7 @@ void BuildMainHub(ObjectRef root) {
               {town.boxing, "NpcBoxing", TypeNpc::Boxing, Man(12, 8), "Spar.Guard", &C::txtBoxing, guides[0]},
               {town.race, "Runing", {}, Woman(2), "HandsOnHips", &C::txtRunning, guides[1]},
               {town.balloon, "Balloon", {}, Man(3, 9), "Wave", &C::txtBalloonRace, guides[2]},
-              {town.sumo, "NpcSumo", TypeNpc::Sumo, Wrestler(10), "HandsOnHips", &C::txtSumo, guides[3]},
+              {town.sumo, "NpcSumo", TypeNpc::Sumo, Wrestler(HostLook), "HandsOnHips", &C::txtSumo, guides[3]},
               {town.quests, "NpcQuest", TypeNpc::Quest, Man(5, 11), "Wave"}});
     AddDate(level, town.date);
 
