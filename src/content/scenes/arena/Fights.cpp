@@ -124,7 +124,6 @@ void BuildSumoScene(ObjectRef root) {
     cameras.camEndBattleAi = level.AddShot("camEndBattleAi", {0, 2, 5}, AxisY, FieldOfView);
     duel->shots.push_back({cameras.camEndBattle, -WinnerShot});
     duel->shots.push_back({cameras.camEndBattleAi, WinnerShot});
-    AddSpectators(level);
 }
 
 }  // namespace Content
