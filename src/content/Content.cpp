@@ -23,6 +23,7 @@ void Register() {
     Scenes::Register(SceneIndex::MainHub, "MainHub", BuildMainHub);
     Scenes::Register(SceneIndex::Boxing, "Boxing", BuildBoxingScene);
     Scenes::Register(SceneIndex::Slap, "Slap", BuildSlapScene);
+    Scenes::Register(SceneIndex::Sumo, "Sumo", BuildSumoScene);
     Scenes::Register(SceneIndex::Lifting, "Park", BuildParkScene);
     Scenes::Register(SceneIndex::Plaza, "Plaza", BuildPlazaScene);
     Scenes::Register(SceneIndex::Matching, "Matching", BuildBalloonScene);

@@ -3,8 +3,10 @@
 #include "content/scenes/Level.h"
 #include "core/flow/GameManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "modes/slap/PowerATK.h"
+#include "modes/sumo/CheckPushSumo.h"
 #include "support/HubTest.h"
 
 using namespace Engine;
@@ -24,12 +26,25 @@ protected:
             BrawnexManager& scene = *level.brawnex;
             scene.posStartSumoCharacter = scene.posEndSumoCharacter = root->AddChild("Yours", AxisX);
             scene.posStartSumoAi = scene.posEndSumoAi = root->AddChild("His", -AxisX);
+            scene.posCenter = root->AddChild("Middle");
+            scene.CheckPushSumo = root->AddChild("RingOut", AxisX * 4.0f);
+            scene.CheckPushSumo->Add<CheckPushSumo>();
+            Collider::AddBox(scene.CheckPushSumo, Vec3(2))->isTrigger = true;
+            scene.CheckPushSumo->SetActive(false);
         });
         GameManager::Instance->opponent = {rivalHp, 20, rivalLevels, "Rex", {}, People::Model(People::Man(3, 1))};
         GameManager::Instance->LoadSceneBuilding("Stage");
         game->AwaitThat([&] { return rival && rival->humanOpponent; });
     }
     static LevelResult Result() { return LevelManager::instance->Result; }
+    /// Something that moves, and that the ring's edge may feel.
+    static ObjectRef AddMover(ObjectRef parent, std::string tag) {
+        ObjectRef mover = parent->AddChild("Mover", AxisZ * 20.0f);
+        mover->tag = std::move(tag);
+        Collider::AddSphere(mover, 0.2f)->isTrigger = true;
+        mover->Add<RigidBody>()->isKinematic = true;
+        return mover;
+    }
 
     Ref<CharacterState> you;
     Ref<AiState> rival;
@@ -95,6 +110,32 @@ TEST_F(MatchRulesTest, ASumoTieGoesToTheOpponentAndAPushMovesBoth) {
     EXPECT_FLOAT_EQ(rival->Position().x, -1 - Time::Step);
     rival->PushRagdoll();
     EXPECT_EQ(Result(), LevelResult::Win);
+}
+
+TEST_F(MatchRulesTest, OnlyTheFirstWrestlerOutOfTheRingCounts) {
+    Begin(TypeMode::Sumo, 100);
+    game->Wait(1);
+    BrawnexManager& scene = *you->brawnex;
+    scene.CheckPushSumo->SetActive(true);
+    scene.IsInGame = true;
+    auto enterRing = [&](ObjectRef mover) {
+        mover->SetPosition(scene.CheckPushSumo->Position());
+        game->Wait(0.1f);
+    };
+
+    enterRing(AddMover(rival, "Untagged"));
+    enterRing(AddMover(rival->Owner().Parent(), "Human"));
+    EXPECT_EQ(Result(), LevelResult::NotDecided) << "a limb, and a sensor of nobody";
+    EXPECT_TRUE(scene.IsInGame);
+
+    enterRing(AddMover(rival, "Human"));
+    EXPECT_EQ(Result(), LevelResult::Win);
+    EXPECT_FALSE(scene.IsInGame || scene.CheckPushSumo->IsActive());
+    EXPECT_FALSE(rival->animator->IsEnabled());
+    EXPECT_TRUE(you->animator->GetBool("Win"));
+
+    enterRing(AddMover(you, "Human"));
+    EXPECT_TRUE(you->animator->IsEnabled()) << "the ring is decided";
 }
 
 }  // namespace

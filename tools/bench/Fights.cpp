@@ -24,6 +24,8 @@ const Scenario slap(
     "slap", Veteran(20, {{"IdBadge", "10"}}), [](Drive::Driver& game) { Challenge(game, "NpcSlap"); }, Fight);
 const Scenario boxing(
     "boxing", Veteran(20), [](Drive::Driver& game) { Challenge(game, "NpcBoxing"); }, Fight);
+const Scenario sumo(
+    "sumo", Veteran(20), [](Drive::Driver& game) { Challenge(game, "NpcSumo"); }, Fight);
 
 }  // namespace
 

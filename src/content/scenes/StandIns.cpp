@@ -33,7 +33,6 @@ void AddStandIns(const Master& master) {
     Supply(master.canvas, ui.UiRace, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole);
 
     GameManager& game = *master.game;
-    Supply(master.arena, game.objSumo);
     Supply(master.scenery, game.objMapAll, game.objRunning, game.objIsland, game.objCollider, game.objIslandDeco,
            game.objZoneCity, game.objZoneIsland, game.objFx);
     Supply(master.scenery, game.lightGame, game.lightLobby, game.lightIsland, game.lightRun, game.lightInHouse,

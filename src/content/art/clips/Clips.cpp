@@ -16,6 +16,7 @@ const List& All() {
                  Reactions,
                  Slapping,
                  Sparring,
+                 Sumo,
                  Date,
              }) {
             for (const auto& clip : file()) joined.push_back(clip);

@@ -25,5 +25,6 @@ List Pumping();
 List Reactions();
 List Slapping();
 List Sparring();
+List Sumo();
 
 }  // namespace Clips

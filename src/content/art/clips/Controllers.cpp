@@ -85,6 +85,18 @@ ControllerRef SparringController() {
     return controller;
 }
 
+ControllerRef SumoController() {
+    static const ControllerRef controller = Make([](auto& layers) {
+        AddLocomotion(layers[0]);
+        AddResults(layers[0]);
+        // The push loops by itself; the rules stop the clock between taps, and the winner lets go.
+        layers[1].Add("Push", {Named("SumoPush.Shove")}).To("Done", {When("Win")}, 0.3f);
+        layers[1].Add("Done");
+        layers[2].Add("Stance", {Named("SumoStance.Squat")});
+    });
+    return controller;
+}
+
 ControllerRef SteadyPumpController() {
     static const ControllerRef controller = Make([](auto& layers) {
         AddLocomotion(layers[0]);
@@ -146,6 +158,19 @@ ControllerRef PumpController() {
     return controller;
 }
 
+ControllerRef SumoPairController() {
+    static const ControllerRef controller = Make([](auto& layers) {
+        AnimLayer& base = layers[0];
+        base.Add("Idle", {Named("SumoStance.Squat")}).To("Push", {When("Push")}).To("Win", {When("Win")});
+        base.Add("Push", {Named("SumoPush.Shove")}).To("Idle", {Unless("Push")});
+        base.Add("Win", {Named("Win.Shiko")}).To("Idle", {Unless("Win")});
+        base.Add("Fail", {Named("SparHit.Floored")}).To("StandUp", {When("StandUp")});
+        base.Add("StandUp", {Named("Spar.GetUp")}).Then("Idle");
+        base.FromAny("Fail", {When("Fail")});
+    });
+    return controller;
+}
+
 ControllerRef CheerController() {
     static const ControllerRef controller =
         Make([](auto& layers) { layers[0].Add("Cheer", Family("Cheer")).Variants("CheerType"); });
@@ -164,7 +189,7 @@ std::vector<ControllerRef> ModeControllers() {
         SlapController(),        // 2: also the win screen
         PumpController(),        // 3: pumping; also the studio and the storyline
         SparringController(),    // 4: the hub's demonstration
-        HubController(),         // 5: TODO(sumo); also the lose screen
+        SumoController(),        // 5: also the lose screen
         SteadyPumpController(),  // 6: an extra who pumps
         HouseController(),       // 7: the date
         HubController(),         // 8: city walkers

@@ -19,6 +19,9 @@ Engine::ControllerRef LiftingController();
 ///    those names, which go at "SpeedPump"; the first raises "ScalePump".
 ///  - Layer 3: the right arm holds a balloon up.
 Engine::ControllerRef PumpController();
+/// A wrestler of the hub's pair: crouched, "Push" while its bool is set, "Win" likewise, thrown down by "Fail"
+/// until "StandUp".
+Engine::ControllerRef SumoPairController();
 /// A spectator, by "CheerType".
 Engine::ControllerRef CheerController();
 /// The player on a date: "Walk" and "Sit", and on higher layers "Piano", "Bye", "Kiss" and "Hug". The float "Stoop",

@@ -120,13 +120,16 @@ void Duel::LateUpdate() {
         const People::Body& body = *figure->body;
         const float side = i == 0 ? 1 : -1;
         const bool isDown = !figure->animator->IsEnabled();
-        if (!isDown) fighters[i]->SetPosition(AxisX * side * (body.chestDepth + guard * body.ArmLength()));
+        const float reach = body.chestDepth + guard * body.ArmLength();
+        ObjectRef stand = restGap > 0 ? fighters[i]->posCreateModel : ObjectRef(&fighters[i]->Owner());
+        if (!isDown && restGap > 0) stand->SetPosition(fighters[i]->Position() + AxisX * side * (reach - restGap / 2));
+        if (!isDown && restGap == 0) stand->SetPosition(AxisX * side * reach);
         if (isDown && !loser) {
             loser = i;
             figure->Bone(Bones::Chest)->Get<RigidBody>()->AddImpulse(knockBack * Vec3(-side, 1, 1));
         }
         heights[i] = body.build.height;
-        hips[i] = isDown ? figure->Bone(Bones::Hips)->Position() : fighters[i]->Position() + AxisY * body.legLength;
+        hips[i] = isDown ? figure->Bone(Bones::Hips)->Position() : stand->Position() + AxisY * body.legLength;
         nameTags[i]->SetLocalPosition(NameTagPlace * heights[i]);
         nameTags[i]->SetLocalScale(NameTagScale * heights[i]);
         nameTags[i]->SetActive(!loser);

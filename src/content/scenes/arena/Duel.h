@@ -41,7 +41,8 @@ private:
 };
 
 /// Stages two fighters, the player on +x: it stands them as far apart as their sizes ask, and keeps both in the
-/// shots, also when one of them flies off.
+/// shots, also when one of them flies off. With a `restGap` the rules move them, and only their bodies are set
+/// apart, so that two who stand that far apart meet.
 class Duel final : public Engine::Component {
 public:
     struct Shot {
@@ -55,6 +56,7 @@ public:
     Engine::ObjectRef table;    ///< Optional: stands between them, and grows with them.
     float guard = 0;            ///< The room before each chest, in arm lengths.
     Engine::Vec3 knockBack{0};  ///< The impulse that an opponent falls with; the player's is its mirror image.
+    float restGap = 0;
 
 private:
     void LateUpdate() override;

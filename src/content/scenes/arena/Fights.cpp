@@ -8,7 +8,9 @@
 #include "content/screens/match/MatchScreens.h"
 #include "content/tables/FightTables.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
 #include "modes/match/UiPvp.h"
+#include "modes/sumo/CheckPushSumo.h"
 
 using namespace Engine;
 
@@ -27,13 +29,13 @@ ObjectRef AddNameTag(Ref<HumanState> fighter, bool isPlayer) {
     return tag;
 }
 
-/// `swing` is how far each fighter's shot stands round toward his back.
-Ref<Duel> AddDuel(Level& level, float guard, float swing) {
+/// `swing` is how far each fighter's shot stands round toward his back. Those who strike reach for each other.
+Ref<Duel> AddDuel(Level& level, float guard, float swing, bool strikes = true) {
     auto duel = level.root->AddChild<Duel>("Duel");
     duel->guard = guard;
     duel->fighters = {level.AddPlayer(AxisX, -90), level.AddOpponent(-AxisX, 90)};
     for (int i = 0; i < 2; ++i) {
-        duel->fighters[i]->Owner().Add<Striker>();
+        if (strikes) duel->fighters[i]->Owner().Add<Striker>();
         duel->nameTags[i] = AddNameTag(duel->fighters[i], i == 0);
     }
     CinemachineCameraController& cameras = *level.cameras;
@@ -56,6 +58,25 @@ void AddSpectators(Level& level) {
     }
 }
 
+/// What the ring's edge feels for: the middle of his feet, wherever his body is drawn.
+void AddSensor(HumanState& wrestler) {
+    constexpr float Radius = 0.15f;
+    ObjectRef sensor = wrestler.posCreateModel->AddChild("Sensor", AxisY * Radius);
+    sensor->tag = "Human";
+    Collider::AddSphere(sensor, Radius)->isTrigger = true;
+    sensor->Add<RigidBody>()->isKinematic = true;
+}
+
+void AddRingOut(Level& level) {
+    constexpr float Depth = 4, Height = 3, Width = 16;
+    ObjectRef ringOut = level.brawnex->CheckPushSumo = level.root->AddChild("CheckPushSumo");
+    ringOut->Add<CheckPushSumo>();
+    for (float side : {-1.0f, 1.0f})
+        Collider::AddBox(ringOut, {Depth, Height, Width}, {side * (SumoRingRadius + Depth / 2), 0, 0})->isTrigger =
+            true;
+    ringOut->SetActive(false);
+}
+
 }  // namespace
 
 void AddFights(const Master& master) {
@@ -63,6 +84,7 @@ void AddFights(const Master& master) {
     BuildArena(master.arena);
     master.game->objSlap = Theme::Hidden(BuildSlapStage(master.arena, "objSlap"));
     master.game->objBoxing = Theme::Hidden(BuildBoxingRing(master.arena, "objBoxing"));
+    master.game->objSumo = Theme::Hidden(BuildSumoRing(master.arena, "objSumo"));
     AddMatchHud(master);
     AddResultScreens(master);
     AddMatchEntry(master);
@@ -78,6 +100,30 @@ void BuildSlapScene(ObjectRef root) {
 void BuildBoxingScene(ObjectRef root) {
     Level level(root, TypeMode::Boxing);
     AddDuel(level, 0.8f, 12)->knockBack = {-60, 70, -10};
+}
+
+void BuildSumoScene(ObjectRef root) {
+    // The rules slide both men along x from these marks; their bodies meet in the middle whatever their sizes.
+    constexpr float RestGap = 1, Guard = 0.6f, Swing = 8, WinnerShot = 34;
+    Level level(root, TypeMode::Sumo);
+    auto duel = AddDuel(level, Guard, Swing, false);
+    duel->restGap = RestGap;
+    BrawnexManager& scene = *level.brawnex;
+    auto mark = [&](const char* name, float x) { return root->AddChild(name, AxisX * x); };
+    scene.posStartSumoCharacter = mark("posStartSumoCharacter", RestGap / 2);
+    scene.posStartSumoAi = mark("posStartSumoAi", -RestGap / 2);
+    scene.posEndSumoCharacter = mark("posEndSumoCharacter", SumoRingRadius);
+    scene.posEndSumoAi = mark("posEndSumoAi", -SumoRingRadius);
+    // He faces his opponent, so this stays midway between them.
+    scene.posCenter = duel->fighters[0]->Owner().AddChild("posCenter", AxisZ * RestGap / 2.0f);
+    for (auto wrestler : duel->fighters) AddSensor(*wrestler);
+    AddRingOut(level);
+
+    CinemachineCameraController& cameras = *level.cameras;
+    cameras.camEndBattle = level.AddShot("camEndBattle", {0, 2, 5}, AxisY, FieldOfView);
+    cameras.camEndBattleAi = level.AddShot("camEndBattleAi", {0, 2, 5}, AxisY, FieldOfView);
+    duel->shots.push_back({cameras.camEndBattle, -WinnerShot});
+    duel->shots.push_back({cameras.camEndBattleAi, WinnerShot});
 }
 
 }  // namespace Content

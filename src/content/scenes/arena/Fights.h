@@ -10,5 +10,6 @@ struct Master;
 void AddFights(const Master& master);
 void BuildSlapScene(Engine::ObjectRef root);
 void BuildBoxingScene(Engine::ObjectRef root);
+void BuildSumoScene(Engine::ObjectRef root);
 
 }  // namespace Content

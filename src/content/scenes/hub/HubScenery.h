@@ -42,7 +42,7 @@ struct HubPlaces {
 
 struct TownPlaces : HubPlaces {
     Plot slap, boxing, sumo, race, balloon, quests, date;
-    std::array<Stand, 2> slappers, boxers;
+    std::array<Stand, 2> slappers, boxers, wrestlers;
 };
 
 struct IslandPlaces : HubPlaces {

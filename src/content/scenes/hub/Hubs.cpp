@@ -1,8 +1,10 @@
 #include "content/scenes/hub/Hubs.h"
 
 #include "characters/gym/ShowAdsBuffLobby.h"
+#include "characters/hub/AiPose.h"
 #include "characters/model/PrefabsController.h"
 #include "content/art/clips/Clips.h"
+#include "content/art/clips/Controllers.h"
 #include "content/art/people/Figure.h"
 #include "content/art/props/Props.h"
 #include "content/art/theme/Theme.h"
@@ -243,6 +245,8 @@ Ref<AiState> AddSparrer(Level& level, bool AiState::*role, const Stand& stand, i
     return fighter;
 }
 
+constexpr int HostLook = 10;
+
 Person Wrestler(int look) {
     Person wrestler = Man(10, look);
     wrestler.build.belly = 1;
@@ -250,6 +254,23 @@ Person Wrestler(int look) {
     wrestler.look.top = People::Top::Bare;
     wrestler.look.bottom = People::Bottom::Briefs;
     return wrestler;
+}
+
+/// Two wrestlers who push each other out of the ring by turns.
+void AddWrestlers(Level& level, const std::array<Stand, 2>& stands) {
+    ObjectRef ring = level.root->AddChild("SumoPair");
+    auto pair = ring->Add<AiPose>();
+    pair->IsSumo = true;
+    // The host's own look, which costs no texture of its own; only their faces tell them apart.
+    const std::array faces{People::Face::Strain, People::Face::Determined};
+    for (int i = 0; i < 2; ++i) {
+        Person wrestler = Wrestler(HostLook);
+        wrestler.face = faces[i];
+        auto figure = People::Add(ring, "Wrestler", wrestler, stands[i].position, stands[i].yaw);
+        figure->MakeExtra();
+        figure->animator->SetController(Clips::SumoPairController());
+        (i == 0 ? pair->ai1 : pair->ai2) = &figure->Owner();
+    }
 }
 
 }  // namespace
@@ -266,7 +287,7 @@ void BuildMainHub(ObjectRef root) {
               {town.boxing, "NpcBoxing", TypeNpc::Boxing, Man(12, 8), "Spar.Guard", &C::txtBoxing, guides[0]},
               {town.race, "Runing", {}, Woman(2), "HandsOnHips", &C::txtRunning, guides[1]},
               {town.balloon, "Balloon", {}, Man(3, 9), "Wave", &C::txtBalloonRace, guides[2]},
-              {town.sumo, "NpcSumo", TypeNpc::Sumo, Wrestler(10), "HandsOnHips", &C::txtSumo, guides[3]},
+              {town.sumo, "NpcSumo", TypeNpc::Sumo, Wrestler(HostLook), "HandsOnHips", &C::txtSumo, guides[3]},
               {town.quests, "NpcQuest", TypeNpc::Quest, Man(5, 11), "Wave"}});
     AddDate(level, town.date);
 
@@ -275,6 +296,7 @@ void BuildMainHub(ObjectRef root) {
     scene.aiBoxing1 = AddSparrer(level, &AiState::isIdleBoxing, town.boxers[1], 6);
     scene.aiSlap = AddSparrer(level, &AiState::isIdleSlap, town.slappers[0], 5);
     scene.aiSlap1 = AddSparrer(level, &AiState::isIdleSlap, town.slappers[1], 7);
+    AddWrestlers(level, town.wrestlers);
 }
 
 void BuildIslandHub(ObjectRef root) {

@@ -59,6 +59,21 @@ void AddSpeedometer(ButtonTapTap& tap, ObjectRef face) {
     tap.objClick->Parent()->Add<CanvasGroup>()->blocksPointer = false;
 }
 
+/// A tug of war: the player's share is green from the left, his opponent's red from the right.
+void AddSumoGauge(ButtonTapTap& tap) {
+    // Off the middle of the button, which sits in a corner.
+    constexpr float Length = 320, Thickness = 56, Rim = 5, Inward = -60;
+    auto gauge = Theme::Bar(tap.objBtnPush, "imgPower", Theme::Green, At::Center(Inward, 170, Length, Thickness));
+    tap.imgPower = gauge;
+    auto rival = Theme::Image(gauge->Owner().Parent(), "Rival", Theme::Sprites::BarFill(Thickness - 2 * Rim),
+                              At::Fill(Rim), Theme::Red);
+    rival->Owner().SetSiblingIndex(0);
+    Theme::Image(gauge.root, "Even", Theme::Sprites::Rounded(), At::Center(0, 0, 8, Thickness + 16), White);
+    for (float side : {-1.0f, 1.0f})
+        Theme::Icon(gauge.root, side < 0 ? "You" : "Him", side < 0 ? "😤" : "😠",
+                    At::Center(side * (Length / 2 + 6), 0, 76, 76));
+}
+
 }  // namespace
 
 void DressTapButton(const Theme::ButtonParts& button) {
@@ -72,7 +87,7 @@ void DressTapButton(const Theme::ButtonParts& button) {
 
     tap->objBtnPush = Hidden(Theme::Group(button.face, "objBtnPush", picture));
     AddPicture(tap->objBtnPush, "🙌");
-    tap->imgPower = Theme::Bar(tap->objBtnPush, "imgPower", Theme::Green, At::Center(0, 170, 380, 60));
+    AddSumoGauge(*tap);
     AddSpeedometer(*tap, button.face);
 }
 

@@ -1,0 +1,152 @@
+#include "characters/AiState.h"
+#include "characters/hub/AiPose.h"
+#include "characters/model/RagdollScripts.h"
+#include "core/ui/UiController.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Graphic.h"
+#include "meta/lobby/UiMainLobby.h"
+#include "modes/match/ButtonTapTap.h"
+#include "support/FightTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class SumoTest : public FightTest {
+protected:
+    /// Into the ring, where the countdown has ended.
+    void EnterRing() {
+        Challenge("NpcSumo");
+        AwaitBell();
+        ASSERT_EQ(game->GetState().scene, SceneIndex::Sumo);
+        ASSERT_TRUE(game->CanTap("btnGym"));
+    }
+    /// Taps five times a second until the match is decided, and checks on the way that the gauge follows the
+    /// balance, which is measured from the middle of the two wrestlers.
+    void PushUntilDecided() {
+        for (int tap = 0; tap < 600 && Scene().IsInGame; ++tap) {
+            if (game->CanTap("btnGym")) game->Tap("btnGym");
+            game->Wait(0.05f);
+            if (!Scene().IsInGame) break;
+            EXPECT_NEAR(Scene().posCenter->Position().x, (Hero().Position().x + Rival().Position().x) / 2, 1e-3f);
+            EXPECT_NEAR(Gauge(), std::clamp(Scene().distanceCharacterSumo, 0.0f, 1.0f), 0.1f);
+            game->Wait(0.1f);
+        }
+        ASSERT_FALSE(Scene().IsInGame);
+    }
+
+    static BrawnexManager& Scene() { return *BrawnexManager::Current(); }
+    static float Gauge() {
+        return GameManager::Instance->uiController->UiMainLobby->ButtonTapTap->imgPower->fillAmount;
+    }
+    static bool IsDown(const HumanState& wrestler) { return !wrestler.animator->IsEnabled(); }
+};
+
+TEST_F(SumoTest, TheStrongerOneTapsHisManOutOfTheRing) {
+    WriteFighter(6, {{"LevelUpgradeGym_Barbell", 20}, {"LevelUpgradeGym_Dumbbell", 20}});
+    LaunchToHub();
+    EnterRing();
+    ASSERT_TRUE(Hero().isForce);
+    EXPECT_EQ(Hero().force, 1);
+    EXPECT_NEAR(Gauge(), 0.5f, 0.02f);
+    EXPECT_TRUE(Scene().CheckPushSumo->IsActive());
+
+    PushUntilDecided();
+    EXPECT_GT(Gauge(), 0.6f);
+    EXPECT_FALSE(game->IsShown("btnPush")) << "he was never pushed back";
+    EXPECT_TRUE(IsDown(Rival()));
+    EXPECT_FALSE(IsDown(Hero()));
+    EXPECT_FALSE(Scene().CheckPushSumo->IsActive());
+    const Vec3 fellFrom = Rival().rigidBelly->Position();
+    game->Wait(1);
+    EXPECT_GT(glm::distance(Rival().rigidBelly->Position(), fellFrom), 1) << "he flies off the ring";
+    EXPECT_TRUE(Hero().animator->GetBool("Win"));
+
+    AwaitResult("UiGymWin");
+    game->Tap("btnGotoGym");
+    ExpectWorkingHub();
+}
+
+TEST_F(SumoTest, TheWeakerOneIsOfferedThePushAndWinsWithIt) {
+    WriteFighter(6);
+    LaunchToHub();
+    EnterRing();
+    ASSERT_FALSE(Hero().isForce);
+    EXPECT_FALSE(game->IsShown("btnPush"));
+    game->AwaitThat([] { return Scene().distanceCharacterSumo < 0.3f; }, 60);
+    game->Step();
+    EXPECT_TRUE(game->CanTap("btnPush"));
+    EXPECT_LT(Gauge(), 0.35f);
+
+    Watch("btnPush");
+    EXPECT_EQ(Hero().force, 3);
+    EXPECT_FALSE(game->IsShown("btnPush")) << "once a match";
+    PushUntilDecided();
+    EXPECT_TRUE(IsDown(Rival()));
+    AwaitResult("UiGymWin");
+    game->Tap("btnGotoGym");
+    ExpectWorkingHub();
+}
+
+TEST_F(SumoTest, AWrestlerWhoDoesNotPushIsPushedOutAndGoesHome) {
+    WriteFighter(6);
+    LaunchToHub();
+    EnterRing();
+    game->Await("btnPush", 60);
+    game->AwaitThat([] { return !Scene().IsInGame; }, 90);
+    EXPECT_TRUE(IsDown(Hero()));
+    EXPECT_FALSE(IsDown(Rival()));
+    EXPECT_FALSE(game->IsShown("UiBooster"));
+    EXPECT_FALSE(game->IsShown("btnGym"));
+    AwaitResult("UiGymLose");
+    EXPECT_TRUE(PlayerDataManager::IsTutorialGame(7));
+    game->Tap("btnGotoGym");
+    game->AwaitGone("AdPlaceholder");
+    ExpectWorkingHub();
+    // A sumo match starts no cooldown.
+    game->Walk("NpcSumo");
+    game->Await("btnBattle", 6);
+}
+
+TEST_F(SumoTest, HomeLeadsBackFromEveryMomentOfTheMatch) {
+    WriteFighter(6);
+    LaunchToHub();
+    auto goHome = [&] {
+        ASSERT_TRUE(game->CanTap("btnSetting"));
+        game->Tap("btnSetting");
+        game->Wait(0.5f);
+        game->Tap("UISetting/btnHome");
+        ExpectWorkingHub();
+    };
+    Challenge("NpcSumo");
+    if (game->IsShown("UITrySkin")) game->Tap("btnNoThanks");
+    goHome();
+
+    EnterRing();
+    game->Tap("btnGym", 5);
+    goHome();
+
+    EnterRing();
+    game->Await("btnPush", 60);
+    goHome();
+
+    EnterRing();
+    game->Await("UiGymLose", 90);
+    game->Wait(0.7f);
+    goHome();
+}
+
+TEST_F(SumoTest, TheHubsWrestlersPushEachOtherOutByTurns) {
+    LaunchToHub();
+    const AiPose& pair = *Scenes::Find<AiPose>();
+    auto left = pair.ai1->GetInChildren<Animator>(), right = pair.ai2->GetInChildren<Animator>();
+    game->AwaitThat([&] { return right->GetBool("Win"); }, 20);
+    const float from = pair.ai1->Position().x;
+    game->AwaitThat([&] { return left->GetBool("Win"); }, 20);
+    EXPECT_NEAR(pair.ai1->Position().x - from, 3, 0.1f) << "a bout crosses the ring";
+    EXPECT_NEAR(pair.ai2->Position().x - pair.ai1->Position().x, 1.1f, 0.01f);
+}
+
+}  // namespace
