@@ -108,6 +108,10 @@ protected:
             Settle("UiPopupNotifyUnlock/btnClose");
         }
     }
+    /// A result screen has come; a balloon race's result has been tapped away already.
+    void NoteResult(const std::string& mode, const std::string& screen) {
+        results.push_back(fmt::format("{} ended on {} at {:.0f} s", mode, screen, Played()));
+    }
     void NoteLevel() {
         if (!reachedAt.contains(Level())) reachedAt[Level()] = Played();
     }
@@ -291,7 +295,7 @@ protected:
             game->Wait(1.2f);
         }
         AwaitResult("UiGymWin");
-        ++results;
+        NoteResult("slap", "UiGymWin");
         if (game->IsShown("PopupRateGame")) game->Tap("PopupRateGame/btnNoThanks");
         game->Tap("btnGotoGym");
         ExpectWorkingHub();
@@ -311,7 +315,7 @@ protected:
         game->Tap("btnComboBoxing");
         BoxUntil(IsSlowMotion);
         AwaitResult("UiGymWin");
-        ++results;
+        NoteResult("boxing", "UiGymWin");
         const int gems = Gems(), reward = std::stoi(game->TextOf("txtReward"));
         game->Tap("btnGotoGym");
         ExpectWorkingHub();
@@ -323,7 +327,7 @@ protected:
         Challenge("NpcBoxing");
         AwaitBell();
         AwaitResult("UiGymLose", 400);
-        ++results;
+        NoteResult("boxing", "UiGymLose");
         game->Tap("btnGotoGym");
         game->AwaitGone("AdPlaceholder");
         ExpectWorkingHub();
@@ -363,7 +367,7 @@ protected:
         EXPECT_TRUE(game->IsShown("UiRacing"));
         EXPECT_EQ(FlyToResult(), "UiGymWin");
         EXPECT_TRUE(game->IsShown("BxhEndGame"));
-        ++results;
+        NoteResult("the first balloon match", "UiGymWin");
         game->Tap("btnGotoGym");
         ExpectHubWithNoMatch();
     }
@@ -372,8 +376,7 @@ protected:
         SitOutAdBreak();
         WalkToOffer();
         game->Tap("btnNoTks");
-        PlayOnToHub();
-        ++results;
+        NoteResult("the balloon match at the hub", PlayOnToHub());
     }
 
     // The park and the plaza.
@@ -436,8 +439,7 @@ protected:
         game->AwaitScene(SceneIndex::Matching);
         AwaitOffer();
         game->Tap("btnNoTks");
-        PlayOnToHub();
-        ++results;
+        NoteResult("the balloon match of a challenge", PlayOnToHub());
     }
     /// The park's offers come in turn; a player says no.
     void DeclineOffers() {
@@ -451,13 +453,32 @@ protected:
         if (!Scenes::IsRegistered(index)) FAIL() << mode << " is not built: the game has no scene " << index;
     }
     void PlayRunningRace() { RequireScene(SceneIndex::Run, "The running race"); }
-    void PlaySumo() { RequireScene(SceneIndex::Sumo, "Sumo"); }
+    /// Pushes at five taps a second until one of them is out of the ring.
+    void PlaySumo() {
+        RequireScene(SceneIndex::Sumo, "Sumo");
+        SitOutAdBreak();
+        Challenge("NpcSumo");
+        AwaitBell();
+        ASSERT_EQ(game->GetState().scene, SceneIndex::Sumo);
+        const auto isDecided = [&] { return game->IsShown("UiGymWin") || game->IsShown("UiGymLose"); };
+        for (int tap = 0; tap < 900 && !isDecided(); ++tap) {
+            if (game->CanTap("btnGym")) game->Tap("btnGym");
+            game->Wait(0.2f - 0.016f);
+        }
+        game->AwaitThat(isDecided, 10, "the sumo's result");
+        game->Wait(0.7f);
+        NoteResult("sumo", game->IsShown("UiGymWin") ? "UiGymWin" : "UiGymLose");
+        game->Tap("btnGotoGym");
+        game->AwaitGone("AdPlaceholder");
+        ExpectWorkingHub();
+    }
     void PlayPunchingChampion() { RequireScene(SceneIndex::PunchingChampion, "The punching champion"); }
     void PlayKickChampion() { RequireScene(SceneIndex::KickChampion, "The kick champion"); }
 
     double earlierRuns = 0;
     int away = 0;
-    int restarts = 0, results = 0, prizeScreens = 0, questsClaimed = 0;
+    int restarts = 0, prizeScreens = 0, questsClaimed = 0;
+    std::vector<std::string> results;
     std::size_t nextMachine = 0;
     std::map<int, double> reachedAt;
     std::vector<std::pair<std::string, double>> unlockNotices;
@@ -517,7 +538,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     GoToTown();
 
     TrainTo(5);
-    if (Scenes::IsRegistered(SceneIndex::Sumo)) PlaySumo();
+    PlaySumo();
     TrainTo(6);
     PlayBalloonMatch();
     VisitQuests();
@@ -533,14 +554,14 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     EXPECT_EQ(game->Get("DataInfo"), record);
     EXPECT_EQ(Level(), 8);
     EXPECT_EQ(game->Get("NameYou"), PrefValue("Brawny"));
-    EXPECT_EQ(results, 6);
+    EXPECT_EQ(results.size(), 7);
     EXPECT_EQ(restarts, 4);
 
     if (std::getenv("BRAWNEX_PACE")) {
         for (auto [level, seconds] : reachedAt) fmt::print("level {} at {:.0f} s\n", level, seconds);
         for (const auto& [notice, seconds] : unlockNotices) fmt::print("{} at {:.0f} s\n", notice, seconds);
-        fmt::print("{:.0f} s of play, {} results, {} prize screens, {} quest tiers\n", Played(), results, prizeScreens,
-                   questsClaimed);
+        for (const auto& result : results) fmt::print("{}\n", result);
+        fmt::print("{:.0f} s of play, {} prize screens, {} quest tiers\n", Played(), prizeScreens, questsClaimed);
     }
 }
 

@@ -62,11 +62,14 @@ protected:
         game->Wait(0.7f);
         return game->IsShown("UiLose") ? "UiLose" : "UiGymWin";
     }
-    void PlayOnToHub() {
+    /// Returns the screen that the race ended on.
+    std::string PlayOnToHub() {
         PumpWell();
         game->Tap("btnFight");
-        game->Tap(FlyToResult() == "UiLose" ? "btnNoTks" : "btnGotoGym");
+        const std::string result = FlyToResult();
+        game->Tap(result == "UiLose" ? "btnNoTks" : "btnGotoGym");
         ExpectHubWithNoMatch();
+        return result;
     }
 
     void ExpectHubWithNoMatch() {
