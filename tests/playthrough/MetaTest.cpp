@@ -6,7 +6,7 @@
 #include "engine/storage/Settings.h"
 #include "meta/reward/PopupShowRewards.h"
 #include "meta/wheel/UiLuckyGacha.h"
-#include "support/FightTest.h"
+#include "support/BalloonTest.h"
 
 #include <ranges>
 
@@ -335,4 +335,33 @@ TEST_F(MetaTest, TheAccessCodeRevealsAGemFieldThatKeepsTheBalanceInBounds) {
         EXPECT_EQ(Gems(), balance);
     }
     EXPECT_EQ(PlayerDataManager::GetDataNameYou(), "Player");
+}
+
+TEST_F(BalloonTest, AnEditedNameIsOnTheRaceBoards) {
+    WriteBalloonist();
+    LaunchToHub();
+    for (const char* button : {"btnSetting", "inputName"}) {
+        game->Tap(button);
+        game->Wait(0.6f);
+    }
+    game->Type("<i>Max");
+    game->Tap("UISetting/btnClose");
+    const auto showsName = [&](const std::string& board) {
+        return std::ranges::any_of(game->Ui().labels, [&](const auto& label) {
+            return label.text == "<i>Max" && label.path.find(board) != std::string::npos;
+        });
+    };
+
+    game->Walk("Balloon");
+    game->Await("UiMatching");
+    game->Wait(0.5f);
+    EXPECT_TRUE(showsName("UiMatching"));
+    AwaitOffer();
+    game->Tap("btnNoTks");
+    PumpWell();
+    game->Tap("btnFight");
+    game->Wait(2);
+    EXPECT_TRUE(showsName("UiRacing"));
+    FlyToResult();
+    EXPECT_TRUE(showsName("BxhEndGame"));
 }
