@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "meta/reward/PopupShowRewards.h"
+#include "meta/shop/ShopCharacter.h"
 #include "meta/wheel/UiLuckyGacha.h"
 #include "support/BalloonTest.h"
 
@@ -140,6 +141,23 @@ TEST_F(MetaTest, HatAndNameGoIntoAFightAndTheWinCountsForTheQuest) {
     EXPECT_TRUE(showsName());
     OpenQuests();
     EXPECT_TRUE(game->CanTap("Quest6/btnClaim"));
+}
+
+TEST_F(MetaTest, APriceBeyondThirtyTwoBitsIsShownAndChargedWhole) {
+    constexpr std::int64_t Price = 5'000'000'000;
+    Arrive(3, {{"GOLD", std::to_string(Price - 1)}});
+    ShopCharacter& shop = *Screens().ShopCharacter;
+    auto table = std::make_shared<DataShopSkin>(*shop.dataShopSkin);
+    table->dataShop.at(TypeEquipment::Hat).at(0).coin = Price;
+    shop.dataShopSkin = table;
+    shop.ReloadLayout(TypeEquipment::Hat);
+    Tap("btnShop");
+    EXPECT_EQ(game->TextOf("ContentHat/Item_0/txtCoin"), "5B");
+    for (std::int64_t more : {0, 1}) {
+        Manager().Profile.AddGold(more);
+        Tap("ContentHat/Item_0/btnBuy");
+        EXPECT_EQ(std::pair(Coins(), Owns(TypeEquipment::Hat, 0)), std::pair(more ? 0 : Price - 1, bool(more)));
+    }
 }
 
 TEST_F(MetaTest, EveryHatIsOnSomePage) {
