@@ -5,8 +5,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "meta/reward/PopupShowRewards.h"
+#include "meta/shop/ShopCharacter.h"
 #include "meta/wheel/UiLuckyGacha.h"
-#include "support/FightTest.h"
+#include "support/BalloonTest.h"
 
 #include <ranges>
 
@@ -140,6 +141,23 @@ TEST_F(MetaTest, HatAndNameGoIntoAFightAndTheWinCountsForTheQuest) {
     EXPECT_TRUE(showsName());
     OpenQuests();
     EXPECT_TRUE(game->CanTap("Quest6/btnClaim"));
+}
+
+TEST_F(MetaTest, APriceBeyondThirtyTwoBitsIsShownAndChargedWhole) {
+    constexpr std::int64_t Price = 5'000'000'000;
+    Arrive(3, {{"GOLD", std::to_string(Price - 1)}});
+    ShopCharacter& shop = *Screens().ShopCharacter;
+    auto table = std::make_shared<DataShopSkin>(*shop.dataShopSkin);
+    table->dataShop.at(TypeEquipment::Hat).at(0).coin = Price;
+    shop.dataShopSkin = table;
+    shop.ReloadLayout(TypeEquipment::Hat);
+    Tap("btnShop");
+    EXPECT_EQ(game->TextOf("ContentHat/Item_0/txtCoin"), "5B");
+    for (std::int64_t more : {0, 1}) {
+        Manager().Profile.AddGold(more);
+        Tap("ContentHat/Item_0/btnBuy");
+        EXPECT_EQ(std::pair(Coins(), Owns(TypeEquipment::Hat, 0)), std::pair(more ? 0 : Price - 1, bool(more)));
+    }
 }
 
 TEST_F(MetaTest, EveryHatIsOnSomePage) {
@@ -335,4 +353,33 @@ TEST_F(MetaTest, TheAccessCodeRevealsAGemFieldThatKeepsTheBalanceInBounds) {
         EXPECT_EQ(Gems(), balance);
     }
     EXPECT_EQ(PlayerDataManager::GetDataNameYou(), "Player");
+}
+
+TEST_F(BalloonTest, AnEditedNameIsOnTheRaceBoards) {
+    WriteBalloonist();
+    LaunchToHub();
+    for (const char* button : {"btnSetting", "inputName"}) {
+        game->Tap(button);
+        game->Wait(0.6f);
+    }
+    game->Type("<i>Max");
+    game->Tap("UISetting/btnClose");
+    const auto showsName = [&](const std::string& board) {
+        return std::ranges::any_of(game->Ui().labels, [&](const auto& label) {
+            return label.text == "<i>Max" && label.path.find(board) != std::string::npos;
+        });
+    };
+
+    game->Walk("Balloon");
+    game->Await("UiMatching");
+    game->Wait(0.5f);
+    EXPECT_TRUE(showsName("UiMatching"));
+    AwaitOffer();
+    game->Tap("btnNoTks");
+    PumpWell();
+    game->Tap("btnFight");
+    game->Wait(2);
+    EXPECT_TRUE(showsName("UiRacing"));
+    FlyToResult();
+    EXPECT_TRUE(showsName("BxhEndGame"));
 }

@@ -1,3 +1,4 @@
+#include "characters/Surroundings.h"
 #include "core/flow/GameManager.h"
 #include "core/ui/UiController.h"
 #include "engine/base/Run.h"
@@ -81,6 +82,16 @@ TEST_F(AdServices, TheOfferIsRefusedDuringALoadAndLeavesNoJoystickAtAMachine) {
 
     GameManager::Instance->IsLevelLoading = true;
     EXPECT_THROW(game->Await("InterIngame/panel", 70), Drive::Failure);
+}
+
+TEST_F(AdServices, TheOfferIsRefusedInTheCityBuilder) {
+    WriteVeteran(1, {{"TimeNoAds", 999.0}});
+    LaunchToHub();
+    game->Tap("btnBuilding");
+    game->Await("BuildingUIControl");
+    const std::int64_t coins = Manager().Profile.GetGold();
+    EXPECT_THROW(game->Await("InterIngame/panel", 70), Drive::Failure);
+    EXPECT_EQ(Manager().Profile.GetGold(), coins);
 }
 
 TEST_F(AdServices, TheWaterfallMakesThreePassesEverMoreSlowly) {

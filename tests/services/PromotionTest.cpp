@@ -29,6 +29,8 @@ struct Promotion : Playthrough {
     Promotion() {
         server.Get("/api/cross_promotion", [this](const auto& asked, auto& reply) {
             EXPECT_EQ(asked.target, "/api/cross_promotion?PackageName=com.example.brawnex&Platform=0");
+            isAsked = true;
+            while (isHeld) usleep(1000);
             std::scoped_lock lock(mutex);
             reply.status = status;
             reply.set_content(list, "application/json");
@@ -47,7 +49,10 @@ struct Promotion : Playthrough {
         server.Get("/escape", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/hostname"); });
         server.Start();
     }
-    ~Promotion() override { server.Stop(); }
+    ~Promotion() override {
+        isHeld = false;
+        server.Stop();
+    }
 
     void Serve(std::string newList, int newStatus = 200) {
         std::scoped_lock lock(mutex);
@@ -87,6 +92,8 @@ struct Promotion : Playthrough {
     int status = 200;
     std::map<std::string, std::string> files;
     std::atomic<int> downloads = 0;
+    std::atomic<bool> isAsked = false;
+    std::atomic<bool> isHeld = false;  ///< The list is not answered while it is set.
     LocalServer server;
 };
 
@@ -136,6 +143,18 @@ TEST_F(Promotion, BrokenCreativesShowNothingAndLeaveNothingBehind) {
         EXPECT_THAT(Files::ListData("AppPromotion/Image"), IsEmpty());
         EXPECT_FALSE(game->Get("a.b") || game->Get("c.d"));
     }
+}
+
+TEST_F(Promotion, AServerThatTakesItsTimeHoldsUpNoFrame) {
+    Serve(List(App("our.picture", 0, File("picture"))));
+    isHeld = true;
+    ShowStrip();
+    Until([&] { return bool(isAsked); });
+    for (int frame = 0; frame < 100; ++frame) game->Step();
+    EXPECT_TRUE(isHeld);
+    EXPECT_FALSE(game->IsShown("listGames0"));
+    isHeld = false;
+    Until([&] { return bool(TileOf("our.picture")); });
 }
 
 TEST_F(Promotion, OnlyAGoodReplyReplacesTheCachedList) {
