@@ -53,6 +53,21 @@ protected:
     }
     void TapSoon(const std::string& button) { TapWhenShown(button, 10); }
 
+    /// Taps it five times a second, whenever it can be tapped, for as long as `goOn` holds.
+    void TapAtFiveASecond(const std::string& button, const std::function<bool()>& goOn, int limit = 1000) {
+        for (int tap = 0; tap < limit && goOn(); ++tap) {
+            if (game->CanTap(button)) game->Tap(button);
+            game->Wait(0.2f - 0.016f);
+        }
+    }
+    bool IsDecided() const { return game->IsShown("UiGymWin") || game->IsShown("UiGymLose"); }
+    /// Returns the fight's result screen when it has settled.
+    std::string AwaitEitherResult() {
+        game->AwaitThat([&] { return IsDecided(); }, 10, "a result");
+        game->Wait(0.7f);
+        return game->IsShown("UiGymWin") ? "UiGymWin" : "UiGymLose";
+    }
+
     // The gym.
 
     /// The gym's lessons, from the first step to the slap host's badge.
@@ -84,10 +99,8 @@ protected:
             nextMachine = (nextMachine + 1) % std::size(machines);
             bool bought = false;
             while (Level() < level && !bought) {
-                for (int tap = 0; tap < 5; ++tap) {
-                    if (game->CanTap("btnGym")) game->Tap("btnGym");
-                    game->Wait(0.2f - 0.016f);
-                }
+                TapAtFiveASecond(
+                    "btnGym", [] { return true; }, 5);
                 NoteLevel();
                 SitOutInterruptions();
                 if (game->CanTap("btnUpgrade")) {
@@ -447,12 +460,27 @@ protected:
             if (game->CanTap(fmt::format("BuffClick{}/btnNoTks", offer)))
                 Settle(fmt::format("BuffClick{}/btnNoTks", offer));
     }
-    // The modes that are still being built; each fails plainly while its scene is missing.
+    // The modes that were built last; each fails plainly while its scene is missing.
 
     void RequireScene(int index, const char* mode) const {
         if (!Scenes::IsRegistered(index)) FAIL() << mode << " is not built: the game has no scene " << index;
     }
-    void PlayRunningRace() { RequireScene(SceneIndex::Run, "The running race"); }
+
+    /// Through the matchmaking into the stadium, and a sprint at five taps a second to the line or the time.
+    void PlayRunningRace() {
+        RequireScene(SceneIndex::Run, "The running race");
+        SitOutAdBreak();
+        game->Walk("Runing");
+        game->Await("UiMatching");
+        game->AwaitGone("UiMatching", 20);
+        game->AwaitScene(SceneIndex::Run);
+        game->AwaitGone("UiStart", 6);
+        TapAtFiveASecond("btnGym", [&] { return !IsDecided(); });
+        NoteResult("the running race", AwaitEitherResult());
+        game->Tap("btnGotoGym");
+        game->AwaitGone("AdPlaceholder");
+        ExpectWorkingHub();
+    }
     /// Pushes at five taps a second until one of them is out of the ring.
     void PlaySumo() {
         RequireScene(SceneIndex::Sumo, "Sumo");
@@ -460,20 +488,43 @@ protected:
         Challenge("NpcSumo");
         AwaitBell();
         ASSERT_EQ(game->GetState().scene, SceneIndex::Sumo);
-        const auto isDecided = [&] { return game->IsShown("UiGymWin") || game->IsShown("UiGymLose"); };
-        for (int tap = 0; tap < 900 && !isDecided(); ++tap) {
-            if (game->CanTap("btnGym")) game->Tap("btnGym");
-            game->Wait(0.2f - 0.016f);
-        }
-        game->AwaitThat(isDecided, 10, "the sumo's result");
-        game->Wait(0.7f);
-        NoteResult("sumo", game->IsShown("UiGymWin") ? "UiGymWin" : "UiGymLose");
+        TapAtFiveASecond("btnGym", [&] { return !IsDecided(); });
+        NoteResult("sumo", AwaitEitherResult());
         game->Tap("btnGotoGym");
         game->AwaitGone("AdPlaceholder");
         ExpectWorkingHub();
     }
-    void PlayPunchingChampion() { RequireScene(SceneIndex::PunchingChampion, "The punching champion"); }
-    void PlayKickChampion() { RequireScene(SceneIndex::KickChampion, "The kick champion"); }
+    void PlayPunchingChampion() {
+        RequireScene(SceneIndex::PunchingChampion, "The punching champion");
+        PlayChampion("NpcBoxingGame", SceneIndex::PunchingChampion, "the punching champion");
+    }
+    void PlayKickChampion() {
+        RequireScene(SceneIndex::KickChampion, "The kick champion");
+        PlayChampion("NpcPunchingRagdoll", SceneIndex::KickChampion, "the kick champion");
+    }
+    /// Declines the role, stops the needle, trains for as long as the clock gives and charges the blow.
+    void PlayChampion(const std::string& host, int scene, const std::string& mode) {
+        SitOutAdBreak();
+        game->Walk(host);
+        game->Await("btnFight", 3);
+        game->Wait(0.5f);
+        game->Tap("btnFight");
+        game->AwaitScene(scene);
+        game->AwaitGone("Loading");
+        game->Await("UiChooseRole", 5);
+        game->Wait(0.6f);
+        game->Tap("btnNoThanks");
+        game->Await("UiBarSpeed/obj");
+        game->Tap("UiBarSpeed/imgCanvas");
+        TapAtFiveASecond("btnGym", [&] { return !game->IsShown("objPower"); });
+        TapAtFiveASecond("UiBarSpeed/imgCanvas", [&] { return game->IsShown("objPower"); });
+        AwaitResult("UiGymWin", 20);
+        NoteResult(mode, "UiGymWin");
+        game->Tap("btnGotoGym");
+        game->AwaitScene(SceneIndex::Island);
+        game->Wait(2);
+        EXPECT_TRUE(game->CanTap("btnSetting"));
+    }
 
     double earlierRuns = 0;
     int away = 0;
