@@ -168,8 +168,8 @@ std::vector<ControllerRef> ModeControllers() {
         SteadyPumpController(),  // 6: an extra who pumps
         HouseController(),       // 7: the date
         HubController(),         // 8: city walkers
-        HubController(),         // 9: TODO(champions): the final punch
-        HubController(),         // 10: TODO(champions): kicks
+        PunchingChampionController(),  // 9: the final punch
+        KickChampionController(),      // 10: kicks
     };
 }
 

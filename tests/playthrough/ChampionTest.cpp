@@ -1,0 +1,128 @@
+#include "characters/BuffController.h"
+#include "core/ui/UiController.h"
+#include "modes/champion/CharacterInheritanceState.h"
+#include "modes/champion/PunchingMachineGame.h"
+#include "modes/champion/UiBarSpeed.h"
+#include "modes/champion/UiMatchHighScore.h"
+#include "modes/champion/UiPowerPunch.h"
+#include "support/FightTest.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::int64_t OnTheIsland = 1;
+
+class ChampionTest : public FightTest {
+protected:
+    void ArriveOnTheIsland(int level, Values more = {}) {
+        more.emplace("IDMapGame", OnTheIsland);
+        WriteFighter(level, more);
+        LaunchToHub();
+    }
+    /// From the host to the role offer of his scene.
+    void Enter(const std::string& host, int scene) {
+        game->Walk(host);
+        game->Await("btnFight", 3);
+        game->Wait(0.5f);
+        game->Tap("btnFight");
+        game->AwaitScene(scene);
+        game->AwaitGone("Loading");
+        game->Await("UiChooseRole", 5);
+        game->Wait(0.6f);
+    }
+    /// Stops the needle, then trains by the big button for as long as the clock gives.
+    void Train() {
+        game->Tap("UiBarSpeed/imgCanvas");
+        EXPECT_TRUE(game->IsShown("UiCooldownBattle"));
+        while (!Bar().isPowerUp) {
+            if (game->CanTap("btnGym")) game->Tap("btnGym");
+            game->Wait(0.15f);
+        }
+    }
+    /// Taps as fast as counts for the ten seconds of power.
+    void Charge() {
+        game->Await("objPower", 3);
+        while (game->IsShown("objPower")) {
+            game->Tap("UiBarSpeed/imgCanvas");
+            game->Wait(0.2f);
+        }
+    }
+    static CharacterInheritanceState& Champion() { return static_cast<CharacterInheritanceState&>(Hero()); }
+    static UiBarSpeed& Bar() { return *GameManager::Instance->uiController->UiBarSpeed; }
+};
+
+TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldown) {
+    ArriveOnTheIsland(7);
+    Enter("NpcBoxingGame", SceneIndex::PunchingChampion);
+    game->Tap("btnNoThanks");
+    game->Await("UiBarSpeed/obj");
+    const float start = game->GetState().time;
+    Train();
+              << Hero().animator->GetFloat("SpeedGym") << " lw2 " << Hero().animator->LayerWeight(2) << " state "
+              << Hero().animator->State(2).name << "\n";
+    EXPECT_LE(game->GetState().time - start, 21);
+    EXPECT_GE(Champion().levelTrain, 1) << "transformations";
+    EXPECT_GE(Champion().indexLevelModel, 0);
+    Charge();
+    EXPECT_GT(Bar().GetPower(), 2);
+    game->AwaitThat([] { return Time::Scale() < 0.1f; }, 2, "the slow blow");
+    game->AwaitThat([] { return Time::Scale() == 1; }, 4, "the blow landing");
+    const auto& machine = *BrawnexManager::Current()->PunchingMachineCharacter;
+    EXPECT_TRUE(machine.isStart);
+    game->Wait(2);
+    EXPECT_GT(machine.SCORE(), 0);
+    AwaitResult("UiGymWin");
+    const int score = machine.SCORE();
+    EXPECT_EQ(PlayerDataManager::GetHighScoreGame(TypeMode::Punching_Champion), score);
+    EXPECT_THAT(game->TextOf("txtScore"), testing::HasSubstr(std::to_string(score)));
+    game->Tap("btnGotoGym");
+    game->AwaitScene(SceneIndex::Island);
+    game->Wait(3);
+    EXPECT_EQ(game->GetState().timeScale, 1);
+    game->Walk("NpcBoxingGame");
+    game->Await("btnCooldown", 3);
+    EXPECT_EQ(game->TextOf("UiMatchHighScore/txtHighScore"), "HIGH SCORE: " + std::to_string(score));
+    EXPECT_THAT(game->TextOf("txtCooldown"), testing::MatchesRegex("00:[12][0-9]"));
+    Watch("btnCooldown");
+    EXPECT_TRUE(game->CanTap("btnFight"));
+}
+
+TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunch) {
+    ArriveOnTheIsland(7);
+    Enter("NpcBoxingGame", SceneIndex::PunchingChampion);
+    Watch("btnLeft");
+    EXPECT_FALSE(game->IsShown("UiBarSpeed/obj")) << "no needle";
+    EXPECT_EQ(Champion().indexLevelModel, 5);
+    EXPECT_TRUE(Hero().BuffController->IsX2SPEED);
+    Charge();
+    AwaitResult("UiGymWin", 12);
+    game->Tap("btnGotoGym");
+    game->AwaitScene(SceneIndex::Island);
+}
+
+TEST_F(ChampionTest, HomeFromTheChampionLeavesTimeRunning) {
+    ArriveOnTheIsland(7);
+    Enter("NpcBoxingGame", SceneIndex::PunchingChampion);
+    game->Tap("btnNoThanks");
+    Train();
+    Charge();
+    game->AwaitThat([] { return Time::Scale() < 0.1f; }, 2, "the slow blow");
+    game->Tap("btnSetting");
+    game->Tap("btnHome");
+    game->AwaitScene(SceneIndex::Island);
+    game->Wait(2);
+    EXPECT_EQ(game->GetState().timeScale, 1);
+}
+
+TEST(ChampionDistanceTest, KilometresAreCutToHundredths) {
+    const std::pair<double, const char*> cases[] = {{0, "0M"},        {523.9, "523M"},   {999, "999M"}, {1000, "1KM"},
+                                                    {1234, "1.23KM"}, {2300, "2.3KM"},  {2500, "2.5KM"}, {1005, "1KM"},
+                                                    {1050, "1.05KM"}};
+    for (auto [distance, text] : cases) EXPECT_EQ(UiMatchHighScore::GetDistanceScore(distance), text) << distance;
+    EXPECT_EQ(UiPowerPunch::GetDistanceScore(2300), "2.3km");
+    EXPECT_EQ(UiMatchHighScore::GetTimeCooldown(29.7f), "00:29");
+    EXPECT_EQ(UiMatchHighScore::GetTimeCooldown(0), "00:00");
+}
+
+}  // namespace
