@@ -1,6 +1,7 @@
 #include "characters/BuffController.h"
 #include "core/ui/UiController.h"
 #include "modes/champion/CharacterInheritanceState.h"
+#include "modes/champion/CreateWall.h"
 #include "modes/champion/PunchingMachineGame.h"
 #include "modes/champion/UiBarSpeed.h"
 #include "modes/champion/UiMatchHighScore.h"
@@ -59,8 +60,6 @@ TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldow
     game->Await("UiBarSpeed/obj");
     const float start = game->GetState().time;
     Train();
-              << Hero().animator->GetFloat("SpeedGym") << " lw2 " << Hero().animator->LayerWeight(2) << " state "
-              << Hero().animator->State(2).name << "\n";
     EXPECT_LE(game->GetState().time - start, 21);
     EXPECT_GE(Champion().levelTrain, 1) << "transformations";
     EXPECT_GE(Champion().indexLevelModel, 0);
@@ -113,6 +112,35 @@ TEST_F(ChampionTest, HomeFromTheChampionLeavesTimeRunning) {
     game->AwaitScene(SceneIndex::Island);
     game->Wait(2);
     EXPECT_EQ(game->GetState().timeScale, 1);
+}
+
+TEST_F(ChampionTest, AKickFliesTheRivalThroughTheWallsAtTheLowestAndHighestLevels) {
+    for (int levels : {0, 99}) {
+        ArriveOnTheIsland(8, {{"LevelUpgradeGym_Dumbbell", levels}, {"LevelUpgradeGym_Barbell", levels},
+                              {"LevelUpgradeGym_Treadmill", levels}});
+        Enter("NpcPunchingRagdoll", SceneIndex::KickChampion);
+        game->Tap("btnNoThanks");
+        game->Await("UiBarSpeed/obj");
+        Train();
+        EXPECT_GE(Champion().levelTrain, 1) << "transformations";
+        Charge();
+        game->AwaitThat([] { return Time::Scale() < 0.5f; }, 2, "the wind-up");
+        game->AwaitThat([] { return Time::Scale() == 1; }, 3);
+        const auto& walls = *BrawnexManager::Current()->createWall;
+        AwaitResult("UiGymWin", 20);
+        EXPECT_TRUE(walls.isStop);
+        const float distance = BrawnexManager::Current()->UiPowerPunchCharacter->valueDistance;
+        EXPECT_GE(distance, 200);
+        if (levels == 99) {
+            EXPECT_GT(distance, 5000) << "through walls by the dozen";
+        }
+        EXPECT_LT(distance, float(walls.count) * 100) << "the run is longer than the flight";
+        EXPECT_EQ(PlayerDataManager::GetHighScoreGame(TypeMode::Kick_Champion), int(distance));
+        game->Tap("btnGotoGym");
+        game->AwaitScene(SceneIndex::Island);
+        game->Wait(2);
+        EXPECT_EQ(game->GetState().timeScale, 1);
+    }
 }
 
 TEST(ChampionDistanceTest, KilometresAreCutToHundredths) {

@@ -10,7 +10,7 @@ using Engine::AnimLayer, Engine::ControllerRef, Engine::When;
 
 namespace {
 
-constexpr float KickSeconds = 0.7f;
+constexpr float KickSeconds = 0.5f;
 constexpr float SpinSeconds = 0.9f;
 
 /// The charge before the punch: deeper the more power there is.
@@ -45,8 +45,8 @@ Motion Kick(std::string name, int side, float height) {
     Pose chamber = ready.Lean(-6, -10).Foot(Right, {0.05f, height * 0.6f, 0.25f}, 0, 20);
     Pose extended = ready.Lean(-14, -20).Foot(Right, {0.02f, height, 0.75f}, -30, 10);
     return Once(std::move(name), KickSeconds, ready)
-        .Key(0.3f, chamber, Ease::OutQuad)
-        .Key(0.45f, extended, Ease::OutQuad)
+        .Key(0.15f, chamber, Ease::OutQuad)
+        .Key(0.25f, extended, Ease::OutQuad)
         .Event("GymHandClick")
         .Event("PunchingBag", side)
         .Hold(0.6f)
@@ -58,8 +58,8 @@ Motion SpinKick() {
     Pose wound = ready.Lean(4, 30).Head(0, -40);
     Pose out = ready.Lean(-16, 0).Foot(Right, {0.15f, 0.7f, 0.55f}, -20, 30).Fly({0, 0.08f, 0}, {0, 200, 0});
     return Once("KickSpin.Round", SpinSeconds, ready)
-        .Key(0.2f, wound)
-        .Key(0.55f, out, Ease::OutQuad)
+        .Key(0.1f, wound)
+        .Key(0.3f, out, Ease::OutQuad)
         .Event("GymHandClick")
         .Event("PunchingBag", 2)
         .Key(0.8f, ready.Fly({}, {0, 360, 0}))
