@@ -116,7 +116,8 @@ TEST_F(ChampionTest, HomeFromTheChampionLeavesTimeRunning) {
 
 TEST_F(ChampionTest, AKickFliesTheRivalThroughTheWallsAtTheLowestAndHighestLevels) {
     for (int levels : {0, 99}) {
-        ArriveOnTheIsland(8, {{"LevelUpgradeGym_Dumbbell", levels}, {"LevelUpgradeGym_Barbell", levels},
+        ArriveOnTheIsland(8, {{"LevelUpgradeGym_Dumbbell", levels},
+                              {"LevelUpgradeGym_Barbell", levels},
                               {"LevelUpgradeGym_Treadmill", levels}});
         Enter("NpcPunchingRagdoll", SceneIndex::KickChampion);
         game->Tap("btnNoThanks");
@@ -144,9 +145,9 @@ TEST_F(ChampionTest, AKickFliesTheRivalThroughTheWallsAtTheLowestAndHighestLevel
 }
 
 TEST(ChampionDistanceTest, KilometresAreCutToHundredths) {
-    const std::pair<double, const char*> cases[] = {{0, "0M"},        {523.9, "523M"},   {999, "999M"}, {1000, "1KM"},
-                                                    {1234, "1.23KM"}, {2300, "2.3KM"},  {2500, "2.5KM"}, {1005, "1KM"},
-                                                    {1050, "1.05KM"}};
+    const std::pair<double, const char*> cases[] = {{0, "0M"},       {523.9, "523M"},  {999, "999M"},
+                                                    {1000, "1KM"},   {1234, "1.23KM"}, {2300, "2.3KM"},
+                                                    {2500, "2.5KM"}, {1005, "1KM"},    {1050, "1.05KM"}};
     for (auto [distance, text] : cases) EXPECT_EQ(UiMatchHighScore::GetDistanceScore(distance), text) << distance;
     EXPECT_EQ(UiPowerPunch::GetDistanceScore(2300), "2.3km");
     EXPECT_EQ(UiMatchHighScore::GetTimeCooldown(29.7f), "00:29");

@@ -9,9 +9,9 @@ class CharacterInheritanceState : public CharacterState {
 public:
     static constexpr int TopLevelTrain = 5;  ///< The most transformations that the punch's score counts.
 
-    int expLevel = 0;     ///< Gathered toward the next transformation.
-    int expLevelMax = 0;  ///< The threshold of the present one.
-    int levelTrain = 0;   ///< Transformations in this match.
+    int expLevel = 0;           ///< Gathered toward the next transformation.
+    int expLevelMax = 0;        ///< The threshold of the present one.
+    int levelTrain = 0;         ///< Transformations in this match.
     bool isCumulative = false;  ///< The punching champion's training runs.
     int countLv = 0;            ///< Experience for each repetition.
     int indexLevelModel = -1;   ///< Among DataHuman::prefabsSpecials; -1 is his own body.

@@ -102,8 +102,7 @@ void CreateWall::CheckDistance() {
     const int last = int(wallSpawns.size()) - 1;
     int slot = currentIndex;
     for (; slot < last; ++slot)
-        if (wallSpawns[slot].position.z <= distanceCurrent && distanceCurrent <= wallSpawns[slot + 1].position.z)
-            break;
+        if (wallSpawns[slot].position.z <= distanceCurrent && distanceCurrent <= wallSpawns[slot + 1].position.z) break;
     if (slot >= last) return;
     wallSpawns[slot].wall->Ragdoll();
     if (!SoundManager::Instance()->IsPlayingOther()) PlaySound(OtherSound::Wall_break);

@@ -92,7 +92,8 @@ void UiPowerPunch::SetHighScore() {
     if (objHighScore) objHighScore->SetActive(true);
     objLevel->SetActive(false);
     const bool isPunching = BrawnexManager::Current()->TypeMode == TypeMode::Punching_Champion;
-    const int best = PlayerDataManager::GetHighScoreGame(isPunching ? TypeMode::Punching_Champion : TypeMode::Kick_Champion);
+    const int best =
+        PlayerDataManager::GetHighScoreGame(isPunching ? TypeMode::Punching_Champion : TypeMode::Kick_Champion);
     highScore = float(best);
     txtHighScore->text = "High Score: " + (isPunching ? std::to_string(best) : GetDistanceScore(best));
 }

@@ -20,13 +20,18 @@ Motion Charge(std::string name, float depth) {
                       .Lean(6, 35 * depth)
                       .Head(0, -30 * depth)
                       .Arm(Right, {0.4f, -0.6f, -0.6f}, {0, 0.6f, 1});
-    return Loop(std::move(name), 0.6f, coiled).Key(0.5f, coiled.Shift({0, -0.12f * depth - 0.02f, -0.1f * depth})).Key(1, coiled);
+    return Loop(std::move(name), 0.6f, coiled)
+        .Key(0.5f, coiled.Shift({0, -0.12f * depth - 0.02f, -0.1f * depth}))
+        .Key(1, coiled);
 }
 
 /// Wound up for a long time in slow motion, so that the blow is seen; time runs again as it lands.
 Motion FinalPunch() {
-    Pose windUp = BoxingGuard().Shift({0, -0.16f, -0.12f}).Lean(8, 50).Head(0, -40).Arm(Right, {0.4f, -0.5f, -0.8f},
-                                                                                          {0, 0.6f, 1});
+    Pose windUp = BoxingGuard()
+                      .Shift({0, -0.16f, -0.12f})
+                      .Lean(8, 50)
+                      .Head(0, -40)
+                      .Arm(Right, {0.4f, -0.5f, -0.8f}, {0, 0.6f, 1});
     Pose through = Punch(Right, 0.1f).Shift({0, -0.04f, 0.18f}).Lean(-6, -40).Head(0, 20);
     // At a twentieth of the speed the blow takes two seconds to land.
     return Once("ChampionPunch", 1.2f, windUp)
@@ -81,7 +86,7 @@ Motion FlyingKick() {
 
 List Champions() {
     Motion deep = Charge("Charge.Deep", 1);
-    return {Charge("Charge.Light", 0.3f), deep, FinalPunch(), Kick("KickTrain.Front", 0, 0.45f),
+    return {Charge("Charge.Light", 0.3f),     deep,       FinalPunch(), Kick("KickTrain.Front", 0, 0.45f),
             Kick("KickTrain.High", 1, 0.75f), SpinKick(), FlyingKick()};
 }
 

@@ -28,7 +28,8 @@ Color ZoneColor(TypeSpeed speed) {
 }
 
 void AddEntry(const Master& master) {
-    auto entry = master.ui->UiMatchHighScore = Hidden(Theme::Screen<UiMatchHighScore>(master.canvas, "UiMatchHighScore"));
+    auto entry = master.ui->UiMatchHighScore =
+        Hidden(Theme::Screen<UiMatchHighScore>(master.canvas, "UiMatchHighScore"));
     auto panel = Theme::Popup(entry, "CHAMPION", {1000, 760}, Theme::Red);
     ObjectRef stage = Theme::Inset(panel, "Stage", At::Top(0, 100, 860, 330), Rgb(0xffe1a8));
     Theme::Shine(stage, At::Size(320), White);
@@ -37,7 +38,8 @@ void AddEntry(const Master& master) {
     entry->imgIcon = Theme::Icon(stage, "imgIcon", {}, At::Center(0, 0, 220, 220));
     entry->icons = {Sprites::Emoji("👊"), Sprites::Emoji("🦵")};
     Theme::Icon(stage, "Trophy", "🏆", At::Center(230, 0, 180, 180));
-    entry->txtHighScore = Theme::Text(panel, "txtHighScore", "HIGH SCORE: 0", 60, At::Top(0, 450, 820, 90), Theme::Gold);
+    entry->txtHighScore =
+        Theme::Text(panel, "txtHighScore", "HIGH SCORE: 0", 60, At::Top(0, 450, 820, 90), Theme::Gold);
     const Theme::Spot action = At::Bottom(0, 60, 460, 140);
     entry->btnFight = Theme::Button(panel, "btnFight", "👊", "FIGHT", Theme::Green, action);
     entry->btnCooldown = Theme::VideoButton(panel, "btnCooldown", "SKIP REST", Theme::Yellow, action);
@@ -89,9 +91,14 @@ void AddSpeedBar(const Master& master) {
     bar->imgCanvas->blocksPointer = true;
     bar->imgCanvas->Owner().Add<BarSpeedTaps>()->bar = bar;
     bar->itemBarSpeeds = {
-        BarLayout("Bar.Even", {{60, 30, TypeSpeed::nor}, {30, 10, TypeSpeed::medium}, {10, -10, TypeSpeed::high},
-                               {-10, -30, TypeSpeed::medium}, {-30, -60, TypeSpeed::nor}}),
-        BarLayout("Bar.Edge", {{60, 45, TypeSpeed::high}, {45, 15, TypeSpeed::medium}, {15, -40, TypeSpeed::nor},
+        BarLayout("Bar.Even", {{60, 30, TypeSpeed::nor},
+                               {30, 10, TypeSpeed::medium},
+                               {10, -10, TypeSpeed::high},
+                               {-10, -30, TypeSpeed::medium},
+                               {-30, -60, TypeSpeed::nor}}),
+        BarLayout("Bar.Edge", {{60, 45, TypeSpeed::high},
+                               {45, 15, TypeSpeed::medium},
+                               {15, -40, TypeSpeed::nor},
                                {-40, -60, TypeSpeed::medium}}),
     };
     ObjectRef gauge = Theme::Group(bar, "Gauge", At::AboveBanner(0, 120, 2 * NeedleLength + 80, NeedleLength + 120));

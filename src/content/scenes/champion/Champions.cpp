@@ -87,8 +87,8 @@ Ref<UiPowerPunch> AddHud(Level& level) {
     hud->txtValue = Theme::Named(bar.label, "txtValue");
     Theme::Text(hud->objLevel, "Caption", "CHAMPION LEVEL", 34, At::Left(150, -45, 460, 50), Theme::Gold);
     hud->objHighScore = Theme::Group(hud, "objHighScore", At::Top(0, 150, 700, 180));
-    hud->txtHighScore = Theme::Text(hud->objHighScore, "txtHighScore", "High Score: 0", 52, At::Top(0, 0, 700, 70),
-                                    Theme::Gold);
+    hud->txtHighScore =
+        Theme::Text(hud->objHighScore, "txtHighScore", "High Score: 0", 52, At::Top(0, 0, 700, 70), Theme::Gold);
     if (level.brawnex->TypeMode == TypeMode::Kick_Champion)
         hud->txtValueDistance = Theme::Text(hud->objHighScore, "txtValueDistance", "0m", 110, At::Top(0, 70, 700, 120));
     hud->uiStar = TemplateOf<UiMuscleUp>("Star", [](ObjectRef star) {
@@ -98,7 +98,6 @@ Ref<UiPowerPunch> AddHud(Level& level) {
     level.brawnex->UiPowerPunchCharacter = hud;
     return hud;
 }
-
 
 void Sky(ObjectRef root) { root->Add<Environment>(BeachNoon); }
 
@@ -126,7 +125,8 @@ void Pad(Shapes& s) {
 void Booth(Shapes& s) {
     s.Box(Pink, {0, 1.6f, 0}, {10, 3.2f, 0.4f}).Shade();
     s.Box(Yellow, {0, 3.5f, 0.2f}, {10.6f, 0.6f, 0.8f}, 0.1f);
-    for (int i = 0; i < 5; ++i) s.Box(i % 2 ? Blue : Teal, {-4 + 2.0f * float(i), 1.1f, 0.35f}, {1.2f, 2.2f, 0.4f}, 0.1f);
+    for (int i = 0; i < 5; ++i)
+        s.Box(i % 2 ? Blue : Teal, {-4 + 2.0f * float(i), 1.1f, 0.35f}, {1.2f, 2.2f, 0.4f}, 0.1f);
     Bunting(s, {-5, 3.9f, 0.6f}, {5, 3.9f, 0.6f});
 }
 
@@ -169,8 +169,8 @@ TemplateOf<CheckWallCollider> BrickWall() {
         for (int row = 0; row < BrickRows; ++row)
             for (int column = 0; column < BrickColumns; ++column) {
                 const float shift = row % 2 ? BrickSize.x / 2 : 0;
-                const Vec3 at{(float(column) - 2) * BrickSize.x + shift - BrickSize.x / 4, BrickSize.y * (float(row) + 0.5f),
-                              0};
+                const Vec3 at{(float(column) - 2) * BrickSize.x + shift - BrickSize.x / 4,
+                              BrickSize.y * (float(row) + 0.5f), 0};
                 ObjectRef piece = Show(wall, "Brick", brick);
                 piece->SetLocalPosition(at);
                 piece->layer = WallLayer;
@@ -212,7 +212,8 @@ Ref<::PunchingBag> AddBag(ObjectRef root, Vec3 position) {
 
 void AddChampions(const Master& master) {
     auto humans = std::make_shared<DataHuman>(*master.game->DataHuman);
-    for (int rank = 0; rank < SpecialCount; ++rank) humans->prefabsSpecials.push_back(People::Model(SpecialChampion(rank)));
+    for (int rank = 0; rank < SpecialCount; ++rank)
+        humans->prefabsSpecials.push_back(People::Model(SpecialChampion(rank)));
     master.game->DataHuman = humans;
     AddChampionScreens(master);
 }
