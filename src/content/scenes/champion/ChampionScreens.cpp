@@ -90,6 +90,8 @@ void AddSpeedBar(const Master& master) {
     bar->imgCanvas = Theme::Image(bar, "imgCanvas", {}, At::Fill(), Black.WithAlpha(0));
     bar->imgCanvas->blocksPointer = true;
     bar->imgCanvas->Owner().Add<BarSpeedTaps>()->bar = bar;
+    // Goes with the panel that takes the first tap.
+    Theme::Text(bar->imgCanvas, "Caption", "TAP TO PICK YOUR SPEED", 50, At::AboveBanner(0, 520, 800, 70), Theme::Gold);
     bar->itemBarSpeeds = {
         BarLayout("Bar.Even", {{60, 30, TypeSpeed::nor},
                                {30, 10, TypeSpeed::medium},
@@ -102,7 +104,6 @@ void AddSpeedBar(const Master& master) {
                                {-40, -60, TypeSpeed::medium}}),
     };
     ObjectRef gauge = Theme::Group(bar, "Gauge", At::AboveBanner(0, 120, 2 * NeedleLength + 80, NeedleLength + 120));
-    Theme::Text(gauge, "Caption", "TAP TO PICK YOUR SPEED", 46, At::Top(0, -60, 700, 70), Theme::Gold);
     bar->objInitBar = Theme::Group(gauge, "objInitBar", At::Bottom(0, 40, 1, 1));
     bar->obj = Theme::Group(gauge, "obj", At::Bottom(0, 40, 1, 1));
     Theme::Image(bar->obj, "Needle", Sprites::Rounded(), At::Center(0, NeedleLength * 0.45f, 18, NeedleLength * 0.9f),

@@ -10,7 +10,6 @@
 #include "core/data/GymData.h"
 #include "core/effects/CameraEffects.h"
 #include "core/effects/UiMuscleUp.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Environment.h"
 #include "engine/ui/Graphic.h"
@@ -132,15 +131,18 @@ void Booth(Shapes& s) {
 
 Ref<PunchingMachineGame> AddMachine(ObjectRef root, Vec3 position) {
     static const MeshRef cabinet = Shapes::Make(Cabinet), pad = Shapes::Make(Pad);
+    constexpr float GiantSize = 1.25f;  ///< A champion is a giant.
     ObjectRef machine = root->AddChild("PunchingMachine", position);
     machine->SetYaw(180);
+    machine->SetLocalScale(GiantSize);
     Show(machine, "Cabinet", cabinet, {.solid = {1.1f, 1.8f, 0.8f}});
     auto game = machine->Add<PunchingMachineGame>();
     game->objBox = machine->AddChild("objBox", {0, 1.75f, 0.55f});
     game->objBox->SetLocalEuler({-180, 0, 0});
     Show(game->objBox, "Pad", pad);
-    ObjectRef board = Theme::WorldCanvas(machine, "Display", {0, 2.3f, 0.31f}, {120, 80}, false);
-    game->txtScore = Theme::Text(board, "txtScore", "0", 60, At::Fill(), Theme::Gold);
+    // The count is the show, so it turns to whoever watches.
+    ObjectRef board = Theme::WorldCanvas(machine, "Display", {0, 3.2f, 0}, {150, 76});
+    game->txtScore = Theme::Text(Theme::Plate(board, "Plate", At::Fill()), "txtScore", "0", 64, At::Fill(), Theme::Gold);
     machine->SetActive(false);
     return game;
 }
@@ -152,7 +154,7 @@ constexpr int Slots = 300;  ///< Ten metres apart.
 constexpr int Walls = 8;
 const Vec3 BrickSize{0.9f, 0.45f, 0.4f};
 constexpr int BrickColumns = 5, BrickRows = 5;
-constexpr int WallLayer = 22, FlyingLayer = 21;
+constexpr int WallLayer = 22;
 
 void Boardwalk(Shapes& s) {
     s.Tile(Wood, {0, 0.01f, RunLength / 2 - 20}, {9, RunLength + 60});
@@ -173,6 +175,8 @@ TemplateOf<CheckWallCollider> BrickWall() {
                               BrickSize.y * (float(row) + 0.5f), 0};
                 ObjectRef piece = Show(wall, "Brick", brick);
                 piece->SetLocalPosition(at);
+                // Laid a little askew, so that a wall let go tumbles down.
+                piece->SetLocalEuler({float((row + column) % 3 - 1) * 4, float(column % 2) * 6 - 3, 0});
                 piece->layer = WallLayer;
                 Collider::AddBox(piece, BrickSize);
                 piece->Add<RigidBody>()->isKinematic = true;
@@ -231,12 +235,12 @@ void BuildPunchingScene(ObjectRef root) {
     Put(scenery, Torch, {{-3.5f, 5}, {3.5f, 5}});
 
     auto player = level.AddPlayer<CharacterInheritanceState>({0, 0, 0}, 0);
-    level.AddOpponent<AiInheritanceState>({2.6f, 0, 1.2f}, -150);
-    level.brawnex->PunchingMachineCharacter = AddMachine(root, {0, 0, 1.35f});
+    level.AddOpponent<AiInheritanceState>({2.6f, 0, 0.6f}, -25);
+    level.brawnex->PunchingMachineCharacter = AddMachine(root, {0, 0, 1.9f});
 
     CinemachineCameraController& cameras = *level.cameras;
-    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {-1.6f, 2.0f, 4.4f}, {0.9f, 1.4f, 0.2f}, 45, true);
-    cameras.camAiBattle = level.AddShot("camAiBattle", {-3.4f, 1.7f, 1.6f}, {0.3f, 1.3f, 0.8f}, 42);
+    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {1.3f, 2.6f, 6.5f}, {1.3f, 1.6f, 0.3f}, 45, true);
+    cameras.camAiBattle = level.AddShot("camAiBattle", {-8, 3.6f, 0.2f}, {0, 2.5f, 1.1f}, 45);
     cameras.camEndBattle = level.AddShot("camEndBattle", {-2, 2.5f, 4}, {0, 1.3f, 0}, 45);
     level.brawnex->CameraShake = cameras.camAiBattle->Owner().Add<CameraShake>();
     AddHud(level);
@@ -246,13 +250,12 @@ void BuildPunchingScene(ObjectRef root) {
 void BuildKickScene(ObjectRef root) {
     Level level(root, TypeMode::Kick_Champion);
     Sky(root);
-    Physics::SetLayersCollide(FlyingLayer, WallLayer, false);
     Props::Ground(root, "Boardwalk", Surface::Planks, Boardwalk);
     Enclosure(root, {{-4.5f, -25}, {4.5f, -25}, {4.5f, RunLength + 40}, {-4.5f, RunLength + 40}});
     ObjectRef scenery = AddScenery(root);
     Put(scenery, Palm, {{-7, -16}, {7, -13, 40}, {-8, -6, 70}, {8, -4}, {-7, 8}, {7, 12}});
     Put(scenery, Parasol, {{-8, -20}, {8.5f, -22}});
-    Put(scenery, Torch, {{-4, -10}, {4, -10}, {-4, 0}, {4, 0}});
+    Put(scenery, Torch, {{-4, -20}, {4, -20}, {-4, 0}, {4, 0}});
 
     auto player = level.AddPlayer<CharacterInheritanceState>({0, 0, -14}, 0);
     level.AddOpponent<AiInheritanceState>({0, 0, -2}, 180);
@@ -271,10 +274,10 @@ void BuildKickScene(ObjectRef root) {
     kick->followRagdoll = root->AddChild("followRagdoll", {0, 1, -2});
 
     CinemachineCameraController& cameras = *level.cameras;
-    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {3.4f, 2.2f, -17.5f}, {0, 1.2f, -13.2f}, 45, true);
-    cameras.camAiBattle = level.AddShot("camAiBattle", {6, 2.6f, -12}, {0, 1.2f, -6}, 45);
-    cameras.camEndBattle = level.AddShot("camEndBattle", {6, 3, -10}, {0, 1, -2}, 50);
-    cameras.camEndBattle->followOffset = {7, 3.5f, -9};
+    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {4.4f, 2.4f, -10.6f}, {0, 1.4f, -13.4f}, 48, true);
+    cameras.camAiBattle = level.AddShot("camAiBattle", {8, 3.4f, -9}, {0, 1.3f, -7.5f}, 50);
+    cameras.camEndBattle = level.AddShot("camEndBattle", {8, 4, -12}, {0, 1, -2}, 50);
+    cameras.camEndBattle->followOffset = {3.5f, 2, -9};
     cameras.camEndBattle->lookAt = kick->followRagdoll;
     level.brawnex->CameraShake = cameras.camEndBattle->Owner().Add<CameraShake>();
     AddHud(level);
