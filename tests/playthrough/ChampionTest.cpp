@@ -2,6 +2,7 @@
 #include "core/ui/UiController.h"
 #include "modes/champion/CharacterInheritanceState.h"
 #include "modes/champion/CreateWall.h"
+#include "modes/champion/PunchingBag.h"
 #include "modes/champion/PunchingMachineGame.h"
 #include "modes/champion/UiBarSpeed.h"
 #include "modes/champion/UiMatchHighScore.h"
@@ -33,8 +34,8 @@ protected:
         game->Wait(0.6f);
     }
     /// Stops the needle, then trains by the big button for as long as the clock gives.
-    void Train() {
-        game->Tap("UiBarSpeed/imgCanvas");
+    void Train(bool pickSpeed = true) {
+        if (pickSpeed) game->Tap("UiBarSpeed/imgCanvas");
         EXPECT_TRUE(game->IsShown("UiCooldownBattle"));
         while (!Bar().isPowerUp) {
             if (game->CanTap("btnGym")) game->Tap("btnGym");
@@ -91,7 +92,7 @@ TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunch) {
     ArriveOnTheIsland(7);
     Enter("NpcBoxingGame", SceneIndex::PunchingChampion);
     Watch("btnLeft");
-    EXPECT_FALSE(game->IsShown("UiBarSpeed/obj")) << "no needle";
+    EXPECT_FALSE(game->IsShown("UiBarSpeed/obj") || game->IsShown("UiCooldownBattle")) << "no needle, no training";
     EXPECT_EQ(Champion().indexLevelModel, 5);
     EXPECT_TRUE(Hero().BuffController->IsX2SPEED);
     Charge();
@@ -122,14 +123,24 @@ TEST_F(ChampionTest, AKickFliesTheRivalThroughTheWallsAtTheLowestAndHighestLevel
         Enter("NpcPunchingRagdoll", SceneIndex::KickChampion);
         game->Tap("btnNoThanks");
         game->Await("UiBarSpeed/obj");
-        Train();
+        game->Tap("UiBarSpeed/imgCanvas");
+        const ObjectRef bag = BrawnexManager::Current()->PunchingBag->bag;
+        game->Tap("btnGym", 4, 0.25f);
+        EXPECT_LT(bag->LocalPosition().z, -0.03f) << "kicked back";
+        game->Wait(1.5f);
+        EXPECT_NEAR(bag->LocalPosition().z, 0, 0.01f) << "and springs back";
+        Train(false);
         EXPECT_GE(Champion().levelTrain, 1) << "transformations";
+        const int trained = Champion().expLevel;
         Charge();
+        EXPECT_EQ(Champion().expLevel, trained) << "a power tap kicks no bag";
         game->AwaitThat([] { return Time::Scale() < 0.5f; }, 2, "the wind-up");
         game->AwaitThat([] { return Time::Scale() == 1; }, 3);
         const auto& walls = *BrawnexManager::Current()->createWall;
         AwaitResult("UiGymWin", 20);
         EXPECT_TRUE(walls.isStop);
+        EXPECT_GE(walls.wallNumber, 6);
+        EXPECT_GE(walls.distance / float(walls.count), 10);
         const float distance = BrawnexManager::Current()->UiPowerPunchCharacter->valueDistance;
         EXPECT_GE(distance, 200);
         if (levels == 99) {
@@ -142,6 +153,24 @@ TEST_F(ChampionTest, AKickFliesTheRivalThroughTheWallsAtTheLowestAndHighestLevel
         game->Wait(2);
         EXPECT_EQ(game->GetState().timeScale, 1);
     }
+}
+
+TEST_F(ChampionTest, HomeDuringTheFlightLeavesTimeRunning) {
+    ArriveOnTheIsland(8);
+    Enter("NpcPunchingRagdoll", SceneIndex::KickChampion);
+    Watch("btnRight");
+    EXPECT_EQ(Champion().indexLevelModel, 4);
+    Charge();
+    game->AwaitThat([] { return Time::Scale() < 0.5f; }, 2, "the wind-up");
+    game->Tap("btnSetting");
+    game->Tap("btnHome");
+    game->AwaitScene(SceneIndex::Island);
+    game->Wait(2);
+    EXPECT_EQ(game->GetState().timeScale, 1);
+    game->Walk("NpcPunchingRagdoll");
+    game->Await("btnFight", 3);
+    game->Tap("UiMatchHighScore/btnBack");
+    EXPECT_TRUE(game->IsShown("Joystick"));
 }
 
 TEST(ChampionDistanceTest, KilometresAreCutToHundredths) {

@@ -6,12 +6,12 @@
 // The punching champion's last punch and the kick champion's kicks.
 namespace Clips {
 
-using Engine::AnimLayer, Engine::ControllerRef, Engine::When;
+using Engine::AnimLayer, Engine::AnimState, Engine::ControllerRef, Engine::When;
 
 namespace {
 
 constexpr float KickSeconds = 0.5f;
-constexpr float SpinSeconds = 0.9f;
+constexpr float SpinSeconds = 0.7f;
 
 /// The charge before the punch: deeper the more power there is.
 Motion Charge(std::string name, float depth) {
@@ -49,13 +49,11 @@ Motion Kick(std::string name, int side, float height) {
     const Pose ready = KickReady();
     Pose chamber = ready.Lean(-6, -10).Foot(Right, {0.05f, height * 0.6f, 0.25f}, 0, 20);
     Pose extended = ready.Lean(-14, -20).Foot(Right, {0.02f, height, 0.75f}, -30, 10);
-    return Once(std::move(name), KickSeconds, ready)
-        .Key(0.15f, chamber, Ease::OutQuad)
-        .Key(0.25f, extended, Ease::OutQuad)
-        .Event("GymHandClick")
-        .Event("PunchingBag", side)
-        .Hold(0.6f)
-        .Key(1, ready);
+    Motion kick = Once(std::move(name), KickSeconds, ready);
+    kick.Key(0.15f, chamber, Ease::OutQuad).Key(0.25f, extended, Ease::OutQuad).Event("GymHandClick");
+    // A repetition already nudges the bag straight back; a kick from the side swings it aside too.
+    if (side != 0) kick.Event("PunchingBag", side);
+    return kick.Hold(0.6f).Key(1, ready);
 }
 
 Motion SpinKick() {
@@ -120,11 +118,17 @@ ControllerRef KickChampionController() {
         AddResults(base);
         AnimLayer& training = layers[1];
         training.weight = 1;
-        training.Add("Ready", {Named("Spar.Guard")});
-        training.Add("Train", Family("KickTrain")).Variants("TrainType").Then("Ready").SpeedFrom("SpeedGym");
-        training.Add("KickRotate", {Named("KickSpin.Round")}).Then("Ready");
-        training.FromAny("Train", {When("Train")}, 0.05f);
-        training.FromAny("KickRotate", {When("KickRotate")}, 0.05f);
+        // A kick always lands before the next tap, which waits for it, cuts in.
+        constexpr float Snap = 0.05f, Landed = 0.45f;
+        training.Add("Ready", {Named("Spar.Guard")})
+            .To("Train", {When("Train")}, Snap)
+            .To("KickRotate", {When("KickRotate")}, Snap);
+        for (auto [state, clips] : {std::pair<const char*, Clips::List>{"Train", Family("KickTrain")},
+                                    {"KickRotate", {Named("KickSpin.Round")}}}) {
+            AnimState& kick = training.Add(state, clips).Variants("TrainType").SpeedFrom("SpeedGym").Then("Ready");
+            for (const char* next : {"Train", "KickRotate"})
+                kick.transitions.push_back({next, {When(next)}, Snap, Landed});
+        }
         return made;
     }();
     return controller;

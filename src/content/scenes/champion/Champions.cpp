@@ -142,7 +142,8 @@ Ref<PunchingMachineGame> AddMachine(ObjectRef root, Vec3 position) {
     Show(game->objBox, "Pad", pad);
     // The count is the show, so it turns to whoever watches.
     ObjectRef board = Theme::WorldCanvas(machine, "Display", {0, 3.2f, 0}, {150, 76});
-    game->txtScore = Theme::Text(Theme::Plate(board, "Plate", At::Fill()), "txtScore", "0", 64, At::Fill(), Theme::Gold);
+    game->txtScore =
+        Theme::Text(Theme::Plate(board, "Plate", At::Fill()), "txtScore", "0", 64, At::Fill(), Theme::Gold);
     machine->SetActive(false);
     return game;
 }
