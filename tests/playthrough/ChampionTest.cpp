@@ -1,5 +1,6 @@
 #include "characters/BuffController.h"
 #include "core/ui/UiController.h"
+#include "modes/champion/CharacterFlyingKick.h"
 #include "modes/champion/CharacterInheritanceState.h"
 #include "modes/champion/CreateWall.h"
 #include "modes/champion/PunchingBag.h"
@@ -50,6 +51,13 @@ protected:
             game->Wait(0.2f);
         }
     }
+    /// What the punch scores, at machine levels of 0; the count stops just short of it.
+    static void ExpectPunchScore(int multiplier) {
+        const float target = float(multiplier * 30) * Bar().GetPower() * (1 + 0.1f * float(Champion().LEVEL_TRAIN()));
+        const int score = BrawnexManager::Current()->PunchingMachineCharacter->SCORE();
+        EXPECT_LT(score, int(target));
+        EXPECT_GT(float(score), 0.99f * target - 1);
+    }
     static CharacterInheritanceState& Champion() { return static_cast<CharacterInheritanceState&>(Hero()); }
     static UiBarSpeed& Bar() { return *GameManager::Instance->uiController->UiBarSpeed; }
 };
@@ -73,6 +81,7 @@ TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldow
     game->Wait(2);
     EXPECT_GT(machine.SCORE(), 0);
     AwaitResult("UiGymWin");
+    ExpectPunchScore(1);
     const int score = machine.SCORE();
     EXPECT_EQ(PlayerDataManager::GetHighScoreGame(TypeMode::Punching_Champion), score);
     EXPECT_THAT(game->TextOf("txtScore"), testing::HasSubstr(std::to_string(score)));
@@ -97,6 +106,8 @@ TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunch) {
     EXPECT_TRUE(Hero().BuffController->IsX2SPEED);
     Charge();
     AwaitResult("UiGymWin", 12);
+    EXPECT_EQ(Champion().LEVEL_TRAIN(), 5);
+    ExpectPunchScore(2);
     game->Tap("btnGotoGym");
     game->AwaitScene(SceneIndex::Island);
 }
@@ -142,6 +153,10 @@ TEST_F(ChampionTest, AKickFliesTheRivalThroughTheWallsAtTheLowestAndHighestLevel
         EXPECT_GE(walls.wallNumber, 6);
         EXPECT_GE(walls.distance / float(walls.count), 10);
         const float distance = BrawnexManager::Current()->UiPowerPunchCharacter->valueDistance;
+        const float landing = Hero().Get<CharacterFlyingKick>()->targetMax.z;
+        EXPECT_NEAR(landing, float(3 + 3 * levels) * Bar().GetPower(), 0.01f);
+        // The label of the slot after the one where he lies.
+        EXPECT_NEAR(distance, std::min(std::floor(landing / 10) + 2, float(walls.count)) * 100, 100);
         EXPECT_GE(distance, 200);
         if (levels == 99) {
             EXPECT_GT(distance, 5000) << "through walls by the dozen";
