@@ -179,7 +179,8 @@ TemplateOf<CheckWallCollider> BrickWall() {
                 // Laid a little askew, so that a wall let go tumbles down.
                 piece->SetLocalEuler({float((row + column) % 3 - 1) * 4, float(column % 2) * 6 - 3, 0});
                 piece->layer = WallLayer;
-                Collider::AddBox(piece, BrickSize);
+                // The bodies overlap while the wall stands, so that it bursts when they are let go.
+                Collider::AddBox(piece, BrickSize * 1.25f);
                 piece->Add<RigidBody>()->isKinematic = true;
             }
         check->FindRigid();
