@@ -91,7 +91,7 @@ void AddSpeedBar(const Master& master) {
     bar->imgCanvas->blocksPointer = true;
     bar->imgCanvas->Owner().Add<BarSpeedTaps>()->bar = bar;
     // Goes with the panel that takes the first tap.
-    Theme::Text(bar->imgCanvas, "Caption", "TAP TO PICK YOUR SPEED", 50, At::AboveBanner(0, 520, 800, 70), Theme::Gold);
+    Theme::Text(bar->imgCanvas, "Caption", "TAP TO PICK YOUR SPEED", 50, At::AboveBanner(0, 330, 800, 70), Theme::Gold);
     bar->itemBarSpeeds = {
         BarLayout("Bar.Even", {{60, 30, TypeSpeed::nor},
                                {30, 10, TypeSpeed::medium},
@@ -103,7 +103,9 @@ void AddSpeedBar(const Master& master) {
                                {15, -40, TypeSpeed::nor},
                                {-40, -60, TypeSpeed::medium}}),
     };
-    ObjectRef gauge = Theme::Group(bar, "Gauge", At::AboveBanner(0, 120, 2 * NeedleLength + 80, NeedleLength + 120));
+    // Low, so that the trainee stays in view above it once the needle has stopped.
+    ObjectRef gauge = Theme::Group(bar, "Gauge", At::AboveBanner(0, -10, 2 * NeedleLength + 80, NeedleLength + 120));
+    gauge->SetLocalScale(0.8f);
     bar->objInitBar = Theme::Group(gauge, "objInitBar", At::Bottom(0, 40, 1, 1));
     bar->obj = Theme::Group(gauge, "obj", At::Bottom(0, 40, 1, 1));
     Theme::Image(bar->obj, "Needle", Sprites::Rounded(), At::Center(0, NeedleLength * 0.45f, 18, NeedleLength * 0.9f),

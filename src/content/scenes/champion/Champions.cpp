@@ -91,8 +91,10 @@ Ref<UiPowerPunch> AddHud(Level& level) {
     if (level.brawnex->TypeMode == TypeMode::Kick_Champion)
         hud->txtValueDistance = Theme::Text(hud->objHighScore, "txtValueDistance", "0m", 110, At::Top(0, 70, 700, 120));
     hud->uiStar = TemplateOf<UiMuscleUp>("Star", [](ObjectRef star) {
-        Theme::Place(star, At::Size(220, 90));
-        star->Add<UiMuscleUp>()->txtMuscleUp = Theme::Text(star, "txtMuscleUp", "+0", 60, At::Fill(), Theme::Gold);
+        Theme::Place(star, At::Size(260, 90));
+        Theme::Icon(star, "Star", "⭐", At::Left(0, 0, 70, 70));
+        star->Add<UiMuscleUp>()->txtMuscleUp =
+            Theme::Text(star, "txtMuscleUp", "+0", 56, At::Fill(70, 0, 0, 0), Theme::Gold);
     });
     level.brawnex->UiPowerPunchCharacter = hud;
     return hud;
@@ -276,7 +278,7 @@ void BuildKickScene(ObjectRef root) {
     kick->followRagdoll = root->AddChild("followRagdoll", {0, 1, -2});
 
     CinemachineCameraController& cameras = *level.cameras;
-    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {4.4f, 2.4f, -10.6f}, {0, 1.4f, -13.4f}, 48, true);
+    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {6.5f, 3.4f, -9}, {0, 1.7f, -13.2f}, 48, true);
     cameras.camAiBattle = level.AddShot("camAiBattle", {8, 3.4f, -9}, {0, 1.3f, -7.5f}, 50);
     cameras.camEndBattle = level.AddShot("camEndBattle", {8, 4, -12}, {0, 1, -2}, 50);
     cameras.camEndBattle->followOffset = {3.5f, 2, -9};
