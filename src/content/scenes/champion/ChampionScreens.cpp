@@ -42,8 +42,9 @@ void AddEntry(const Master& master) {
         Theme::Text(panel, "txtHighScore", "HIGH SCORE: 0", 60, At::Top(0, 450, 820, 90), Theme::Gold);
     const Theme::Spot action = At::Bottom(0, 60, 460, 140);
     entry->btnFight = Theme::Button(panel, "btnFight", "👊", "FIGHT", Theme::Green, action);
-    entry->btnCooldown = Theme::VideoButton(panel, "btnCooldown", "SKIP REST", Theme::Yellow, action);
-    entry->txtCooldown = Theme::Counter(entry->btnCooldown, "txtCooldown", "⏱", At::Center(-390, 0, 250, 80));
+    entry->btnCooldown =
+        Theme::VideoButton(panel, "btnCooldown", "SKIP REST", Theme::Yellow, At::Bottom(130, 60, 440, 140));
+    entry->txtCooldown = Theme::Counter(entry->btnCooldown, "txtCooldown", "⏱", At::Center(-370, 0, 250, 80));
     entry->btnBack = Theme::CloseButton(panel, "btnBack");
 }
 
