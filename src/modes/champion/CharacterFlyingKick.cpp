@@ -22,11 +22,6 @@ constexpr float ShortestFlight = 3, LongestFlight = 10;
 constexpr float KickArc = 7, FlightArc = 8;
 constexpr int FlyingLayer = 21;
 
-void SetLayerBelow(Object& root, int layer) {
-    root.layer = layer;
-    for (ObjectRef child : root.Children()) SetLayerBelow(*child, layer);
-}
-
 }  // namespace
 
 void CharacterFlyingKick::FlyingKick(Vec3 target) {
@@ -68,7 +63,7 @@ Routine CharacterFlyingKick::ActionFlyingKick() {
     rival.ragdollScripts->OnRagdoll();
     ObjectRef body = rival.ragdollScripts->rigidbodies.at(0);
     Tweens::Jump(body, targetMax, FlightArc, 1, duration).SetEase(Ease::Linear);
-    SetLayerBelow(rival.Owner(), FlyingLayer);
+    rival.Owner().Visit([](Object& part) { part.layer = FlyingLayer; });
     scene.createWall->currentTarget = body;
     scene.createWall->isUpdate = true;
     Screens().OnExitKickChampion();

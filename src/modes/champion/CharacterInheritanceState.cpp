@@ -226,7 +226,7 @@ void AiInheritanceState::InitKickChampion() {
     BeginSetUp();
     BeginAction(AiPunchingRagdollState);
     CreateModelLevel();
-    for (auto body : ragdollScripts->rigidbodies) body->Owner().tag = "Human";
+    ragdollScripts->Owner().Visit([](Object& part) { part.tag = "Human"; });
     isInit = true;
 }
 
