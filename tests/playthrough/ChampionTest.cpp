@@ -72,6 +72,11 @@ TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldow
     EXPECT_LE(game->GetState().time - start, 21);
     EXPECT_GE(Champion().levelTrain, 1) << "transformations";
     EXPECT_GE(Champion().indexLevelModel, 0);
+    game->Await("objPower", 3);
+    game->Tap("UiBarSpeed/imgCanvas", 2, 0.1f);
+    game->Wait(0.2f);
+    EXPECT_EQ(Bar().indexForce, 2) << "one tap counts twice, and the next is too soon";
+    game->Wait(0.2f);
     Charge();
     EXPECT_GT(Bar().GetPower(), 2);
     game->AwaitThat([] { return Time::Scale() < 0.1f; }, 2, "the slow blow");
