@@ -48,7 +48,9 @@ Pose KickReady() { return BoxingGuard().Foot(Right, {0, 0, -0.1f}, 20); }
 Motion Kick(std::string name, int side, float height) {
     const Pose ready = KickReady();
     Pose chamber = ready.Lean(-6, -10).Foot(Right, {0.05f, height * 0.6f, 0.25f}, 0, 20);
-    Pose extended = ready.Lean(-14, -20).Foot(Right, {0.02f, height, 0.75f}, -30, 10);
+    // The leg straight: as high as it goes, as far forward as a leg reaches.
+    const float reach = std::sqrt(std::max(0.0f, 1 - (1 - height) * (1 - height)));
+    Pose extended = ready.Lean(-18, -20).Foot(Right, {0.02f, height, reach}, -30, 10);
     Motion kick = Once(std::move(name), KickSeconds, ready);
     kick.Key(0.15f, chamber, Ease::OutQuad).Key(0.25f, extended, Ease::OutQuad).Event("GymHandClick");
     // A repetition already nudges the bag straight back; a kick from the side swings it aside too.
@@ -59,7 +61,7 @@ Motion Kick(std::string name, int side, float height) {
 Motion SpinKick() {
     const Pose ready = KickReady();
     Pose wound = ready.Lean(4, 30).Head(0, -40);
-    Pose out = ready.Lean(-16, 0).Foot(Right, {0.15f, 0.7f, 0.55f}, -20, 30).Fly({0, 0.08f, 0}, {0, 200, 0});
+    Pose out = ready.Lean(-20, 0).Foot(Right, {0.15f, 0.7f, 0.9f}, -20, 30).Fly({0, 0.08f, 0}, {0, 200, 0});
     return Once("KickSpin.Round", SpinSeconds, ready)
         .Key(0.1f, wound)
         .Key(0.3f, out, Ease::OutQuad)
@@ -73,9 +75,9 @@ Motion SpinKick() {
 Motion FlyingKick() {
     const Pose crouch = Braced().Crouch(0.25f).Lean(10).Arm(Both, {0.6f, -0.7f, -0.4f}, {0.2f, 0.5f, 0.8f});
     Pose air = BoxingGuard()
-                   .Lean(-25)
-                   .Foot(Right, {0, 0.8f, 0.9f}, -30, 0)
-                   .Foot(Left, {0, 0.5f, -0.3f}, 0, 0)
+                   .Lean(-32)
+                   .Foot(Right, {0, 0.45f, 0.88f}, -30, 0)
+                   .Foot(Left, {0, 0.35f, -0.35f}, 0, 0)
                    .Fly({0, 0.9f, 0.6f});
     return Once("FlyingKick", 1.2f, crouch).Key(0.3f, air, Ease::OutQuad).Hold(0.9f).Key(1, air.Fly({0, 0.7f, 0.9f}));
 }
@@ -84,7 +86,7 @@ Motion FlyingKick() {
 
 List Champions() {
     Motion deep = Charge("Charge.Deep", 1);
-    return {Charge("Charge.Light", 0.3f),     deep,       FinalPunch(), Kick("KickTrain.Front", 0, 0.45f),
+    return {Charge("Charge.Light", 0.3f),     deep,       FinalPunch(), Kick("KickTrain.Front", 0, 0.5f),
             Kick("KickTrain.High", 1, 0.75f), SpinKick(), FlyingKick()};
 }
 
