@@ -92,7 +92,7 @@ void AddSpeedBar(const Master& master) {
     bar->imgCanvas->blocksPointer = true;
     bar->imgCanvas->Owner().Add<BarSpeedTaps>()->bar = bar;
     // Goes with the panel that takes the first tap.
-    Theme::Text(bar->imgCanvas, "Caption", "TAP TO PICK YOUR SPEED", 50, At::AboveBanner(0, 330, 800, 70), Theme::Gold);
+    Theme::Text(bar->imgCanvas, "Caption", "TAP ANYWHERE!", 56, At::AboveBanner(0, 330, 800, 70), Theme::Gold);
     bar->itemBarSpeeds = {
         BarLayout("Bar.Even", {{60, 30, TypeSpeed::nor},
                                {30, 10, TypeSpeed::medium},
@@ -113,11 +113,10 @@ void AddSpeedBar(const Master& master) {
                  Theme::Ink);
     Theme::Icon(bar->obj, "Hub", Sprites::Emoji("⚙"), At::Center(0, 0, 80));
 
-    bar->objPower = Hidden(Theme::Group(bar, "objPower", At::AboveBanner(0, 60, 900, 420)));
-    bar->transDotween = Theme::Group(bar->objPower, "transDotween", At::Top(0, 0, 300, 240));
+    bar->objPower = Hidden(Theme::Group(bar, "objPower", At::AboveBanner(0, 60, 900, 260)));
+    bar->transDotween = Theme::Group(bar->objPower, "transDotween", At::Top(0, 0, 220, 170));
     Theme::Icon(bar->transDotween, "Fist", "👊", At::Fill());
-    Theme::Text(bar->objPower, "Caption", "TAP TAP TAP!", 70, At::Center(0, 0, 800, 100), Theme::Gold);
-    bar->imgValue = Theme::Bar(bar->objPower, "imgValue", Theme::Red, At::Bottom(0, 20, 820, 80));
+    bar->imgValue = Theme::Bar(bar->objPower, "imgValue", Theme::Red, At::Bottom(0, 0, 820, 80));
 }
 
 }  // namespace

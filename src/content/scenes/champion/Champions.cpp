@@ -279,7 +279,7 @@ void BuildKickScene(ObjectRef root) {
 
     CinemachineCameraController& cameras = *level.cameras;
     cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {6.5f, 3.4f, -9}, {0, 1.7f, -13.2f}, 48, true);
-    cameras.camAiBattle = level.AddShot("camAiBattle", {8, 3.4f, -9}, {0, 1.3f, -7.5f}, 50);
+    cameras.camAiBattle = level.AddShot("camAiBattle", {13, 4, -8.5f}, {0, 1.4f, -8.5f}, 50);
     cameras.camEndBattle = level.AddShot("camEndBattle", {8, 4, -12}, {0, 1, -2}, 50);
     cameras.camEndBattle->followOffset = {3.5f, 2, -9};
     cameras.camEndBattle->lookAt = kick->followRagdoll;
