@@ -172,6 +172,13 @@ TEST_F(ChampionTest, AKickFliesTheRivalThroughTheWallsAtTheLowestAndHighestLevel
         game->AwaitScene(SceneIndex::Island);
         game->Wait(2);
         EXPECT_EQ(game->GetState().timeScale, 1);
+        game->Walk("NpcPunchingRagdoll");
+        game->Await("btnCooldown", 3);
+        EXPECT_EQ(game->TextOf("UiMatchHighScore/txtHighScore"),
+                  "HIGH SCORE: " + UiMatchHighScore::GetDistanceScore(distance));
+        Watch("btnCooldown");
+        EXPECT_TRUE(game->CanTap("btnFight"));
+        game->Tap("UiMatchHighScore/btnBack");
     }
 }
 
