@@ -155,8 +155,8 @@ Ref<PunchingMachineGame> AddMachine(ObjectRef root, Vec3 position) {
 constexpr float RunLength = 3000;
 constexpr int Slots = 300;  ///< Ten metres apart.
 constexpr int Walls = 8;
-const Vec3 BrickSize{0.9f, 0.45f, 0.4f};
-constexpr int BrickColumns = 5, BrickRows = 5;
+const Vec3 BrickSize{1.1f, 0.55f, 0.45f};
+constexpr int BrickColumns = 4, BrickRows = 4;
 constexpr int WallLayer = 22;
 
 void Boardwalk(Shapes& s) {
@@ -174,7 +174,7 @@ TemplateOf<CheckWallCollider> BrickWall() {
         for (int row = 0; row < BrickRows; ++row)
             for (int column = 0; column < BrickColumns; ++column) {
                 const float shift = row % 2 ? BrickSize.x / 2 : 0;
-                const Vec3 at{(float(column) - 2) * BrickSize.x + shift - BrickSize.x / 4,
+                const Vec3 at{(float(column) - float(BrickColumns - 1) / 2) * BrickSize.x + shift - BrickSize.x / 4,
                               BrickSize.y * (float(row) + 0.5f), 0};
                 ObjectRef piece = Show(wall, "Brick", brick);
                 piece->SetLocalPosition(at);
