@@ -4,6 +4,7 @@
 #include "content/scenes/Master.h"
 #include "content/scenes/arena/Fights.h"
 #include "content/scenes/balloon/BalloonMatch.h"
+#include "content/scenes/champion/Champions.h"
 #include "content/scenes/hub/Hubs.h"
 #include "content/scenes/openmap/OpenMapScenes.h"
 #include "content/scenes/side/SideScenes.h"
@@ -28,6 +29,8 @@ void Register() {
     Scenes::Register(SceneIndex::Plaza, "Plaza", BuildPlazaScene);
     Scenes::Register(SceneIndex::Matching, "Matching", BuildBalloonScene);
     Scenes::Register(SceneIndex::Island, "Island", BuildIslandHub);
+    Scenes::Register(SceneIndex::KickChampion, "KickChampion", BuildKickScene);
+    Scenes::Register(SceneIndex::PunchingChampion, "PunchingChampion", BuildPunchingScene);
 }
 
 }  // namespace Content

@@ -5,6 +5,7 @@
 #include "content/scenes/StandIns.h"
 #include "content/scenes/arena/Fights.h"
 #include "content/scenes/balloon/BalloonMatch.h"
+#include "content/scenes/champion/Champions.h"
 #include "content/scenes/hub/Hubs.h"
 #include "content/scenes/openmap/OpenMapScenes.h"
 #include "content/scenes/side/SideScenes.h"
@@ -57,6 +58,7 @@ constexpr void (*Features[])(const Master&) = {
     AddSideScenes,
     AddSharedEffects,
     AddFights,
+    AddChampions,
     AddOpenMap,
     AddBalloonMatch,
     AddLoadingOverlay,

@@ -2,9 +2,6 @@
 
 #include "content/scenes/Master.h"
 #include "engine/base/Log.h"
-#include "modes/champion/UiBarSpeed.h"
-#include "modes/champion/UiChooseRole.h"
-#include "modes/champion/UiMatchHighScore.h"
 #include "modes/race/UiRace.h"
 
 using namespace Engine;
@@ -30,7 +27,7 @@ template <class... T> void Supply(ObjectRef parent, Ref<T>&... references) {
 
 void AddStandIns(const Master& master) {
     UiController& ui = *master.ui;
-    Supply(master.canvas, ui.UiRace, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole);
+    Supply(master.canvas, ui.UiRace);
 
     GameManager& game = *master.game;
     Supply(master.scenery, game.objMapAll, game.objRunning, game.objIsland, game.objCollider, game.objIslandDeco,

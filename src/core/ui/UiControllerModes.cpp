@@ -171,6 +171,9 @@ void UiController::OnExitTakePhoto() {
 }
 
 void UiController::OnEnterKickChampion() {
+    // The tap button lives on the lobby screen, which a new scene does not open by itself.
+    UiMainLobby->Show(true);
+    ShowGymButtons(false);
     UnBubble();
     UnCooldown();
     HideHubHud();

@@ -1,9 +1,52 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
 
-// TODO(champions): the champions' HUD.
+namespace Engine {
+class Image;
+}
+class UiMuscleUp;
+
+/// A distance in whole metres below a kilometre, else in kilometres cut to hundredths: 523m, 1.23km, 2.3km.
+std::string DistanceText(double distance, const char* metres, const char* kilometres);
+
+/// The champions' HUD: the level and its experience bar during training, then the best score and the kick's
+/// distance.
 class UiPowerPunch : public Engine::Component {
 public:
-    float valueDistance = 0;
+    static constexpr int DefaultLevels = 4;
+
+    Engine::Ref<Engine::Label> txtLv;
+    Engine::Ref<Engine::Label> txtValue;
+    Engine::Ref<Engine::Image> imgValue;
+    std::vector<int> expMax = std::vector<int>(DefaultLevels);  ///< The thresholds of the champion levels.
+    int value = 0;                                              ///< All the repetitions' experience.
+    int maxValue = 0;
+    int level = 0;
+    int power = 0;  ///< What the counter shows.
+    Engine::Tween tweenExp;
+    bool isMaxLevel = false;
+    Engine::ObjectRef objLevel;
+    Engine::ObjectRef objHighScore;
+    Engine::Ref<Engine::Label> txtHighScore;
+    Engine::Ref<Engine::Label> txtValueDistance;
+    Engine::Color green{0.3f, 1, 0.3f, 1};
+    float valueDistance = 0;  ///< The kick's, in metres.
+    float highScore = 0;
+    Engine::TemplateOf<UiMuscleUp> uiStar;
+    int numberStar = 50;
+    std::vector<Engine::Ref<UiMuscleUp>> uiMuscleUps;
+
+    void Show(bool isShow) { SetActive(isShow); }
+    void SetValue(int exp) { value += exp; }
+    void SetExp(int exp, int expMaximum);
+    void CreateStar(const std::string& star);
+    void SetHighScore();
+    static std::string GetDistanceScore(double distance) { return DistanceText(distance, "m", "km"); }
+    void SetDistanceScore(float distanceCurrent);
+
+private:
+    void OnEnable() override;
+    void ShowExp(int expMaximum);
 };

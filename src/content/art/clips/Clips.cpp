@@ -9,6 +9,7 @@ const List& All() {
         List joined;
         for (auto file : {
                  Boxing,
+                 Champions,
                  Everyday,
                  Gym,
                  Lifting,

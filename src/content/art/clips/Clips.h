@@ -17,6 +17,7 @@ List Family(std::string_view family);
 
 // One list for each file of clips; All() joins them.
 List Boxing();
+List Champions();
 List Date();
 List Everyday();
 List Gym();

@@ -184,17 +184,17 @@ ControllerRef ControllerOf(const ClipRef& clip) {
 std::vector<ControllerRef> ModeControllers() {
     // The rules pick these by number. A mode without clips of its own stands, walks, wins and loses as in the hub.
     return {
-        HubController(),         // 0: hubs, gym, race, punching champion's training
-        BoxingController(),      // 1
-        SlapController(),        // 2: also the win screen
-        PumpController(),        // 3: pumping; also the studio and the storyline
-        SparringController(),    // 4: the hub's demonstration
-        SumoController(),        // 5: also the lose screen
-        SteadyPumpController(),  // 6: an extra who pumps
-        HouseController(),       // 7: the date
-        HubController(),         // 8: city walkers
-        HubController(),         // 9: TODO(champions): the final punch
-        HubController(),         // 10: TODO(champions): kicks
+        HubController(),               // 0: hubs, gym, race, punching champion's training
+        BoxingController(),            // 1
+        SlapController(),              // 2: also the win screen
+        PumpController(),              // 3: pumping; also the studio and the storyline
+        SparringController(),          // 4: the hub's demonstration
+        SumoController(),              // 5: also the lose screen
+        SteadyPumpController(),        // 6: an extra who pumps
+        HouseController(),             // 7: the date
+        HubController(),               // 8: city walkers
+        PunchingChampionController(),  // 9: the final punch
+        KickChampionController(),      // 10: kicks
     };
 }
 

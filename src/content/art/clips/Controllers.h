@@ -30,6 +30,15 @@ Engine::ControllerRef HouseController();
 /// His date, who answers the same triggers.
 Engine::ControllerRef DateController();
 
+/// The punching champion's finish. Layer 1: "Charge", blended by "Power_Punch", until the trigger "Punch" throws
+/// the last punch, which raises "ResetTimeScale" and "Punch" as it lands.
+Engine::ControllerRef PunchingChampionController();
+/// The kick champion.
+///  - Layer 0: a guard, "Run" at "SpeedRun", then the trigger "FlyingKick"; "Win" and "Lose".
+///  - Layer 1, weighing 1: the trigger "Train" kicks the bag at "SpeedGym", by "TrainType", and "KickRotate" spins
+///    into a round kick; each raises "GymHandClick" and "PunchingBag" as it lands.
+Engine::ControllerRef KickChampionController();
+
 /// Plays one clip and nothing else.
 Engine::ControllerRef ControllerOf(const Engine::ClipRef& clip);
 

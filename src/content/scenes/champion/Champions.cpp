@@ -1,0 +1,290 @@
+#include "content/scenes/champion/Champions.h"
+
+#include "characters/model/PrefabsController.h"
+#include "content/art/people/Models.h"
+#include "content/art/props/Ground.h"
+#include "content/art/props/Props.h"
+#include "content/art/theme/Theme.h"
+#include "content/scenes/Level.h"
+#include "content/scenes/hub/Dressing.h"
+#include "core/data/GymData.h"
+#include "core/effects/CameraEffects.h"
+#include "core/effects/UiMuscleUp.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Environment.h"
+#include "engine/ui/Graphic.h"
+#include "modes/champion/CharacterFlyingKick.h"
+#include "modes/champion/CharacterInheritanceState.h"
+#include "modes/champion/CreateWall.h"
+#include "modes/champion/PunchingBag.h"
+#include "modes/champion/PunchingMachineGame.h"
+#include "modes/champion/UiPowerPunch.h"
+
+using namespace Art;
+using namespace Engine;
+using namespace Props;
+using namespace Props::Paint;
+
+namespace Content {
+
+void AddChampionScreens(const Master& master);
+
+/// The champions that training turns the player into, from 0 to 5: ever bigger, and the last two glow.
+People::Person SpecialChampion(int rank) {
+    constexpr int FirstStage = 14;
+    static constexpr std::array Looks{3, 7, 10, 12, 0, 5};
+    People::Person champion = People::Man(FirstStage + rank, Looks.at(std::size_t(rank)));
+    champion.hair = rank >= 4 ? People::Hair::Spikes : champion.hair;
+    champion.face = rank >= 4 ? People::Face::Shout : People::Face::Determined;
+    champion.look.hair = rank == 5 ? 0xffe14a : rank == 4 ? 0xff5a3c : champion.look.hair;
+    champion.build.muscle = std::min(1.0f, champion.build.muscle + 0.1f * float(rank));
+    return champion;
+}
+
+namespace {
+
+constexpr int SpecialCount = 6;
+/// Five thresholds: four transformations, then the top one.
+const std::vector<int> Thresholds{30, 60, 90, 120, 150};
+
+const Lighting BeachNoon{.zenith = Rgb(0x18b4f0),
+                         .horizon = Rgb(0xd8fbf4),
+                         .toSun = {-0.36f, 0.72f, 0.6f},
+                         .sunlight = {1.06f, 1.01f, 0.92f},
+                         .shade = {0.72f, 0.68f, 0.82f}};
+
+/// Eases a nudged bag back to where it hangs.
+class SpringBack final : public Component {
+public:
+    Vec3 rest{0};
+
+private:
+    void Start() override { rest = Owner().LocalPosition(); }
+    void Update() override {
+        constexpr float Stiffness = 4;
+        const float share = 1 - std::exp(-Stiffness * Time::Delta());
+        Owner().SetLocalPosition(glm::mix(Owner().LocalPosition(), rest, share));
+    }
+};
+
+ObjectRef AddCanvas(ObjectRef parent, std::string name) {
+    ObjectRef canvas = parent->AddChild(std::move(name));
+    canvas->Add<Canvas>(Canvas::Space::Screen, CanvasOrder::Screens - 1);
+    return canvas;
+}
+
+/// The level panel, the best score and the kick's distance.
+Ref<UiPowerPunch> AddHud(Level& level) {
+    ObjectRef canvas = AddCanvas(level.root, "HudCanvas");
+    auto hud = Theme::Group(canvas, "UiPowerPunch")->Add<UiPowerPunch>();
+    hud->SetActive(false);
+    hud->expMax = Thresholds;
+    hud->objLevel = Theme::Group(hud, "objLevel", At::TopLeft(40, 170, 620, 150));
+    hud->txtLv = Theme::Medal(hud->objLevel, "txtLv", Theme::Violet, At::Left(0, 0, 140, 140));
+    auto bar = Theme::Bar(hud->objLevel, "imgValue", Theme::Green, At::Left(150, 20, 460, 64));
+    hud->imgValue = bar;
+    hud->txtValue = Theme::Named(bar.label, "txtValue");
+    Theme::Text(hud->objLevel, "Caption", "CHAMPION LEVEL", 34, At::Left(150, -45, 460, 50), Theme::Gold);
+    hud->objHighScore = Theme::Group(hud, "objHighScore", At::Top(0, 150, 700, 180));
+    hud->txtHighScore =
+        Theme::Text(hud->objHighScore, "txtHighScore", "High Score: 0", 52, At::Top(0, 0, 700, 70), Theme::Gold);
+    if (level.brawnex->TypeMode == TypeMode::Kick_Champion)
+        hud->txtValueDistance = Theme::Text(hud->objHighScore, "txtValueDistance", "0m", 110, At::Top(0, 70, 700, 120));
+    hud->uiStar = TemplateOf<UiMuscleUp>("Star", [](ObjectRef star) {
+        Theme::Place(star, At::Size(260, 90));
+        Theme::Icon(star, "Star", "⭐", At::Left(0, 0, 70, 70));
+        star->Add<UiMuscleUp>()->txtMuscleUp =
+            Theme::Text(star, "txtMuscleUp", "+0", 56, At::Fill(70, 0, 0, 0), Theme::Gold);
+    });
+    level.brawnex->UiPowerPunchCharacter = hud;
+    return hud;
+}
+
+void Sky(ObjectRef root) { root->Add<Environment>(BeachNoon); }
+
+// The arcade.
+
+void ArcadeFloor(Shapes& s) {
+    s.Tile(Rgb(0xe0a86a), {0, 0.01f, 1}, {26, 22});
+    s.Tile(Rgb(0xffe7a8), {0, 0.005f, 1}, {60, 60});
+}
+
+void Cabinet(Shapes& s) {
+    s.Box(Violet, {0, 0.9f, 0}, {1.1f, 1.8f, 0.8f}, 0.06f).Shade();
+    s.Box(Navy, {0, 2.3f, 0.05f}, {1.3f, 1.0f, 0.5f}, 0.08f);
+    s.Box(Yellow, {0, 2.85f, 0.05f}, {1.4f, 0.16f, 0.56f}, 0.05f);
+    s.Cylinder(Red, {-0.62f, 0, 0.42f}, {-0.62f, 1.9f, 0.42f}, 0.05f);
+    s.Cylinder(Red, {0.62f, 0, 0.42f}, {0.62f, 1.9f, 0.42f}, 0.05f);
+    s.Box(Gold, {0, 1.95f, 0.45f}, {1.3f, 0.1f, 0.1f});
+}
+
+void Pad(Shapes& s) {
+    s.Rod(Steel, {0, 0, 0}, {0, 0.35f, 0}, 0.03f);
+    s.Ball(Red, {0, 0.5f, 0}, 0.22f).Scale({1, 1, 0.6f}).Shade();
+}
+
+void Booth(Shapes& s) {
+    s.Box(Pink, {0, 1.6f, 0}, {10, 3.2f, 0.4f}).Shade();
+    s.Box(Yellow, {0, 3.5f, 0.2f}, {10.6f, 0.6f, 0.8f}, 0.1f);
+    for (int i = 0; i < 5; ++i)
+        s.Box(i % 2 ? Blue : Teal, {-4 + 2.0f * float(i), 1.1f, 0.35f}, {1.2f, 2.2f, 0.4f}, 0.1f);
+    Bunting(s, {-5, 3.9f, 0.6f}, {5, 3.9f, 0.6f});
+}
+
+Ref<PunchingMachineGame> AddMachine(ObjectRef root, Vec3 position) {
+    static const MeshRef cabinet = Shapes::Make(Cabinet), pad = Shapes::Make(Pad);
+    constexpr float GiantSize = 1.25f;  ///< A champion is a giant.
+    ObjectRef machine = root->AddChild("PunchingMachine", position);
+    machine->SetYaw(180);
+    machine->SetLocalScale(GiantSize);
+    Show(machine, "Cabinet", cabinet, {.solid = {1.1f, 1.8f, 0.8f}});
+    auto game = machine->Add<PunchingMachineGame>();
+    game->objBox = machine->AddChild("objBox", {0, 1.75f, 0.55f});
+    game->objBox->SetLocalEuler({-180, 0, 0});
+    Show(game->objBox, "Pad", pad);
+    // The count is the show, so it turns to whoever watches.
+    ObjectRef board = Theme::WorldCanvas(machine, "Display", {0, 3.2f, 0}, {150, 76});
+    game->txtScore =
+        Theme::Text(Theme::Plate(board, "Plate", At::Fill()), "txtScore", "0", 64, At::Fill(), Theme::Gold);
+    machine->SetActive(false);
+    return game;
+}
+
+// The boardwalk.
+
+constexpr float RunLength = 3000;
+constexpr int Slots = 300;  ///< Ten metres apart.
+constexpr int Walls = 8;
+const Vec3 BrickSize{1.1f, 0.55f, 0.45f};
+constexpr int BrickColumns = 4, BrickRows = 4;
+constexpr int WallLayer = 22;
+
+void Boardwalk(Shapes& s) {
+    s.Tile(Wood, {0, 0.01f, RunLength / 2 - 20}, {9, RunLength + 60});
+    s.Tile(Rgb(0xffe7a8), {0, 0.005f, -10}, {50, 40});
+    for (float side : {-4.6f, 4.6f}) s.Box(Bark, {side, 0.25f, RunLength / 2 - 20}, {0.2f, 0.5f, RunLength + 60});
+}
+
+void Brick(Shapes& s) { s.Box(Rgb(0xd9623b), {}, BrickSize - Vec3(0.03f), 0.03f).Shade(0.85f); }
+
+TemplateOf<CheckWallCollider> BrickWall() {
+    return TemplateOf<CheckWallCollider>("Wall", [](ObjectRef wall) {
+        static const MeshRef brick = Shapes::Make(Brick);
+        auto check = wall->Add<CheckWallCollider>();
+        for (int row = 0; row < BrickRows; ++row)
+            for (int column = 0; column < BrickColumns; ++column) {
+                const float shift = row % 2 ? BrickSize.x / 2 : 0;
+                const Vec3 at{(float(column) - float(BrickColumns - 1) / 2) * BrickSize.x + shift - BrickSize.x / 4,
+                              BrickSize.y * (float(row) + 0.5f), 0};
+                ObjectRef piece = Show(wall, "Brick", brick);
+                piece->SetLocalPosition(at);
+                // Laid a little askew, so that a wall let go tumbles down.
+                piece->SetLocalEuler({float((row + column) % 3 - 1) * 4, float(column % 2) * 6 - 3, 0});
+                piece->layer = WallLayer;
+                // The bodies overlap while the wall stands, so that it bursts when they are let go.
+                Collider::AddBox(piece, BrickSize * 1.25f);
+                piece->Add<RigidBody>()->isKinematic = true;
+            }
+        check->FindRigid();
+        check->SetPostion();
+    });
+}
+
+void BagShape(Shapes& s) {
+    s.Rod(Steel, {0, 0.9f, 0}, {0, 0.5f, 0}, 0.02f);
+    s.Capsule(Red, {0, -0.3f, 0}, {0, 0.3f, 0}, 0.28f).Shade();
+    s.Cylinder(Snow, {0, 0.05f, 0}, {0, 0.15f, 0}, 0.29f);
+}
+
+void Gantry(Shapes& s) {
+    for (float x : {-0.9f, 0.9f}) s.Cylinder(Iron, {x, 0, 0}, {x, 2.6f, 0}, 0.07f);
+    s.Cylinder(Iron, {-0.9f, 2.6f, 0}, {0.9f, 2.6f, 0}, 0.07f);
+}
+
+Ref<::PunchingBag> AddBag(ObjectRef root, Vec3 position) {
+    static const MeshRef bag = Shapes::Make(BagShape), gantry = Shapes::Make(Gantry);
+    ObjectRef stand = root->AddChild("PunchingBag", position);
+    Show(stand, "Gantry", gantry);
+    auto punchingBag = stand->Add<::PunchingBag>();
+    punchingBag->bag = stand->AddChild("bag", {0, 1.5f, 0});
+    Show(punchingBag->bag, "Bag", bag);
+    punchingBag->bag->Add<SpringBack>();
+    punchingBag->rb = punchingBag->bag->Add<RigidBody>();
+    punchingBag->rb->isKinematic = true;
+    punchingBag->obj = punchingBag->bag;
+    punchingBag->target = root->AddChild("BagTarget", position + Vec3(0, 0, 8));
+    return punchingBag;
+}
+
+}  // namespace
+
+void AddChampions(const Master& master) {
+    auto humans = std::make_shared<DataHuman>(*master.game->DataHuman);
+    for (int rank = 0; rank < SpecialCount; ++rank)
+        humans->prefabsSpecials.push_back(People::Model(SpecialChampion(rank)));
+    master.game->DataHuman = humans;
+    AddChampionScreens(master);
+}
+
+void BuildPunchingScene(ObjectRef root) {
+    Level level(root, TypeMode::Punching_Champion);
+    Sky(root);
+    Props::Ground(root, "Floor", Surface::Planks, ArcadeFloor);
+    Enclosure(root, {{-12, -10}, {12, -10}, {12, 12}, {-12, 12}});
+    ObjectRef scenery = AddScenery(root);
+    static const MeshRef booth = Shapes::Make(Booth);
+    Show(scenery, "Booth", booth)->SetLocalPosition({0, 0, 7});
+    Put(scenery, Palm, {{-8, 6}, {8, 6.5f, 40}, {-10, -4, 70}, {10, -3}});
+    Put(scenery, Parasol, {{-6, -5}, {6.5f, -6}});
+    Put(scenery, Torch, {{-3.5f, 5}, {3.5f, 5}});
+
+    auto player = level.AddPlayer<CharacterInheritanceState>({0, 0, 0}, 0);
+    level.AddOpponent<AiInheritanceState>({2.6f, 0, 0.6f}, -25);
+    level.brawnex->PunchingMachineCharacter = AddMachine(root, {0, 0, 1.9f});
+
+    CinemachineCameraController& cameras = *level.cameras;
+    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {1.3f, 2.6f, 6.5f}, {1.3f, 1.6f, 0.3f}, 45, true);
+    cameras.camAiBattle = level.AddShot("camAiBattle", {-8, 3.6f, 0.2f}, {0, 2.5f, 1.1f}, 45);
+    cameras.camEndBattle = level.AddShot("camEndBattle", {-2, 2.5f, 4}, {0, 1.3f, 0}, 45);
+    level.brawnex->CameraShake = cameras.camAiBattle->Owner().Add<CameraShake>();
+    AddHud(level);
+    (void)player;
+}
+
+void BuildKickScene(ObjectRef root) {
+    Level level(root, TypeMode::Kick_Champion);
+    Sky(root);
+    Props::Ground(root, "Boardwalk", Surface::Planks, Boardwalk);
+    Enclosure(root, {{-4.5f, -25}, {4.5f, -25}, {4.5f, RunLength + 40}, {-4.5f, RunLength + 40}});
+    ObjectRef scenery = AddScenery(root);
+    Put(scenery, Palm, {{-7, -16}, {7, -13, 40}, {-8, -6, 70}, {8, -4}, {-7, 8}, {7, 12}});
+    Put(scenery, Parasol, {{-8, -20}, {8.5f, -22}});
+    Put(scenery, Torch, {{-4, -20}, {4, -20}, {-4, 0}, {4, 0}});
+
+    auto player = level.AddPlayer<CharacterInheritanceState>({0, 0, -14}, 0);
+    level.AddOpponent<AiInheritanceState>({0, 0, -2}, 180);
+    level.brawnex->PunchingBag = AddBag(root, {0, 0, -12.9f});
+
+    auto walls = root->AddChild<CreateWall>("CreateWall");
+    walls->count = Slots;
+    walls->wallNumber = Walls;
+    walls->start = root->AddChild("start", {0, 0, 0});
+    walls->end = root->AddChild("end", {0, 0, RunLength});
+    walls->objWall = BrickWall();
+    level.brawnex->createWall = walls;
+
+    auto kick = player->Owner().Add<CharacterFlyingKick>();
+    kick->targetRun = root->AddChild("targetRun", {0, 0, -3.4f});
+    kick->followRagdoll = root->AddChild("followRagdoll", {0, 1, -2});
+
+    CinemachineCameraController& cameras = *level.cameras;
+    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {6.5f, 3.4f, -9}, {0, 1.7f, -13.2f}, 48, true);
+    cameras.camAiBattle = level.AddShot("camAiBattle", {13, 4, -8.5f}, {0, 1.4f, -8.5f}, 50);
+    cameras.camEndBattle = level.AddShot("camEndBattle", {8, 4, -12}, {0, 1, -2}, 50);
+    cameras.camEndBattle->followOffset = {3.5f, 2, -9};
+    cameras.camEndBattle->lookAt = kick->followRagdoll;
+    level.brawnex->CameraShake = cameras.camEndBattle->Owner().Add<CameraShake>();
+    AddHud(level);
+}
+
+}  // namespace Content

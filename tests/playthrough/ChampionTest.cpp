@@ -1,0 +1,213 @@
+#include "characters/BuffController.h"
+#include "core/ui/UiController.h"
+#include "modes/champion/CharacterFlyingKick.h"
+#include "modes/champion/CharacterInheritanceState.h"
+#include "modes/champion/CreateWall.h"
+#include "modes/champion/PunchingBag.h"
+#include "modes/champion/PunchingMachineGame.h"
+#include "modes/champion/UiBarSpeed.h"
+#include "modes/champion/UiMatchHighScore.h"
+#include "modes/champion/UiPowerPunch.h"
+#include "support/FightTest.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::int64_t OnTheIsland = 1;
+
+class ChampionTest : public FightTest {
+protected:
+    void ArriveOnTheIsland(int level, Values more = {}) {
+        more.emplace("IDMapGame", OnTheIsland);
+        WriteFighter(level, more);
+        LaunchToHub();
+    }
+    /// From the host to the role offer of his scene.
+    void Enter(const std::string& host, int scene) {
+        game->Walk(host);
+        game->Await("btnFight", 3);
+        game->Wait(0.5f);
+        game->Tap("btnFight");
+        game->AwaitScene(scene);
+        game->AwaitGone("Loading");
+        game->Await("UiChooseRole", 5);
+        game->Wait(0.6f);
+    }
+    /// Stops the needle, then trains by the big button for as long as the clock gives.
+    void Train(bool pickSpeed = true) {
+        if (pickSpeed) game->Tap("UiBarSpeed/imgCanvas");
+        EXPECT_TRUE(game->IsShown("UiCooldownBattle"));
+        while (!Bar().isPowerUp) {
+            if (game->CanTap("btnGym")) game->Tap("btnGym");
+            game->Wait(0.15f);
+        }
+    }
+    /// Taps as fast as counts for the ten seconds of power.
+    void Charge() {
+        game->Await("objPower", 3);
+        while (game->IsShown("objPower")) {
+            game->Tap("UiBarSpeed/imgCanvas");
+            game->Wait(0.2f);
+        }
+    }
+    /// What the punch scores, at machine levels of 0; the count stops just short of it.
+    static void ExpectPunchScore(int multiplier) {
+        const float target = float(multiplier * 30) * Bar().GetPower() * (1 + 0.1f * float(Champion().LEVEL_TRAIN()));
+        const int score = BrawnexManager::Current()->PunchingMachineCharacter->SCORE();
+        EXPECT_LT(score, int(target));
+        EXPECT_GT(float(score), 0.99f * target - 1);
+    }
+    static CharacterInheritanceState& Champion() { return static_cast<CharacterInheritanceState&>(Hero()); }
+    static UiBarSpeed& Bar() { return *GameManager::Instance->uiController->UiBarSpeed; }
+};
+
+TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldown) {
+    ArriveOnTheIsland(7);
+    Enter("NpcBoxingGame", SceneIndex::PunchingChampion);
+    game->Tap("btnNoThanks");
+    game->Await("UiBarSpeed/obj");
+    const float start = game->GetState().time;
+    Train();
+    EXPECT_LE(game->GetState().time - start, 21);
+    EXPECT_GE(Champion().levelTrain, 1) << "transformations";
+    EXPECT_GE(Champion().indexLevelModel, 0);
+    game->Await("objPower", 3);
+    game->Tap("UiBarSpeed/imgCanvas", 2, 0.1f);
+    game->Wait(0.2f);
+    EXPECT_EQ(Bar().indexForce, 2) << "one tap counts twice, and the next is too soon";
+    game->Wait(0.2f);
+    Charge();
+    EXPECT_GT(Bar().GetPower(), 2);
+    game->AwaitThat([] { return Time::Scale() < 0.1f; }, 2, "the slow blow");
+    game->AwaitThat([] { return Time::Scale() == 1; }, 4, "the blow landing");
+    const auto& machine = *BrawnexManager::Current()->PunchingMachineCharacter;
+    EXPECT_TRUE(machine.isStart);
+    game->Wait(2);
+    EXPECT_GT(machine.SCORE(), 0);
+    AwaitResult("UiGymWin");
+    ExpectPunchScore(1);
+    const int score = machine.SCORE();
+    EXPECT_EQ(PlayerDataManager::GetHighScoreGame(TypeMode::Punching_Champion), score);
+    EXPECT_THAT(game->TextOf("txtScore"), testing::HasSubstr(std::to_string(score)));
+    game->Tap("btnGotoGym");
+    game->AwaitScene(SceneIndex::Island);
+    game->Wait(3);
+    EXPECT_EQ(game->GetState().timeScale, 1);
+    game->Walk("NpcBoxingGame");
+    game->Await("btnCooldown", 3);
+    EXPECT_EQ(game->TextOf("UiMatchHighScore/txtHighScore"), "HIGH SCORE: " + std::to_string(score));
+    EXPECT_THAT(game->TextOf("txtCooldown"), testing::MatchesRegex("00:[12][0-9]"));
+    Watch("btnCooldown");
+    EXPECT_TRUE(game->CanTap("btnFight"));
+}
+
+TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunch) {
+    ArriveOnTheIsland(7);
+    Enter("NpcBoxingGame", SceneIndex::PunchingChampion);
+    Watch("btnLeft");
+    EXPECT_FALSE(game->IsShown("UiBarSpeed/obj") || game->IsShown("UiCooldownBattle")) << "no needle, no training";
+    EXPECT_EQ(Champion().indexLevelModel, 5);
+    EXPECT_TRUE(Hero().BuffController->IsX2SPEED);
+    Charge();
+    AwaitResult("UiGymWin", 12);
+    EXPECT_EQ(Champion().LEVEL_TRAIN(), 5);
+    ExpectPunchScore(2);
+    game->Tap("btnGotoGym");
+    game->AwaitScene(SceneIndex::Island);
+}
+
+TEST_F(ChampionTest, HomeFromTheChampionLeavesTimeRunning) {
+    ArriveOnTheIsland(7);
+    Enter("NpcBoxingGame", SceneIndex::PunchingChampion);
+    game->Tap("btnNoThanks");
+    Train();
+    Charge();
+    game->AwaitThat([] { return Time::Scale() < 0.1f; }, 2, "the slow blow");
+    game->Tap("btnSetting");
+    game->Tap("btnHome");
+    game->AwaitScene(SceneIndex::Island);
+    game->Wait(2);
+    EXPECT_EQ(game->GetState().timeScale, 1);
+}
+
+TEST_F(ChampionTest, AKickFliesTheRivalThroughTheWallsAtTheLowestAndHighestLevels) {
+    for (int levels : {0, 99}) {
+        ArriveOnTheIsland(8, {{"LevelUpgradeGym_Dumbbell", levels},
+                              {"LevelUpgradeGym_Barbell", levels},
+                              {"LevelUpgradeGym_Treadmill", levels}});
+        Enter("NpcPunchingRagdoll", SceneIndex::KickChampion);
+        game->Tap("btnNoThanks");
+        game->Await("UiBarSpeed/obj");
+        game->Tap("UiBarSpeed/imgCanvas");
+        const ObjectRef bag = BrawnexManager::Current()->PunchingBag->bag;
+        game->Tap("btnGym", 4, 0.25f);
+        EXPECT_LT(bag->LocalPosition().z, -0.03f) << "kicked back";
+        game->Wait(1.5f);
+        EXPECT_NEAR(bag->LocalPosition().z, 0, 0.01f) << "and springs back";
+        Train(false);
+        EXPECT_GE(Champion().levelTrain, 1) << "transformations";
+        const int trained = Champion().expLevel;
+        Charge();
+        EXPECT_EQ(Champion().expLevel, trained) << "a power tap kicks no bag";
+        game->AwaitThat([] { return Time::Scale() < 0.5f; }, 2, "the wind-up");
+        game->AwaitThat([] { return Time::Scale() == 1; }, 3);
+        const auto& walls = *BrawnexManager::Current()->createWall;
+        AwaitResult("UiGymWin", 20);
+        EXPECT_TRUE(walls.isStop);
+        EXPECT_GE(walls.wallNumber, 6);
+        EXPECT_GE(walls.distance / float(walls.count), 10);
+        const float distance = BrawnexManager::Current()->UiPowerPunchCharacter->valueDistance;
+        const float landing = Hero().Get<CharacterFlyingKick>()->targetMax.z;
+        EXPECT_NEAR(landing, float(3 + 3 * levels) * Bar().GetPower(), 0.01f);
+        // The label of the slot after the one where he lies.
+        EXPECT_NEAR(distance, std::min(std::floor(landing / 10) + 2, float(walls.count)) * 100, 100);
+        EXPECT_GE(distance, 200);
+        if (levels == 99) {
+            EXPECT_GT(distance, 5000) << "through walls by the dozen";
+        }
+        EXPECT_LT(distance, float(walls.count) * 100) << "the run is longer than the flight";
+        EXPECT_EQ(PlayerDataManager::GetHighScoreGame(TypeMode::Kick_Champion), int(distance));
+        game->Tap("btnGotoGym");
+        game->AwaitScene(SceneIndex::Island);
+        game->Wait(2);
+        EXPECT_EQ(game->GetState().timeScale, 1);
+        game->Walk("NpcPunchingRagdoll");
+        game->Await("btnCooldown", 3);
+        EXPECT_EQ(game->TextOf("UiMatchHighScore/txtHighScore"),
+                  "HIGH SCORE: " + UiMatchHighScore::GetDistanceScore(distance));
+        Watch("btnCooldown");
+        EXPECT_TRUE(game->CanTap("btnFight"));
+        game->Tap("UiMatchHighScore/btnBack");
+    }
+}
+
+TEST_F(ChampionTest, HomeDuringTheFlightLeavesTimeRunning) {
+    ArriveOnTheIsland(8);
+    Enter("NpcPunchingRagdoll", SceneIndex::KickChampion);
+    Watch("btnRight");
+    EXPECT_EQ(Champion().indexLevelModel, 4);
+    Charge();
+    game->AwaitThat([] { return Time::Scale() < 0.5f; }, 2, "the wind-up");
+    game->Tap("btnSetting");
+    game->Tap("btnHome");
+    game->AwaitScene(SceneIndex::Island);
+    game->Wait(2);
+    EXPECT_EQ(game->GetState().timeScale, 1);
+    game->Walk("NpcPunchingRagdoll");
+    game->Await("btnFight", 3);
+    game->Tap("UiMatchHighScore/btnBack");
+    EXPECT_TRUE(game->IsShown("Joystick"));
+}
+
+TEST(ChampionDistanceTest, KilometresAreCutToHundredths) {
+    const std::pair<double, const char*> cases[] = {{0, "0M"},       {523.9, "523M"},  {999, "999M"},
+                                                    {1000, "1KM"},   {1234, "1.23KM"}, {2300, "2.3KM"},
+                                                    {2500, "2.5KM"}, {1005, "1KM"},    {1050, "1.05KM"}};
+    for (auto [distance, text] : cases) EXPECT_EQ(UiMatchHighScore::GetDistanceScore(distance), text) << distance;
+    EXPECT_EQ(UiPowerPunch::GetDistanceScore(2300), "2.3km");
+    EXPECT_EQ(UiMatchHighScore::GetTimeCooldown(29.7f), "00:29");
+    EXPECT_EQ(UiMatchHighScore::GetTimeCooldown(0), "00:00");
+}
+
+}  // namespace
