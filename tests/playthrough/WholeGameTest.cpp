@@ -523,6 +523,7 @@ protected:
         game->Tap("btnGotoGym");
         game->AwaitScene(SceneIndex::Island);
         game->Wait(2);
+        game->AwaitGone("AdPlaceholder");
         EXPECT_TRUE(game->CanTap("btnSetting"));
     }
 
@@ -596,16 +597,16 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
 
     TrainTo(7);
     GoToIsland();
-    if (Scenes::IsRegistered(SceneIndex::PunchingChampion)) PlayPunchingChampion();
+    PlayPunchingChampion();
     TrainTo(8);
-    if (Scenes::IsRegistered(SceneIndex::KickChampion)) PlayKickChampion();
+    PlayKickChampion();
 
     const auto record = game->Get("DataInfo");
     Restart();
     EXPECT_EQ(game->Get("DataInfo"), record);
     EXPECT_EQ(Level(), 8);
     EXPECT_EQ(game->Get("NameYou"), PrefValue("Brawny"));
-    EXPECT_EQ(results.size(), 7);
+    EXPECT_EQ(results.size(), 9);
     EXPECT_EQ(restarts, 4);
 
     if (std::getenv("BRAWNEX_PACE")) {
