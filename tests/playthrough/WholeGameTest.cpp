@@ -1,5 +1,6 @@
 // The whole game from a fresh save, by finger only, with restarts on the way. It trains as a player at five taps a
-// second would and goes to each place and mode when it opens; set BRAWNEX_PACE to have it print when each level came.
+// second would and goes to each place and mode when it opens. Set BRAWNEX_PACE to have it print the game time at which
+// each level, each unlock and each result came.
 
 #include "core/flow/SceneIndex.h"
 #include "engine/scene/Scenes.h"
@@ -19,6 +20,12 @@ namespace {
 
 class WholeGame : public BalloonTest {
 protected:
+    /// Names the part of the game that is played next in whatever fails.
+    void Reach(const std::string& part) {
+        station.reset();
+        station.emplace(__FILE__, __LINE__, "on the way to " + part);
+    }
+
     /// His level counted from 1, as the hub shows it.
     static int Level() { return Hero()._level + 1; }
     /// Seconds of play since the first launch, over all runs.
@@ -56,8 +63,9 @@ protected:
     /// Taps it five times a second, whenever it can be tapped, for as long as `goOn` holds.
     void TapAtFiveASecond(const std::string& button, const std::function<bool()>& goOn, int limit = 1000) {
         for (int tap = 0; tap < limit && goOn(); ++tap) {
+            const double next = game->GetState().time + 0.2;
             if (game->CanTap(button)) game->Tap(button);
-            game->Wait(0.2f - 0.016f);
+            game->Wait(float(next - game->GetState().time));
         }
     }
     bool IsDecided() const { return game->IsShown("UiGymWin") || game->IsShown("UiGymLose"); }
@@ -274,6 +282,7 @@ protected:
     void AwaitHub() {
         game->AwaitScene(SceneIndex::MainHub);
         game->Wait(1);
+        SitOutAdBreak();
         EXPECT_TRUE(game->CanTap("btnSetting"));
     }
 
@@ -527,6 +536,7 @@ protected:
         EXPECT_TRUE(game->CanTap("btnSetting"));
     }
 
+    std::optional<testing::ScopedTrace> station;
     double earlierRuns = 0;
     int away = 0;
     int restarts = 0, prizeScreens = 0, questsClaimed = 0;
@@ -537,6 +547,7 @@ protected:
 };
 
 TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
+    Reach("the gym's lessons and the first slap");
     LaunchToHub();
     reachedAt[1] = 0;
     EXPECT_EQ(game->TextOf("txtLv"), "1");
@@ -547,22 +558,28 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     const int gems = Gems();
     EXPECT_GT(gems, 0);
 
+    Reach("the first restart");
     Restart();
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(game->Get("IdBadge"), PrefValue("10"));
     EXPECT_FALSE(game->IsShown("mBattle")) << "the lessons are over";
+
+    Reach("the hub's screens");
     VisitSettings();
     VisitLeaderboard();
     VisitProgress();
     VisitShop();
     VisitWheel();
     VisitRoulette();
+    Reach("the side scenes");
     VisitStudio();
     VisitStoryline();
     VisitCity();
     VisitHouse();
+    Reach("level 2");
     TrainTo(2);
     VisitQuests();
+    Reach("the park and the plaza");
     LearnThePark();
     DrawWings();
     VisitCollection();
@@ -572,6 +589,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     ChallengeAWalker();
     OpenGift();
 
+    Reach("level 3: boxing");
     TrainTo(3);
     WinFirstBout();
     LeaveASlapMatch();
@@ -580,6 +598,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     EXPECT_EQ(Level(), 3);
     EXPECT_EQ(game->Get("LevelUpgradeGym_Dumbbell"), dumbbells);
 
+    Reach("level 4: the running race and the island");
     TrainTo(4);
     LoseABout();
     if (Scenes::IsRegistered(SceneIndex::Run)) PlayRunningRace();
@@ -589,18 +608,23 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     ClaimComeback();
     GoToTown();
 
+    Reach("level 5: sumo");
     TrainTo(5);
     PlaySumo();
+    Reach("level 6: the balloon race");
     TrainTo(6);
     PlayBalloonMatch();
     VisitQuests();
 
+    Reach("level 7: the punching champion");
     TrainTo(7);
     GoToIsland();
     PlayPunchingChampion();
+    Reach("level 8: the kick champion");
     TrainTo(8);
     PlayKickChampion();
 
+    Reach("the last restart");
     const auto record = game->Get("DataInfo");
     Restart();
     EXPECT_EQ(game->Get("DataInfo"), record);

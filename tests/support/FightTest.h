@@ -53,6 +53,7 @@ protected:
     void ExpectWorkingHub() {
         game->AwaitScene(SceneIndex::MainHub);
         game->Wait(4);
+        SitOutAdBreak();
         EXPECT_EQ(game->GetState().timeScale, 1);
         for (const char* piece :
              {"UiPvp", "PowerATK", "UiStart", "UiBooster", "UiGymWin", "UiGymLose", "btnGym", "Arena"})
