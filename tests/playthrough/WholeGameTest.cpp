@@ -172,11 +172,12 @@ protected:
         EXPECT_TRUE(game->IsShown("ContentHat/Item_2/btnRemove"));
         Settle("ShopCharacter/btnBack");
     }
-    /// The free spin, then spins for videos until the wheel stops on a thing to wear and its prize screen opens.
+    /// The free spin, then spins for videos until the prize screen opens for a thing to wear, which the wheel stops
+    /// on or the third spin's milestone brings.
     void VisitWheel() {
         SitOutAdBreak();
         Settle("btnLuckySpin");
-        for (int spin = 0; spin < 6 && !prizeScreens; ++spin) {
+        for (int spin = 0; spin < 3 && !prizeScreens; ++spin) {
             const auto coins = Coins();
             spin == 0 ? Settle("btnFreeSpin") : Watch("btnVideoSpin");
             game->Wait(2.5f);
@@ -603,7 +604,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     LoseABout();
     if (Scenes::IsRegistered(SceneIndex::Run)) PlayRunningRace();
     GoToIsland();
-    Restart(16 * 60 * 60);
+    Restart(2 * 24 * 60 * 60);
     EXPECT_EQ(game->GetState().scene, SceneIndex::Island) << "the game opens on the map it was left on";
     ClaimComeback();
     GoToTown();
