@@ -32,8 +32,22 @@ protected:
     double Played() const { return earlierRuns + game->GetState().time; }
 
     /// Quits and launches again on the same folder, the clock having gone on as long as the game ran and the player
-    /// stayed away.
+    /// stayed away, and checks that the progress is as it was.
     void Restart(int awaySeconds = 1) {
+        static const char* const kept[] = {"GOLD",
+                                           "GEM",
+                                           "MONEY",
+                                           "DataInfo",
+                                           "IdBadge",
+                                           "NameYou",
+                                           "DataEquipSkinHat",
+                                           "DataSkinGamePet",
+                                           "IDMapGame",
+                                           "LevelUpgradeGym_Dumbbell",
+                                           "LevelUpgradeGym_Barbell",
+                                           "LevelUpgradeGym_Treadmill"};
+        std::map<std::string, std::optional<PrefValue>> progress;
+        for (const char* key : kept) progress[key] = game->Get(key);
         earlierRuns = Played();
         Quit();
         away += awaySeconds;
@@ -44,6 +58,7 @@ protected:
         options.now = text;
         LaunchToHub();
         ++restarts;
+        for (const auto& [key, value] : progress) EXPECT_EQ(game->Get(key), value) << key << " across a restart";
     }
     /// Takes what was put by while he was away.
     void ClaimComeback() {
@@ -556,12 +571,10 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     game->Tap("btnBattle");
     game->AwaitScene(SceneIndex::Slap);
     WinSlap();
-    const int gems = Gems();
-    EXPECT_GT(gems, 0);
 
     Reach("the first restart");
     Restart();
-    EXPECT_EQ(Gems(), gems);
+    EXPECT_GT(Gems(), 0);
     EXPECT_EQ(game->Get("IdBadge"), PrefValue("10"));
     EXPECT_FALSE(game->IsShown("mBattle")) << "the lessons are over";
 
@@ -594,10 +607,8 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     TrainTo(3);
     WinFirstBout();
     LeaveASlapMatch();
-    const auto dumbbells = game->Get("LevelUpgradeGym_Dumbbell");
     Restart();
     EXPECT_EQ(Level(), 3);
-    EXPECT_EQ(game->Get("LevelUpgradeGym_Dumbbell"), dumbbells);
 
     Reach("level 4: the running race and the island");
     TrainTo(4);
@@ -626,9 +637,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     PlayKickChampion();
 
     Reach("the last restart");
-    const auto record = game->Get("DataInfo");
     Restart();
-    EXPECT_EQ(game->Get("DataInfo"), record);
     EXPECT_EQ(Level(), 8);
     EXPECT_EQ(game->Get("NameYou"), PrefValue("Brawny"));
     EXPECT_EQ(results.size(), 9);
