@@ -7,6 +7,7 @@
 #include "content/scenes/balloon/BalloonMatch.h"
 #include "content/scenes/hub/Hubs.h"
 #include "content/scenes/openmap/OpenMapScenes.h"
+#include "content/scenes/race/Race.h"
 #include "content/scenes/side/SideScenes.h"
 #include "content/screens/meta/MetaScreens.h"
 #include "content/screens/system/SystemScreens.h"
@@ -59,6 +60,7 @@ constexpr void (*Features[])(const Master&) = {
     AddFights,
     AddOpenMap,
     AddBalloonMatch,
+    Stadium::AddRunningRace,
     AddLoadingOverlay,
 
     AddMetaScreens,

@@ -5,7 +5,6 @@
 #include "modes/champion/UiBarSpeed.h"
 #include "modes/champion/UiChooseRole.h"
 #include "modes/champion/UiMatchHighScore.h"
-#include "modes/race/UiRace.h"
 
 using namespace Engine;
 
@@ -30,12 +29,12 @@ template <class... T> void Supply(ObjectRef parent, Ref<T>&... references) {
 
 void AddStandIns(const Master& master) {
     UiController& ui = *master.ui;
-    Supply(master.canvas, ui.UiRace, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole);
+    Supply(master.canvas, ui.UiMatchHighScore, ui.UiBarSpeed, ui.UiChooseRole);
 
     GameManager& game = *master.game;
     Supply(master.arena, game.objSumo);
-    Supply(master.scenery, game.objMapAll, game.objRunning, game.objIsland, game.objCollider, game.objIslandDeco,
-           game.objZoneCity, game.objZoneIsland, game.objFx);
+    Supply(master.scenery, game.objMapAll, game.objIsland, game.objCollider, game.objIslandDeco, game.objZoneCity,
+           game.objZoneIsland, game.objFx);
     Supply(master.scenery, game.lightGame, game.lightLobby, game.lightIsland, game.lightRun, game.lightInHouse,
            game.lightMatching, game.lightKickChampion, game.lightPunchingChampion);
 }

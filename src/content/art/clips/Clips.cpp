@@ -13,6 +13,7 @@ const List& All() {
                  Gym,
                  Lifting,
                  Pumping,
+                 Racing,
                  Reactions,
                  Slapping,
                  Sparring,
