@@ -202,12 +202,12 @@ void AddCrowds(ObjectRef stadium) {
     std::vector<People::Seat> seats;
     for (float side : {-1.0f, 1.0f}) {
         const Vec2 seat = Tier(0);
-        for (float z = SideFrom - 2; z > SideTo + 2; z -= 3.8f) {
+        for (float z = SideFrom - 2; z > SideTo + 2; z -= 6) {
             if (int(std::floor((SideFrom - z) / SectionLength * 15)) % 15 == 14) continue;
             seats.push_back({{side * seat.y, seat.x, z}, side * -90});
         }
     }
-    for (float x = -EndWidth + 2; x < EndWidth - 1; x += 3.2f) seats.push_back({{x, FrontTier, -Beyond + 7.6f}, 0});
+    for (float x = -EndWidth + 2; x < EndWidth - 1; x += 5.5f) seats.push_back({{x, FrontTier, -Beyond + 7.6f}, 0});
     People::AddCrowd(stadium, std::move(seats), 5);
 
     // In pieces, so that those behind the camera are not drawn.
