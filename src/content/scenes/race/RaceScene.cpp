@@ -41,7 +41,9 @@ private:
         const Vec3 at = runner->Position();
         // It keeps pace exactly, but drifts toward the middle of the track.
         sideways = Lerp(sideways.value_or(at.x), at.x * 0.6f, 3 * Time::Delta());
-        SetPosition(Vec3(*sideways + 0.9f * scale, at.y + 2.3f * scale, at.z + 5.6f * scale));
+        // Short of the finish it stops, so that the arch stays in the picture.
+        const float z = std::max(at.z + 5.6f * scale, 10 - RaceLength);
+        SetPosition(Vec3(*sideways + 0.9f * scale, at.y + 2.3f * scale, z));
         Owner().LookAt(Vec3(*sideways, at.y + 1.2f * scale, at.z - 6 * scale));
     }
 
@@ -73,7 +75,7 @@ void AddCast(Level& level) {
 
 void AddCameras(Level& level) {
     CinemachineCameraController& cameras = *level.cameras;
-    cameras.camCooldown2 = level.AddShot("camCooldown2", {3, 2.7f, -11}, {0, 1.3f, 0}, 50, true);
+    cameras.camCooldown2 = level.AddShot("camCooldown2", {3.6f, 3.2f, -14.5f}, {0, 1.3f, 0}, 40, true);
     cameras.camFollowRun = level.AddShot("camFollowRun", {0, 3, 6}, -AxisZ * 6.0f, 52);
     cameras.camFollowRun->Owner().Add<FollowsRunner>()->runner = level.brawnex->characterState;
 }

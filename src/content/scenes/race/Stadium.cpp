@@ -32,6 +32,7 @@ constexpr float StandTop = FrontTier + Tiers * TierRise;
 constexpr float SideFrom = Behind - 5, SideTo = -(RaceLength + 22);  ///< The z of the side stands' ends.
 constexpr float EndWidth = BoardX + Tiers * TierDepth + 1.6f;        ///< Half the width of the end stands.
 constexpr float SectionLength = 12;
+constexpr float EndFront = -Beyond + 8.5f, StartFront = Behind - 3.5f;  ///< The z of the end stands' first tiers.
 
 // Brick-red lanes and a green verge under a warm afternoon sky; the stands are teal, sunflower and coral.
 constexpr Color Track = Rgb(0xd9583c);
@@ -56,8 +57,22 @@ const Lighting Afternoon{.zenith = Rgb(0x2e8ff0),
 /// The seat of a tier of a side stand, on the side of `sign`, as its height and its distance from the middle.
 Vec2 Tier(int tier) { return {FrontTier + TierRise * float(tier), BoardX + 0.9f + TierDepth * float(tier)}; }
 
-Color Checker(Vec3 at, float square) {
-    return (int(std::floor(at.x / square)) + int(std::floor(at.z / square))) % 2 ? Rubber : Snow;
+bool IsAisle(float z) { return int(std::floor((SideFrom - z) / SectionLength * 15)) % 15 == 14; }
+
+/// The front row there is seen close, and has spectators of flesh and blood; elsewhere they are flat.
+bool IsNearEnd(float z) { return z > -25 || z < -RaceLength + 25; }
+
+/// Dark squares on white, flat on the ground or upright and facing +z.
+void Checkers(Shapes& s, Vec3 center, Vec2 size, float square, bool isFlat) {
+    auto at = [&](float x, float y) { return center + (isFlat ? Vec3(x, 0.002f, y) : Vec3(x, y, 0.01f)); };
+    isFlat ? s.Tile(Snow, center, size) : s.Pane(Snow, center, size);
+    const int columns = int(size.x / square), rows = int(size.y / square);
+    for (int row = 0; row < rows; ++row)
+        for (int column = row % 2; column < columns; column += 2) {
+            const Vec2 middle = (Vec2(float(column), float(row)) + 0.5f) * square - Vec2(columns, rows) * square / 2.0f;
+            isFlat ? s.Tile(Rubber, at(middle.x, middle.y), Vec2(square))
+                   : s.Pane(Rubber, at(middle.x, middle.y), Vec2(square));
+        }
 }
 
 void BuildTrack(Shapes& s) {
@@ -66,9 +81,7 @@ void BuildTrack(Shapes& s) {
     for (int line = 0; line <= Lanes; ++line)
         s.Tile(Snow, {LaneX(line) - LaneWidth / 2, 0.004f, middle}, {0.07f, length});
     s.Tile(Snow, {0, 0.006f, -0.45f}, {2 * TrackHalf - 1.2f, 0.12f});
-    s.Tile(Snow, {0, 0.006f, -RaceLength}, {2 * TrackHalf - 1.2f, 0.9f}).Pattern([](Vec3 at) {
-        return Checker(at + Vec3(TrackHalf, 0, 0.45f), 0.3f);
-    });
+    Checkers(s, {0, 0.006f, -RaceLength}, {2 * TrackHalf - 1.2f, 0.9f}, 0.3f, true);
     // Every ten metres a tick on the lane lines, so that the speed shows.
     for (float z = -10; z > -RaceLength; z -= 10)
         for (float side : {-1.0f, 1.0f}) s.Tile(Snow, {side * (TrackHalf - 0.35f), 0.005f, z}, {0.5f, 0.1f});
@@ -160,9 +173,7 @@ void BuildFinishGantry(Shapes& s) {
         s.Box(Snow, {span, 0.1f, z}, {0.8f, 0.2f, 0.8f});
     });
     s.Box(Red, {0, 5, z}, {2 * span + 0.6f, 1.3f, 0.3f}, 0.1f);
-    s.Pane(Snow, {0, 4.6f, z + 0.16f}, {2 * span - 0.4f, 0.36f}).Pattern([](Vec3 at) {
-        return Checker(at + Vec3(20, 0.18f, 0), 0.18f) == Snow ? Snow : Rubber;
-    });
+    Checkers(s, {0, 4.6f, z + 0.16f}, {2 * span - 0.4f, 0.36f}, 0.18f, false);
 }
 
 void BuildTowers(Shapes& s) {
@@ -177,37 +188,56 @@ void BuildTowers(Shapes& s) {
         });
 }
 
-/// Two patches for each far spectator, who face the track.
+/// A flat spectator, of a few patches, at `feet`; `dusk` fades him into the stands.
+void AddFan(Shapes& s, Rng& rng, Vec3 feet, float yaw, float dusk) {
+    auto any = [&](const auto& colors) { return Lerp(colors[rng.Range(0, int(colors.size()))], Wall, dusk); };
+    const Color shirt = any(Shirts), skin = any(Skins);
+    const bool cheers = rng.Value() < 0.45f;
+    s.Group(feet, [&] {
+         s.Decal(shirt, {}, {{-0.23f, 0}, {0.23f, 0}, {0.28f, 0.95f}, {-0.28f, 0.95f}});
+         s.Decal(skin, {0, 1.2f, 0.01f}, {{-0.17f, -0.2f}, {0.17f, -0.2f}, {0.17f, 0.17f}, {-0.17f, 0.17f}});
+         if (cheers) s.Decal(skin, {0, 0, 0.02f}, {{0.2f, 0.85f}, {0.3f, 0.8f}, {0.5f, 1.5f}, {0.38f, 1.55f}});
+     }).Turn({0, yaw, 0});
+}
+
+/// The far spectators of a side stand, facing the track.
 void BuildFans(Shapes& s, float side, float from, float to) {
     Rng rng(std::uint64_t(from * 13 + side * 7 + 100));
-    auto any = [&](const auto& colors) { return colors[rng.Range(0, int(colors.size()))]; };
-    s.sides = 6;
-    for (int tier = 1; tier < Tiers; ++tier) {
+    for (int tier = 0; tier < Tiers; ++tier) {
         const Vec2 seat = Tier(tier);
-        const float dusk = 0.05f * float(tier);
         for (float z = from; z > to; z -= rng.Range(0.9f, 1.3f)) {
-            if (int(std::floor((SideFrom - z) / SectionLength * 15)) % 15 == 14) continue;  // The aisles.
-            const Color shirt = Lerp(any(Shirts), Wall, dusk), skin = Lerp(any(Skins), Wall, dusk);
-            const bool cheers = rng.Value() < 0.45f;
-            s.Group({side * (seat.y + 0.05f), seat.x + rng.Range(-0.08f, 0.04f), z}, [&] {
-                 s.Decal(shirt, {}, {{-0.23f, 0}, {0.23f, 0}, {0.28f, 0.95f}, {-0.28f, 0.95f}});
-                 s.Decal(skin, {0, 1.2f, 0.01f}, Art::StarOutline(0.2f, 0.18f, 3));
-                 if (cheers) s.Decal(skin, {0, 0, 0.02f}, {{0.2f, 0.85f}, {0.3f, 0.8f}, {0.5f, 1.5f}, {0.38f, 1.55f}});
-             }).Turn({0, side * -90, 0});
+            if (IsAisle(z) || (tier == 0 && IsNearEnd(z))) continue;
+            AddFan(s, rng, {side * (seat.y + 0.05f), seat.x + rng.Range(-0.08f, 0.04f), z}, side * -90,
+                   0.05f * float(tier));
         }
     }
+}
+
+/// The same across an end stand, whose tiers rise away from the track.
+void BuildEndFans(Shapes& s, float front, float toward) {
+    Rng rng(std::uint64_t(front + 500));
+    for (int tier = 1; tier < Tiers + 2; ++tier) {
+        const Vec2 seat{FrontTier + TierRise * float(tier), front + toward * TierDepth * float(tier)};
+        for (float x = -EndWidth + 0.6f; x < EndWidth - 0.6f; x += rng.Range(0.9f, 1.3f))
+            AddFan(s, rng, {x, seat.x, seat.y}, toward > 0 ? 180.0f : 0.0f, 0.04f * float(tier));
+    }
+}
+
+void ShowFans(ObjectRef stadium, std::function<void(Shapes&)> build) {
+    auto fans = Props::Show(stadium, "Fans", Shapes::MakeExact(std::move(build)), {.castsShadow = false});
+    fans->Get<MeshRenderer>()->material.lit = false;
 }
 
 void AddCrowds(ObjectRef stadium) {
     std::vector<People::Seat> seats;
     for (float side : {-1.0f, 1.0f}) {
         const Vec2 seat = Tier(0);
-        for (float z = SideFrom - 2; z > SideTo + 2; z -= 6) {
-            if (int(std::floor((SideFrom - z) / SectionLength * 15)) % 15 == 14) continue;
+        for (float z = SideFrom - 2; z > SideTo + 2; z -= 5) {
+            if (!IsNearEnd(z) || IsAisle(z)) continue;
             seats.push_back({{side * seat.y, seat.x, z}, side * -90});
         }
     }
-    for (float x = -EndWidth + 2; x < EndWidth - 1; x += 5.5f) seats.push_back({{x, FrontTier, -Beyond + 7.6f}, 0});
+    for (float x = -EndWidth + 2; x < EndWidth - 1; x += 5.5f) seats.push_back({{x, FrontTier, EndFront}, 0});
     People::AddCrowd(stadium, std::move(seats), 5);
 
     // In pieces, so that those behind the camera are not drawn.
@@ -215,11 +245,12 @@ void AddCrowds(ObjectRef stadium) {
     for (float side : {-1.0f, 1.0f})
         for (float from = SideFrom; from > SideTo; from -= Piece) {
             const float to = std::max(SideTo, from - Piece);
-            auto fans =
-                Props::Show(stadium, "Fans", Shapes::MakeExact([=](Shapes& s) { BuildFans(s, side, from, to); }),
-                            {.castsShadow = false});
-            fans->Get<MeshRenderer>()->material.lit = false;
+            ShowFans(stadium, [=](Shapes& s) { BuildFans(s, side, from, to); });
         }
+    ShowFans(stadium, [](Shapes& s) {
+        BuildEndFans(s, EndFront, -1);
+        BuildEndFans(s, StartFront, 1);
+    });
 }
 
 void AddSigns(ObjectRef stadium) {
@@ -251,8 +282,8 @@ ObjectRef BuildStadium(ObjectRef parent) {
     ObjectRef scenery = AddScenery(stadium);
     static const MeshRef stands = Shapes::MakeExact([](Shapes& s) {
         BuildSideStands(s);
-        BuildEndStand(s, -Beyond + 8.5f, -1);
-        BuildEndStand(s, Behind - 3.5f, 1);
+        BuildEndStand(s, EndFront, -1);
+        BuildEndStand(s, StartFront, 1);
         BuildBoards(s);
     });
     Props::Show(scenery, "Stands", stands, {.castsShadow = false});
