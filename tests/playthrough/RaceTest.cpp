@@ -130,6 +130,23 @@ TEST_F(RaceTest, AtTheTimeOutThePlacesGoByTheDistanceRun) {
     GoHome();
 }
 
+TEST_F(RaceTest, TheBoostersDoubleEachTapAndTapForHim) {
+    WriteRunner();
+    LaunchToHub();
+    EnterRace();
+    Pace(0);
+    AwaitGun();
+    Watch("btnX2SpeedRun");
+    EXPECT_FALSE(game->IsShown("btnX2SpeedRun"));
+    game->Press(game->PointOf("btnGym"), 0.04f);
+    EXPECT_NEAR(Hero().speedBonus, 1, 0.1f);
+
+    Watch("btnAutoClickRun");
+    AwaitResult("UiGymWin", 15);
+    EXPECT_EQ(Place(), 0) << "with no finger on the button";
+    GoHome();
+}
+
 TEST_F(RaceTest, HomeWorksAtEveryStage) {
     WriteRunner();
     LaunchToHub();
