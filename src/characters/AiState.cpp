@@ -103,7 +103,7 @@ void AiState::InitRun() {
                                     : Random::Range(FirstFastRunner, int(std::size(StridePause)));
     speedRunning = GetSpeedRun();
     CreateModelLevel();
-    animator->SetFloat(IDLE_TYPE, StartingBlockIdle);
+    TakeStartingLine();
     isInit = true;
 }
 
