@@ -105,7 +105,7 @@ void AiState::InitRun() {
                                     : Random::Range(FirstFastRunner, int(std::size(StridePause)));
     speedRunning = GetSpeedRun();
     CreateModelLevel();
-    animator->SetFloat(IDLE_TYPE, StartingBlockIdle);
+    TakeStartingLine();
     isInit = true;
 }
 

@@ -12,7 +12,8 @@ class NavAgent;
 class AiState : public HumanState {
 public:
     // Opponents (AiState.cpp).
-    float timeAiPush = 0;  ///< Until his next sumo push.
+    float timeAiPush = 0;   ///< Until his next sumo push.
+    int lvl_Difficult = 0;  ///< How fast he punches or, in the race, taps: 0 is the slowest.
 
     void InitBoxing() override;
     void InitSlap() override;
@@ -64,7 +65,6 @@ private:
     void ChooseMatchingPoint();
     void Halt(const char* gait, float seconds);
 
-    int lvl_Difficult = 0;
     float timeAttack = 0;
     float timeAddSpeed = 0;
 

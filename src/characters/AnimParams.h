@@ -9,6 +9,7 @@ struct AnimParams {
     static constexpr auto RUN_STATE = "Run";
     static constexpr auto WALK_STATE = "Walk";
     static constexpr auto TREADMILL = "Treadmill";  ///< Makes "Run" the exercise, whose strides are repetitions.
+    static constexpr auto SPRINT = "Sprint";        ///< Makes "Run" the race's sprint.
     static constexpr auto SIT = "Sit";
 
     // Set as a trigger in one place and as a bool in another.

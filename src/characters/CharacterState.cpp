@@ -123,7 +123,7 @@ void CharacterState::InitRun() {
     isMove = isInit = true;
     speedRunning = RaceBaseSpeed();
     brawnex->SP_RUN = RaceSpeedScale;
-    animator->SetFloat(IDLE_TYPE, StartingBlockIdle);
+    TakeStartingLine();
     AnnounceMatch("OnEnter_Run");
     VarnelAdManager::ShowBannerCollab();
 }

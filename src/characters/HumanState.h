@@ -192,6 +192,8 @@ public:
     virtual void UpdateRun();
     float RaceBaseSpeed() const;
     void RunClick();
+    /// Stands at the start, ready to sprint.
+    void TakeStartingLine();
 
     // The champions (contests/HumanChampion.cpp).
     /// One tap of kick training.

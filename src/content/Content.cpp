@@ -7,6 +7,7 @@
 #include "content/scenes/champion/Champions.h"
 #include "content/scenes/hub/Hubs.h"
 #include "content/scenes/openmap/OpenMapScenes.h"
+#include "content/scenes/race/Race.h"
 #include "content/scenes/side/SideScenes.h"
 #include "content/screens/system/SystemScreens.h"
 #include "engine/scene/Scenes.h"
@@ -25,6 +26,7 @@ void Register() {
     Scenes::Register(SceneIndex::Boxing, "Boxing", BuildBoxingScene);
     Scenes::Register(SceneIndex::Slap, "Slap", BuildSlapScene);
     Scenes::Register(SceneIndex::Sumo, "Sumo", BuildSumoScene);
+    Scenes::Register(SceneIndex::Run, "Run", Stadium::BuildRaceScene);
     Scenes::Register(SceneIndex::Lifting, "Park", BuildParkScene);
     Scenes::Register(SceneIndex::Plaza, "Plaza", BuildPlazaScene);
     Scenes::Register(SceneIndex::Matching, "Matching", BuildBalloonScene);

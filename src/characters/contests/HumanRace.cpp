@@ -16,6 +16,11 @@ constexpr float SlowestStride = 0.25f;
 
 float HumanState::RaceBaseSpeed() const { return float(TrainingRank()) * 0.5f; }
 
+void HumanState::TakeStartingLine() {
+    animator->SetFloat(IDLE_TYPE, StartingBlockIdle);
+    animator->SetBool(SPRINT, true);
+}
+
 void HumanState::RunClick() { speedBonus += BonusPerTap * (BuffController->ISX2SpeedRun ? 2.0f : 1.0f); }
 
 void HumanState::UpdateRun() {

@@ -8,6 +8,7 @@
 #include "content/scenes/champion/Champions.h"
 #include "content/scenes/hub/Hubs.h"
 #include "content/scenes/openmap/OpenMapScenes.h"
+#include "content/scenes/race/Race.h"
 #include "content/scenes/side/SideScenes.h"
 #include "content/screens/meta/MetaScreens.h"
 #include "content/screens/system/SystemScreens.h"
@@ -61,6 +62,7 @@ constexpr void (*Features[])(const Master&) = {
     AddChampions,
     AddOpenMap,
     AddBalloonMatch,
+    Stadium::AddRunningRace,
     AddLoadingOverlay,
 
     AddMetaScreens,

@@ -2,7 +2,6 @@
 
 #include "content/scenes/Master.h"
 #include "engine/base/Log.h"
-#include "modes/race/UiRace.h"
 
 using namespace Engine;
 
@@ -26,12 +25,9 @@ template <class... T> void Supply(ObjectRef parent, Ref<T>&... references) {
 }  // namespace
 
 void AddStandIns(const Master& master) {
-    UiController& ui = *master.ui;
-    Supply(master.canvas, ui.UiRace);
-
     GameManager& game = *master.game;
-    Supply(master.scenery, game.objMapAll, game.objRunning, game.objIsland, game.objCollider, game.objIslandDeco,
-           game.objZoneCity, game.objZoneIsland, game.objFx);
+    Supply(master.scenery, game.objMapAll, game.objIsland, game.objCollider, game.objIslandDeco, game.objZoneCity,
+           game.objZoneIsland, game.objFx);
     Supply(master.scenery, game.lightGame, game.lightLobby, game.lightIsland, game.lightRun, game.lightInHouse,
            game.lightMatching, game.lightKickChampion, game.lightPunchingChampion);
 }

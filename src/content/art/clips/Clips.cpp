@@ -14,6 +14,7 @@ const List& All() {
                  Gym,
                  Lifting,
                  Pumping,
+                 Racing,
                  Reactions,
                  Slapping,
                  Sparring,

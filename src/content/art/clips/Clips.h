@@ -23,6 +23,7 @@ List Everyday();
 List Gym();
 List Lifting();
 List Pumping();
+List Racing();
 List Reactions();
 List Slapping();
 List Sparring();

@@ -120,12 +120,18 @@ void AddPumping(AnimLayer& layer, const std::string& pump) {
 }  // namespace
 
 void AddLocomotion(AnimLayer& layer) {
-    layer.Add("Idle", Family("Idle")).Variants("IdleType").To("Run", {When("Run")}).To("Walk", {When("Walk")});
+    layer.Add("Idle", Family("Idle"))
+        .Variants("IdleType")
+        .To("Sprint", {When("Run"), When("Sprint")})
+        .To("Run", {When("Run")})
+        .To("Walk", {When("Walk")});
     layer.Add("Walk", {Named("Walk")}).To("Run", {When("Run")}).To("Idle", {Unless("Walk")});
     layer.Add("Run", {Named("Run"), Named("Treadmill")})
         .Variants("Treadmill")
         .SpeedFrom("SpeedRun")
         .To("Idle", {Unless("Run")});
+    // The race's, by build: "IdleType" 0 for the slight and 1 for the heavy.
+    layer.Add("Sprint", Family("Sprint")).Variants("IdleType").SpeedFrom("SpeedRun").To("Idle", {Unless("Run")});
 }
 
 void AddResults(AnimLayer& layer) {

@@ -7,7 +7,8 @@ namespace Clips {
 
 /// The hubs and the gym.
 ///  - Layer 0: "Idle" by "IdleType", "Walk", "Run" at "SpeedRun", "Win" and "Lose". While the bool "Treadmill"
-///    is set too, "Run" is the treadmill's run, which raises "GymHandClick".
+///    is set too, "Run" is the treadmill's run, which raises "GymHandClick"; while "Sprint" is, it is the race's
+///    sprint, by "IdleType".
 ///  - Layer 1: the barbell, by "TypeLifting". Layer 2: dumbbells, by "TypeDumbbell". Both go at "SpeedGym".
 Engine::ControllerRef HubController();
 /// The park: walks as in the hubs. While "Loaded" he holds a weight, and "Lifting" presses it at "SpeedLifting";

@@ -13,6 +13,8 @@ void AddSlapLeague(const Master& master);
 /// The health bars, the slap meter, the champions' clock, the boosters and the countdown.
 void AddMatchHud(const Master& master);
 void AddResultScreens(const Master& master);
+/// The running race's bar of runners and its clock.
+void AddRunningHud(const Master& master);
 /// Gives the big tap button its picture, and its gauges for sumo and the race.
 void DressTapButton(const Theme::ButtonParts& button);
 
