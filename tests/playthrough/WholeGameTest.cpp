@@ -3,7 +3,6 @@
 // each level, each unlock and each result came.
 
 #include "core/flow/SceneIndex.h"
-#include "engine/scene/Scenes.h"
 #include "openmap/OpenMap.h"
 #include "openmap/lifting/Player.h"
 #include "support/BalloonTest.h"
@@ -325,6 +324,12 @@ protected:
 
     // The matches at the hosts.
 
+    /// From a fight's result screen to the hub, through the interstitial that may come.
+    void LeaveResult() {
+        game->Tap("btnGotoGym");
+        game->AwaitGone("AdPlaceholder");
+        ExpectWorkingHub();
+    }
     /// Slaps in the strongest band until the rival falls, and takes the win to the hub.
     void WinSlap() {
         AwaitBell();
@@ -366,9 +371,7 @@ protected:
         AwaitBell();
         AwaitResult("UiGymLose", 400);
         NoteResult("boxing", "UiGymLose");
-        game->Tap("btnGotoGym");
-        game->AwaitGone("AdPlaceholder");
-        ExpectWorkingHub();
+        LeaveResult();
         game->Walk("NpcBoxing");
         game->Wait(0.5f);
         Watch("btnCooldown");
@@ -387,6 +390,28 @@ protected:
         ExpectWorkingHub();
     }
 
+    /// Through the matchmaking into the stadium, and a sprint at five taps a second to the line or the time.
+    void PlayRunningRace() {
+        SitOutAdBreak();
+        game->Walk("Runing");
+        game->Await("UiMatching");
+        game->AwaitGone("UiMatching", 20);
+        game->AwaitScene(SceneIndex::Run);
+        game->AwaitGone("UiStart", 6);
+        TapAtFiveASecond("btnGym", [&] { return !IsDecided(); });
+        NoteResult("the running race", AwaitEitherResult());
+        LeaveResult();
+    }
+    /// Pushes at five taps a second until one of them is out of the ring.
+    void PlaySumo() {
+        SitOutAdBreak();
+        Challenge("NpcSumo");
+        AwaitBell();
+        ASSERT_EQ(game->GetState().scene, SceneIndex::Sumo);
+        TapAtFiveASecond("btnGym", [&] { return !IsDecided(); });
+        NoteResult("sumo", AwaitEitherResult());
+        LeaveResult();
+    }
     /// The guided first balloon match, from the matchmaking through the pump battle and the race to its result.
     void WinFirstBalloonMatch() {
         game->Await("UiMatching");
@@ -485,48 +510,12 @@ protected:
             if (game->CanTap(fmt::format("BuffClick{}/btnNoTks", offer)))
                 Settle(fmt::format("BuffClick{}/btnNoTks", offer));
     }
-    // The modes that were built last; each fails plainly while its scene is missing.
+    // The island's champions.
 
-    void RequireScene(int index, const char* mode) const {
-        if (!Scenes::IsRegistered(index)) FAIL() << mode << " is not built: the game has no scene " << index;
-    }
-
-    /// Through the matchmaking into the stadium, and a sprint at five taps a second to the line or the time.
-    void PlayRunningRace() {
-        RequireScene(SceneIndex::Run, "The running race");
-        SitOutAdBreak();
-        game->Walk("Runing");
-        game->Await("UiMatching");
-        game->AwaitGone("UiMatching", 20);
-        game->AwaitScene(SceneIndex::Run);
-        game->AwaitGone("UiStart", 6);
-        TapAtFiveASecond("btnGym", [&] { return !IsDecided(); });
-        NoteResult("the running race", AwaitEitherResult());
-        game->Tap("btnGotoGym");
-        game->AwaitGone("AdPlaceholder");
-        ExpectWorkingHub();
-    }
-    /// Pushes at five taps a second until one of them is out of the ring.
-    void PlaySumo() {
-        RequireScene(SceneIndex::Sumo, "Sumo");
-        SitOutAdBreak();
-        Challenge("NpcSumo");
-        AwaitBell();
-        ASSERT_EQ(game->GetState().scene, SceneIndex::Sumo);
-        TapAtFiveASecond("btnGym", [&] { return !IsDecided(); });
-        NoteResult("sumo", AwaitEitherResult());
-        game->Tap("btnGotoGym");
-        game->AwaitGone("AdPlaceholder");
-        ExpectWorkingHub();
-    }
     void PlayPunchingChampion() {
-        RequireScene(SceneIndex::PunchingChampion, "The punching champion");
         PlayChampion("NpcBoxingGame", SceneIndex::PunchingChampion, "the punching champion");
     }
-    void PlayKickChampion() {
-        RequireScene(SceneIndex::KickChampion, "The kick champion");
-        PlayChampion("NpcPunchingRagdoll", SceneIndex::KickChampion, "the kick champion");
-    }
+    void PlayKickChampion() { PlayChampion("NpcPunchingRagdoll", SceneIndex::KickChampion, "the kick champion"); }
     /// Declines the role, stops the needle, trains for as long as the clock gives and charges the blow.
     void PlayChampion(const std::string& host, int scene, const std::string& mode) {
         SitOutAdBreak();
@@ -613,7 +602,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     Reach("level 4: the running race and the island");
     TrainTo(4);
     LoseABout();
-    if (Scenes::IsRegistered(SceneIndex::Run)) PlayRunningRace();
+    PlayRunningRace();
     GoToIsland();
     Restart(2 * 24 * 60 * 60);
     EXPECT_EQ(game->GetState().scene, SceneIndex::Island) << "the game opens on the map it was left on";
@@ -640,7 +629,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     Restart();
     EXPECT_EQ(Level(), 8);
     EXPECT_EQ(game->Get("NameYou"), PrefValue("Brawny"));
-    EXPECT_EQ(results.size(), 9);
+    EXPECT_EQ(results.size(), 10);
     EXPECT_EQ(restarts, 4);
 
     if (std::getenv("BRAWNEX_PACE")) {

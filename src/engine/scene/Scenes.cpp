@@ -34,11 +34,6 @@ int IndexCount() {
     return count;
 }
 
-bool IsRegistered(int index) {
-    return std::ranges::any_of(SceneSystem::Get().recipes,
-                               [index](const auto& recipe) { return recipe.index == index; });
-}
-
 std::shared_ptr<SceneOperation> Load(int index, LoadMode mode) {
     return LoadBy(index, &SceneSystem::Recipe::index, mode);
 }

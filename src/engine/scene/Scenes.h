@@ -31,7 +31,6 @@ void Register(int index, std::string name, Template::Builder build);
 void Register(std::string address, Template::Builder build);
 /// One more than the highest registered index.
 int IndexCount();
-bool IsRegistered(int index);
 
 /// Throws for a scene that is not registered.
 std::shared_ptr<SceneOperation> Load(int index, LoadMode mode);
