@@ -115,6 +115,7 @@ protected:
     /// paid for, until he reaches this level.
     void TrainTo(int level) {
         static const char* const machines[] = {"GymDumbbell", "GymBarbell", "GymTreadmill"};
+        const double begun = Played();
         while (Level() < level) {
             SitOutAdBreak();
             StartTraining(machines[nextMachine]);
@@ -133,6 +134,7 @@ protected:
             SitOutInterruptions();
             LeaveMachine();
         }
+        trained += Played() - begun;
     }
     /// What the hub puts in the way of a player at a machine.
     void SitOutInterruptions() {
@@ -542,7 +544,7 @@ protected:
     }
 
     std::optional<testing::ScopedTrace> station;
-    double earlierRuns = 0;
+    double earlierRuns = 0, trained = 0;
     int away = 0;
     int restarts = 0, prizeScreens = 0, questsClaimed = 0;
     std::vector<std::string> results;
@@ -636,7 +638,8 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
         for (auto [level, seconds] : reachedAt) fmt::print("level {} at {:.0f} s\n", level, seconds);
         for (const auto& [notice, seconds] : unlockNotices) fmt::print("{} at {:.0f} s\n", notice, seconds);
         for (const auto& result : results) fmt::print("{}\n", result);
-        fmt::print("{:.0f} s of play, {} prize screens, {} quest tiers\n", Played(), prizeScreens, questsClaimed);
+        fmt::print("{:.0f} s of play, {:.0f} s of it training; {} prize screens, {} quest tiers\n", Played(), trained,
+                   prizeScreens, questsClaimed);
     }
 }
 
