@@ -1,5 +1,7 @@
 // Random play, sudden death and spoilt saves. Each test takes a few cases by default; set BRAWNEX_ABUSE to a number
-// to run that many seeds, kills or keys instead (for example BRAWNEX_ABUSE=50 ctest -R Abuse).
+// to run that many seeds, kills or keys instead. ctest keeps the list of tests it found, so run the program itself,
+// in shards 0 to 5 side by side, each with GTEST_TOTAL_SHARDS=6 and its GTEST_SHARD_INDEX:
+//     BRAWNEX_ABUSE=50 build/release/brawnex-tests --gtest_filter='*Abuse*:SuddenDeath*'
 
 #include "core/flow/SceneIndex.h"
 #include "support/HubTest.h"
