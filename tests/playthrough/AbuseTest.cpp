@@ -63,10 +63,11 @@ protected:
         return !state.loading && (state.scene == SceneIndex::MainHub || state.scene == SceneIndex::Island);
     }
 
-    /// Finds the way back to a hub as a player would: closing what is open, leaving a machine, going home.
+    /// Finds the way back to a hub as a player would: claiming or closing what is open, leaving a machine or a map,
+    /// going home.
     void ReturnToHub() {
-        const char* ways[] = {"UISetting/btnHome", "btnClose",    "btnNoThanks", "btnNoTks",
-                              "btnContinue",       "btnBackHome", "btnBack",     "btnSetting"};
+        const char* ways[] = {"UISetting/btnHome", "btnClaim",    "btnAccept", "btnClose",   "btnNoThanks", "btnNoTks",
+                              "btnContinue",       "btnBackHome", "btnBack",   "backButton", "btnSetting"};
         for (int attempt = 0; attempt < 60; ++attempt) {
             if (game->IsShown("AdPlaceholder")) game->AwaitGone("AdPlaceholder", 60);
             const Drive::State state = game->GetState();
