@@ -36,14 +36,14 @@ public:
     }
     bool IsBuilt() const { return built; }
 
-    /// Frees the value if the builder can make it again, as the next Get() then does. Only for the thread that
-    /// draws, once it has what it needs elsewhere; it returns whether the value went.
+    /// Frees the value if the builder can make it again, as the next Get() then does; Prefetch() no longer does, since
+    /// whoever let it go keeps what it needs elsewhere. Only for the thread that draws; it returns whether it went.
     bool Release() const {
         std::scoped_lock lock(building);
         if (!built || !build || replaced) return false;
         value = Value();
         built = false;
-        queued = false;
+        queued = true;
         return true;
     }
 
