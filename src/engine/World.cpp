@@ -17,17 +17,27 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Pointer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine {
 
 namespace {
 
 constexpr int StepsBetweenSaveRetries = 60;
+/// Pictures, meshes and the driver's buffers come and go with scenes. Blocks this large get pages of their own,
+/// which go back to the system when freed instead of staying in the heap as room that nothing else fits in.
+constexpr int OwnPagesFrom = 256 * 1024;
 
 }  // namespace
 
 World::World(WorldOptions options) {
     // Whatever was touched outside a run must not leak into this one.
     Detail::EndRun();
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, OwnPagesFrom);
+#endif
     Files::SetFolders(options.assetFolder, options.dataFolder);
     Settings::Load();
     Font::SetFiles(options.textFont, options.emojiFont);

@@ -36,6 +36,17 @@ public:
     }
     bool IsBuilt() const { return built; }
 
+    /// Frees the value if the builder can make it again, as the next Get() then does; Prefetch() no longer does, since
+    /// whoever let it go keeps what it needs elsewhere. Only for the thread that draws; it returns whether it went.
+    bool Release() const {
+        std::scoped_lock lock(building);
+        if (!built || !build || replaced) return false;
+        value = Value();
+        built = false;
+        queued = true;
+        return true;
+    }
+
     /// Starts building in the background; does nothing in a run that does not draw.
     void Prefetch() const {
         if (IsBuilt() || !Workers::AreRunning() || std::exchange(queued, true)) return;
@@ -47,6 +58,7 @@ protected:
         std::scoped_lock lock(building);
         value = std::move(replacement);
         built = true;
+        replaced = true;
     }
 
 private:
@@ -54,6 +66,7 @@ private:
     mutable std::mutex building;
     mutable std::atomic<bool> built = false;
     mutable bool queued = false;
+    bool replaced = false;  ///< The value came from outside, so the builder cannot make it again.
     mutable Value value;
 };
 

@@ -23,6 +23,12 @@ void Texture::SetPixels(Bitmap bitmap) {
     ++revision;
 }
 
+void Texture::ReleasePixels() {
+    if (!IsBuilt()) return;
+    const Vec2 size = Get().Size();
+    if (Release()) painted = size;
+}
+
 Sprite Sprite::Emoji(std::string_view character) {
     const std::u32string decoded = Utf8::Decode(character);
     const TextureRef picture = decoded.empty() ? nullptr : Font::EmojiFor(decoded.front()).texture;

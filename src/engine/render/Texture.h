@@ -39,14 +39,17 @@ public:
 
     /// Shows other pixels from now on, as for each frame of a video.
     void SetPixels(Bitmap bitmap);
-    /// In pixels; it paints the picture to find out.
-    Vec2 Size() const { return subject ? Vec2(subject->size) : Get().Size(); }
+    /// In pixels; it paints the picture to find out, unless it has been painted before.
+    Vec2 Size() const { return subject ? Vec2(subject->size) : IsBuilt() || !painted ? Get().Size() : *painted; }
+    /// Frees the pixels once the GPU holds a copy, if they can be painted again; the size is kept.
+    void ReleasePixels();
     int Revision() const { return revision; }
     const std::optional<ModelPicture>& Subject() const { return subject; }
 
 private:
     int revision = 0;
     std::optional<ModelPicture> subject;
+    std::optional<Vec2> painted;  ///< The size, once the pixels have been let go.
 };
 
 /// A texture as a screen uses it.

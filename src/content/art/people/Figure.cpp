@@ -192,7 +192,6 @@ void PrefetchStages() {
         Person person = Stage(stage);
         auto body = Body::Of(person.build);
         for (const MeshRef& mesh : {body->mesh, body->faceMesh, Anatomy::HairMesh(person.hair)}) mesh->Prefetch();
-        TextureOf(person.look)->Prefetch();
     }
 }
 

@@ -50,6 +50,8 @@ GLuint TextureCache::Whole(const TextureRef& texture) {
     if (hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint filter = texture->smooth ? GL_LINEAR : GL_NEAREST;
     SetSampling(hasLevels ? GL_LINEAR_MIPMAP_NEAREST : filter, filter, texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    // Nothing here reads the pixels again, so a copy on this side would only take room.
+    texture->ReleasePixels();
     return single.name;
 }
 

@@ -13,6 +13,7 @@ struct TextureRegion {
 };
 
 /// Uploads textures when first drawn, with premultiplied alpha, and frees them when nobody holds them any more.
+/// A texture that stands whole on the GPU lets go of its own pixels.
 class TextureCache {
 public:
     /// With a GPU texture to itself.
