@@ -8,16 +8,16 @@ namespace Engine {
 
 namespace {
 
-struct Slot {
-    Tracked* target = nullptr;
-    std::uint32_t generation = 0;
-};
+using Detail::Slot;
 
 // Outlives every run, so that a Ref from an earlier one is simply dead.
 struct SlotTable {
     std::vector<Slot> slots{1};
     std::vector<std::uint32_t> vacant;
 };
+
+/// Stands for the table until it is first made, so that an empty Ref resolves even then.
+Slot noSlots[1];
 
 SlotTable& Table() {
     static SlotTable table;
@@ -26,11 +26,14 @@ SlotTable& Table() {
 
 }  // namespace
 
+constinit Slot* Detail::slots = noSlots;
+
 Tracked::Tracked() {
     SlotTable& table = Table();
     if (table.vacant.empty()) {
         table.vacant.push_back(std::uint32_t(table.slots.size()));
         table.slots.emplace_back();
+        Detail::slots = table.slots.data();
     }
     const std::uint32_t index = table.vacant.back();
     table.vacant.pop_back();
@@ -41,11 +44,6 @@ Tracked::Tracked() {
 Tracked::~Tracked() {
     Table().slots[trackedHandle.index] = {nullptr, trackedHandle.generation + 1};
     Table().vacant.push_back(trackedHandle.index);
-}
-
-Tracked* Detail::Resolve(Handle handle) noexcept {
-    const Slot& slot = Table().slots[handle.index];
-    return slot.generation == handle.generation ? slot.target : nullptr;
 }
 
 void Detail::ThrowDeadRef(const std::type_info& type) {

@@ -25,7 +25,18 @@ struct Handle {
     std::uint32_t generation = 0;
 };
 
-Tracked* Resolve(Handle handle) noexcept;
+struct Slot {
+    Tracked* target = nullptr;
+    std::uint32_t generation = 0;
+};
+/// Where each handle's target is found; the storage moves as it grows.
+extern Slot* slots;
+
+/// Inline, as references are gone through all the time.
+inline Tracked* Resolve(Handle handle) noexcept {
+    const Slot& slot = slots[handle.index];
+    return slot.generation == handle.generation ? slot.target : nullptr;
+}
 Object* OwnerOf(const Component* component) noexcept;
 [[noreturn]] void ThrowDeadRef(const std::type_info& type);
 

@@ -72,6 +72,15 @@ PhysicsSystem::PhysicsSystem() {
     world.setGravity(ToBullet(Physics::Gravity));
     world.getSolverInfo().m_numIterations = SolverIterations;
     world.setForceUpdateAllAabbs(false);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+}
+
+bool PhysicsSystem::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const auto isSimulated = [](const btBroadphaseProxy* proxy) {
+        return !static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticOrKinematicObject();
+    };
+    return (a->m_collisionFilterGroup & b->m_collisionFilterMask) &&
+           (b->m_collisionFilterGroup & a->m_collisionFilterMask) && (isSimulated(a) || isSimulated(b));
 }
 
 PhysicsProxy& PhysicsSystem::Sync(const Collider& collider) {

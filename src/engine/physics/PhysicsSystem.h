@@ -91,8 +91,15 @@ private:
     void ReportContacts();
     void ReportTriggers();
 
+    /// Pairs the library works out contacts for: only those with something simulated in them, as scenery and
+    /// kinematic bodies pass through one another.
+    struct PairFilter final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
+    PairFilter pairFilter;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
