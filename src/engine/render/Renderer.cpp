@@ -19,8 +19,11 @@ namespace {
 /// A mesh may stray from its shape by this share of the view's height.
 constexpr float VisibleError = 1.2f / 720;
 constexpr float OutlineRange = 32;
-/// More models than this wait for later frames, so that a screen full of portraits opens without a stall.
-constexpr int PortraitsPerFrame = 3;
+/// In pictures of models, a mesh may stray from its shape by this many of the picture's pixels.
+constexpr float VisiblePictureError = 1.2f;
+/// Once a frame has drawn this many triangles into pictures of models, the rest wait for later frames, so that a
+/// screen full of portraits opens without a stall.
+constexpr int PortraitTriangles = 16000;
 constexpr float FramingMargin = 1.1f;
 
 View ViewOf(const Camera& camera) {
@@ -48,7 +51,8 @@ struct Renderer::Passes final : IPictureSource {
     void DrawFrame(bool mayPutOff);
     void DrawWorld(const Camera& camera);
     void DrawScene(const DrawList& list, const View& view, const Target& target, bool sky);
-    View Frame(const DrawList& list, ObjectRef space, Framing framing, Vec2 units);
+    /// `units` sizes the outlines; `pixelsHigh` is the picture's own height.
+    View Frame(const DrawList& list, ObjectRef space, Framing framing, Vec2 units, float pixelsHigh);
     Bitmap Picture(const Object& model, const Framing& framing, glm::ivec2 size);
     std::optional<TextureRegion> Locate(const TextureRef& texture) override;
     TextureRegion RenderStage(const Object& stage, const Framing& framing, Vec2 units) override;
@@ -60,7 +64,7 @@ struct Renderer::Passes final : IPictureSource {
     std::optional<Target> world;
     std::vector<std::unique_ptr<Target>> stages;
     std::size_t stagesUsed = 0;
-    std::optional<int> portraitsLeft;  ///< Unlimited when empty.
+    std::optional<int> portraitTriangles;  ///< Unlimited when empty.
 };
 
 void Renderer::Passes::DrawFrame(bool mayPutOff) {
@@ -68,7 +72,7 @@ void Renderer::Passes::DrawFrame(bool mayPutOff) {
     textures.Collect();
     meshes.Batcher().Collect();
     stages.resize(std::exchange(stagesUsed, 0));
-    portraitsLeft = mayPutOff ? std::optional(PortraitsPerFrame) : std::nullopt;
+    portraitTriangles = mayPutOff ? std::optional(PortraitTriangles) : std::nullopt;
 
     // Gathered first: it may render models of its own, and may make the world needless.
     QuadBatch screen(*this);
@@ -131,7 +135,7 @@ void Renderer::Passes::DrawScene(const DrawList& list, const View& view, const T
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-View Renderer::Passes::Frame(const DrawList& list, ObjectRef space, Framing framing, Vec2 units) {
+View Renderer::Passes::Frame(const DrawList& list, ObjectRef space, Framing framing, Vec2 units, float pixelsHigh) {
     const Quat rotation = (space ? space->Rotation() : NoRotation) * Euler(framing.pitch, framing.yaw + 180, 0);
     const Quat back = glm::conjugate(rotation);
     const float aspect = units.x / units.y;
@@ -156,7 +160,7 @@ View Renderer::Passes::Frame(const DrawList& list, ObjectRef space, Framing fram
     const Vec3 eye = target - rotation * AxisZ * distance;
     const Mat4 projection = glm::perspectiveLH_NO(framing.fieldOfView * Deg2Rad, aspect, distance / 20, distance * 20);
     const Lighting studio{.hazeStart = 1e6f, .hazeEnd = 2e6f, .toSun = rotation * Vec3(-0.45f, 0.6f, -0.65f)};
-    const float error = slope / units.y;
+    const float error = 2 * slope * VisiblePictureError / pixelsHigh;
     return {eye,           rotation, projection * Compose(back * -eye, back, Vec3(1)), studio, error, 2.0f / units,
             distance * 20, false};
 }
@@ -166,20 +170,20 @@ Bitmap Renderer::Passes::Picture(const Object& model, const Framing& framing, gl
     list.Add(model);
     list.Prefetch();
     const Target target(size);
-    DrawScene(list, Frame(list, model.Parent(), framing, size), target, false);
+    DrawScene(list, Frame(list, model.Parent(), framing, size, float(size.y)), target, false);
     target.Resolve();
     return WithStraightAlpha(ReadPixels(size));
 }
 
 std::optional<TextureRegion> Renderer::Passes::Locate(const TextureRef& texture) {
     if (const auto& subject = texture->Subject(); subject && texture->Revision() == 0) {
-        if (portraitsLeft && (*portraitsLeft)-- <= 0) return {};
+        if (portraitTriangles && stats.triangles >= *portraitTriangles) return {};
         const auto model = subject->model.BuildDormant();
         DrawList list;
         list.Add(*model);
         // Merged patches are new with each build of the model, so there is no waiting for those.
         std::erase_if(list.items, [](const DrawList::Item& item) { return !item.renderer; });
-        if (!list.Prefetch() && portraitsLeft && !Workers::AreIdle()) return {};
+        if (!list.Prefetch() && portraitTriangles && !Workers::AreIdle()) return {};
         texture->SetPixels(Picture(*model, subject->framing, subject->size));
     }
     return textures.Packed(texture);
@@ -194,7 +198,7 @@ TextureRegion Renderer::Passes::RenderStage(const Object& stage, const Framing& 
     DrawList list;
     list.Add(stage);
     list.Prefetch();
-    DrawScene(list, Frame(list, &stage, framing, glm::max(units, 1.0f)), *stages[slot], false);
+    DrawScene(list, Frame(list, &stage, framing, glm::max(units, 1.0f), float(size.y)), *stages[slot], false);
     return {stages[slot]->Resolve()};
 }
 
@@ -218,7 +222,7 @@ void Renderer::Finish() { glFinish(); }
 FrameStats Renderer::Stats() const { return passes->stats; }
 
 Bitmap Renderer::Picture(const Object& model, const Framing& framing, glm::ivec2 size) {
-    passes->portraitsLeft.reset();
+    passes->portraitTriangles.reset();
     return passes->Picture(model, framing, size);
 }
 

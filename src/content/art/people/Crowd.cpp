@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <cmath>
+#include <map>
 
 using namespace Engine;
 
@@ -15,6 +16,7 @@ namespace {
 
 /// Each group is one mesh that moves to its own beat.
 constexpr int Groups = 3;
+constexpr float BlockSize = 12;
 constexpr int AtlasColumns = 4;
 constexpr int FacePixels = 64;
 
@@ -114,16 +116,22 @@ std::array<Clips::Pose, 2> Cheer(int style) {
     return {sway, sway.Mirrored()};
 }
 
-MeshData BuildGroup(const std::vector<Seat>& seats, int group, int seed) {
+/// The seats of one patch of ground, with the beat that each of them keeps.
+struct Block {
+    std::vector<Seat> seats;
+    std::vector<int> kinds;
+};
+
+MeshData BuildBlock(const Block& block, int group, int seed) {
     Rng rng(std::uint64_t(seed) * Groups + group);
     MeshData low, high;
-    for (std::size_t seat = group; seat < seats.size(); seat += Groups) {
-        // Steps through the kinds by a stride that shares no factor with their number, so neighbours differ.
-        int kind = int((seat * 7 + seat / Fans().size() * 3 + seed) % Fans().size());
+    for (std::size_t seat = 0; seat < block.seats.size(); ++seat) {
+        const int kind = block.kinds[seat];
         MeshData fan = Assemble(kind);
         auto poses = Cheer(rng.Range(0, 3));
         if (rng.Value() < 0.5f) std::swap(poses[0], poses[1]);
-        Mat4 place = Compose(seats[seat].position, Euler(0, seats[seat].yaw, 0), Vec3(rng.Range(0.93f, 1.03f)));
+        Mat4 place =
+            Compose(block.seats[seat].position, Euler(0, block.seats[seat].yaw, 0), Vec3(rng.Range(0.93f, 1.03f)));
         low.Append(Bent(fan, *Fans()[kind].body, poses[0]), place);
         high.Append(Bent(fan, *Fans()[kind].body, poses[1]), place);
     }
@@ -154,8 +162,18 @@ private:
 ObjectRef AddCrowd(ObjectRef parent, std::vector<Seat> seats, int seed) {
     Fans();  // Its bodies are looked up here, since workers may not.
     ObjectRef crowd = parent->AddChild("Crowd");
-    for (int group = 0; group < std::min(Groups, int(seats.size())); ++group) {
-        MeshRef mesh = Mesh::MakeLevels([=] { return std::vector{BuildGroup(seats, group, seed)}; });
+    // Each group is cut into blocks of ground, so that those out of view are not drawn and far ones are simpler.
+    std::map<std::tuple<int, int, int>, Block> blocks;
+    for (std::size_t seat = 0; seat < seats.size(); ++seat) {
+        const glm::ivec2 cell(glm::floor(Vec2(seats[seat].position.x, seats[seat].position.z) / BlockSize));
+        Block& block = blocks[{int(seat % Groups), cell.x, cell.y}];
+        block.seats.push_back(seats[seat]);
+        // Steps through the kinds by a stride that shares no factor with their number, so neighbours differ.
+        block.kinds.push_back(int((seat * 7 + seat / Fans().size() * 3 + seed) % Fans().size()));
+    }
+    for (const auto& [key, block] : blocks) {
+        const int group = std::get<0>(key);
+        MeshRef mesh = Mesh::Make([=] { return BuildBlock(block, group, seed); });
         ObjectRef object = crowd->AddChild("Fans");
         auto renderer = object->Add<MeshRenderer>(mesh, Material{.texture = Atlas(), .castsShadow = false});
         object->Add<Cheering>(renderer, 1.3f + 0.27f * float(group));

@@ -9,7 +9,8 @@ struct Seat {
     float yaw = 0;
 };
 
-/// Fills places with standing, cheering spectators: about 400 triangles each, and three draws for them all.
+/// Fills places with standing, cheering spectators: about 400 triangles each, fewer far away, and one draw for them
+/// all.
 Engine::ObjectRef AddCrowd(Engine::ObjectRef parent, std::vector<Seat> seats, int seed = 1);
 
 /// `count` places from one point to another, a little uneven, each turned toward `focus`.

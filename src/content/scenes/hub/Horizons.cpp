@@ -19,45 +19,58 @@ void Plain(Shapes& s, Color color, float height) {
     s.Lathe(color, AxisY * height, {{WorldRadius, 0}, {220, 0}, {120, 0}, {60, 0}, {0, 0}});
 }
 
-/// Copies of a prop in a rough circle, each turned side-on to the middle.
-void Encircle(Shapes& s, const Prop& prop, int count, Vec2 distance, Vec2 height, Vec2 scale) {
+/// A ring is built in this many sectors, so that those behind the camera are not drawn, and those ahead are as
+/// coarse as their distance allows: as one mesh round the camera, it would always be near.
+constexpr int Sectors = 6;
+
+/// Copies of a prop in a rough circle, each turned side-on to the middle; only those of one sector.
+void Encircle(Shapes& s, int sector, const Prop& prop, int count, Vec2 distance, Vec2 height, Vec2 scale) {
     Rng rng(count);
-    s.Around(count, [&](int) {
+    s.Around(count, [&](int copy) {
         Vec3 place{rng.Range(-12.0f, 12.0f), rng.Range(height.x, height.y), rng.Range(distance.x, distance.y)};
-        s.Add(prop.Shape(), place).Scale(Vec3(rng.Range(scale.x, scale.y)));
+        const float size = rng.Range(scale.x, scale.y);
+        if (copy * Sectors / count == sector) s.Add(prop.Shape(), place).Scale(Vec3(size));
     });
 }
 
+std::vector<MeshRef> Ring(const std::function<void(Shapes&, int sector)>& build) {
+    std::vector<MeshRef> sectors;
+    for (int sector = 0; sector < Sectors; ++sector)
+        sectors.push_back(Shapes::Make([=](Shapes& s) { build(s, sector); }));
+    return sectors;
+}
+
 void AddClouds(ObjectRef parent) {
-    static const MeshRef clouds = Shapes::Make([](Shapes& s) {
-        Encircle(s, Cloud, 13, {220, 290}, {26, 52}, {1.3f, 2.2f});
+    static const auto clouds = Ring([](Shapes& s, int sector) {
+        Encircle(s, sector, Cloud, 13, {220, 290}, {26, 52}, {1.3f, 2.2f});
     });
     ObjectRef sky = parent->AddChild("Clouds");
-    sky->Add<MeshRenderer>(clouds, Material{.lit = false, .hazy = false, .castsShadow = false});
+    for (const MeshRef& sector : clouds)
+        sky->AddChild("Clouds")->Add<MeshRenderer>(sector, Material{.lit = false, .hazy = false, .castsShadow = false});
     Theme::Spin(sky, {0, 0.25f, 0});
 }
 
 }  // namespace
 
 ObjectRef BuildCountryside(ObjectRef parent, std::string name) {
-    static const MeshRef hills = Shapes::Make([](Shapes& s) {
-        Encircle(s, Hill, 16, {108, 128}, {-2, -1}, {0.9f, 1.4f});
-        Encircle(s, Hill, 11, {160, 180}, {-2, -1}, {1.5f, 2});
+    static const auto hills = Ring([](Shapes& s, int sector) {
+        Encircle(s, sector, Hill, 16, {108, 128}, {-2, -1}, {0.9f, 1.4f});
+        Encircle(s, sector, Hill, 11, {160, 180}, {-2, -1}, {1.5f, 2});
     });
     ObjectRef land = parent->AddChild(std::move(name));
     Ground(land, "Fields", Surface::Grass, [](Shapes& s) { Plain(s, Rgb(0x7fd65a), -0.04f); });
-    Show(land, "Hills", hills, {.castsShadow = false});
+    for (const MeshRef& sector : hills) Show(land, "Hills", sector, {.castsShadow = false});
     AddClouds(land);
     return land;
 }
 
 ObjectRef BuildSeascape(ObjectRef parent, std::string name) {
-    static const MeshRef isles = Shapes::Make([](Shapes& s) {
-        Encircle(s, Hill, 9, {130, 170}, {-3, -2}, {0.45f, 0.9f});
+    static const auto isles = Ring([](Shapes& s, int sector) {
+        Encircle(s, sector, Hill, 9, {130, 170}, {-3, -2}, {0.45f, 0.9f});
     });
     ObjectRef sea = parent->AddChild(std::move(name));
     Ground(sea, "Sea", Surface::Water, [](Shapes& s) { Plain(s, SeaColor, SeaLevel); });
-    Show(sea, "Isles", isles, {.castsShadow = false});
+    for (const MeshRef& sector : isles) Show(sea, "Isles", sector, {.castsShadow = false});
     AddClouds(sea);
     return sea;
 }

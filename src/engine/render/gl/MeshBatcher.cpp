@@ -127,11 +127,11 @@ Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const Frustum
     return calls;
 }
 
-std::vector<Call> MeshBatcher::StaticCasters(const DrawList& list, const Frustum& shadowed) {
+std::vector<Call> MeshBatcher::StaticCasters(const DrawList& list, const Frustum& shadowed, float tolerance) {
     std::vector<Call> calls;
     for (const DrawList::Item& item : list.items)
         if (!item.renderer && item.material->castsShadow && shadowed.Sees(BoundsOf(item)))
-            calls.push_back(Resident(item, item.mesh->Get().LevelFor(ShadowTolerance), 0));
+            calls.push_back(Resident(item, item.mesh->Get().LevelFor(std::max(tolerance, ShadowTolerance)), 0));
     return calls;
 }
 

@@ -33,7 +33,8 @@ public:
 
     /// Valid until the next call. `shadowed` is the space in which shadows are cast, if any are.
     Calls Prepare(const DrawList& list, const View& view, const Frustum* shadowed);
-    std::vector<Call> StaticCasters(const DrawList& list, const Frustum& shadowed);
+    /// The scenery's shadows, at the coarsest levels that stray no further than `tolerance`, in metres.
+    std::vector<Call> StaticCasters(const DrawList& list, const Frustum& shadowed, float tolerance);
     /// The points of an item as it now stands, for framing it.
     std::vector<Vec3> PointsOf(const DrawList::Item& item);
     /// Frees the buffers of meshes that nobody holds any more.

@@ -13,6 +13,9 @@ constexpr int Resolution = 2048;
 constexpr float LookAhead = 0.55f;
 constexpr float AllowedDrift = 0.18f;
 constexpr float DepthReach = 3;
+/// The scenery's shadows may stray from its shape by this many texels: the lookup blurs them over about one, and
+/// they stand still.
+constexpr float SceneryErrorTexels = 2.5f;
 
 }  // namespace
 
@@ -60,7 +63,7 @@ void ShadowMap::Draw(const DrawList& list, MeshBatcher& batcher, const std::vect
         keptViewProjection = viewProjection;
         glBindFramebuffer(GL_FRAMEBUFFER, scenery.framebuffer);
         glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCalls(batcher.StaticCasters(list, Frustum(viewProjection)), stats);
+        DrawCalls(batcher.StaticCasters(list, Frustum(viewProjection), SceneryErrorTexels * TexelSize()), stats);
     }
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scenery.framebuffer);
