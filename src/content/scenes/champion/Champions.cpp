@@ -53,6 +53,13 @@ const Lighting BeachNoon{.zenith = Rgb(0x18b4f0),
                          .sunlight = {1.06f, 1.01f, 0.92f},
                          .shade = {0.72f, 0.68f, 0.82f}};
 
+/// Warmer and pinker than the boardwalk's noon.
+const Lighting ArcadeAfternoon{.zenith = Rgb(0x3f8ff0),
+                               .horizon = Rgb(0xffe2c8),
+                               .toSun = {-0.5f, 0.6f, 0.62f},
+                               .sunlight = {1.1f, 0.98f, 0.86f},
+                               .shade = {0.74f, 0.64f, 0.86f}};
+
 /// Eases a nudged bag back to where it hangs.
 class SpringBack final : public Component {
 public:
@@ -98,56 +105,6 @@ Ref<UiPowerPunch> AddHud(Level& level) {
     });
     level.brawnex->UiPowerPunchCharacter = hud;
     return hud;
-}
-
-void Sky(ObjectRef root) { root->Add<Environment>(BeachNoon); }
-
-// The arcade.
-
-void ArcadeFloor(Shapes& s) {
-    s.Tile(Rgb(0xe0a86a), {0, 0.01f, 1}, {26, 22});
-    s.Tile(Rgb(0xffe7a8), {0, 0.005f, 1}, {60, 60});
-}
-
-void Cabinet(Shapes& s) {
-    s.Box(Violet, {0, 0.9f, 0}, {1.1f, 1.8f, 0.8f}, 0.06f).Shade();
-    s.Box(Navy, {0, 2.3f, 0.05f}, {1.3f, 1.0f, 0.5f}, 0.08f);
-    s.Box(Yellow, {0, 2.85f, 0.05f}, {1.4f, 0.16f, 0.56f}, 0.05f);
-    s.Cylinder(Red, {-0.62f, 0, 0.42f}, {-0.62f, 1.9f, 0.42f}, 0.05f);
-    s.Cylinder(Red, {0.62f, 0, 0.42f}, {0.62f, 1.9f, 0.42f}, 0.05f);
-    s.Box(Gold, {0, 1.95f, 0.45f}, {1.3f, 0.1f, 0.1f});
-}
-
-void Pad(Shapes& s) {
-    s.Rod(Steel, {0, 0, 0}, {0, 0.35f, 0}, 0.03f);
-    s.Ball(Red, {0, 0.5f, 0}, 0.22f).Scale({1, 1, 0.6f}).Shade();
-}
-
-void Booth(Shapes& s) {
-    s.Box(Pink, {0, 1.6f, 0}, {10, 3.2f, 0.4f}).Shade();
-    s.Box(Yellow, {0, 3.5f, 0.2f}, {10.6f, 0.6f, 0.8f}, 0.1f);
-    for (int i = 0; i < 5; ++i)
-        s.Box(i % 2 ? Blue : Teal, {-4 + 2.0f * float(i), 1.1f, 0.35f}, {1.2f, 2.2f, 0.4f}, 0.1f);
-    Bunting(s, {-5, 3.9f, 0.6f}, {5, 3.9f, 0.6f});
-}
-
-Ref<PunchingMachineGame> AddMachine(ObjectRef root, Vec3 position) {
-    static const MeshRef cabinet = Shapes::Make(Cabinet), pad = Shapes::Make(Pad);
-    constexpr float GiantSize = 1.25f;  ///< A champion is a giant.
-    ObjectRef machine = root->AddChild("PunchingMachine", position);
-    machine->SetYaw(180);
-    machine->SetLocalScale(GiantSize);
-    Show(machine, "Cabinet", cabinet, {.solid = {1.1f, 1.8f, 0.8f}});
-    auto game = machine->Add<PunchingMachineGame>();
-    game->objBox = machine->AddChild("objBox", {0, 1.75f, 0.55f});
-    game->objBox->SetLocalEuler({-180, 0, 0});
-    Show(game->objBox, "Pad", pad);
-    // The count is the show, so it turns to whoever watches.
-    ObjectRef board = Theme::WorldCanvas(machine, "Display", {0, 3.2f, 0}, {150, 76});
-    game->txtScore =
-        Theme::Text(Theme::Plate(board, "Plate", At::Fill()), "txtScore", "0", 64, At::Fill(), Theme::Gold);
-    machine->SetActive(false);
-    return game;
 }
 
 // The boardwalk.
@@ -228,32 +185,24 @@ void AddChampions(const Master& master) {
 
 void BuildPunchingScene(ObjectRef root) {
     Level level(root, TypeMode::Punching_Champion);
-    Sky(root);
-    Props::Ground(root, "Floor", Surface::Planks, ArcadeFloor);
-    Enclosure(root, {{-12, -10}, {12, -10}, {12, 12}, {-12, 12}});
-    ObjectRef scenery = AddScenery(root);
-    static const MeshRef booth = Shapes::Make(Booth);
-    Show(scenery, "Booth", booth)->SetLocalPosition({0, 0, 7});
-    Put(scenery, Palm, {{-8, 6}, {8, 6.5f, 40}, {-10, -4, 70}, {10, -3}});
-    Put(scenery, Parasol, {{-6, -5}, {6.5f, -6}});
-    Put(scenery, Torch, {{-3.5f, 5}, {3.5f, 5}});
+    root->Add<Environment>(ArcadeAfternoon);
+    DressArcade(root);
 
-    auto player = level.AddPlayer<CharacterInheritanceState>({0, 0, 0}, 0);
-    level.AddOpponent<AiInheritanceState>({2.6f, 0, 0.6f}, -25);
-    level.brawnex->PunchingMachineCharacter = AddMachine(root, {0, 0, 1.9f});
+    level.AddPlayer<CharacterInheritanceState>({0, 0, 0}, 0);
+    level.AddOpponent<AiInheritanceState>({2.7f, 0, -0.9f}, -35);
+    level.brawnex->PunchingMachineCharacter = AddPunchingMachine(root, {0, 0, 1.9f});
 
     CinemachineCameraController& cameras = *level.cameras;
     cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {1.3f, 2.6f, 6.5f}, {1.3f, 1.6f, 0.3f}, 45, true);
-    cameras.camAiBattle = level.AddShot("camAiBattle", {-8, 3.6f, 0.2f}, {0, 2.5f, 1.1f}, 45);
+    cameras.camAiBattle = level.AddShot("camAiBattle", {-5.2f, 3.4f, -3.4f}, {0.7f, 2.9f, 1.4f}, 46);
     cameras.camEndBattle = level.AddShot("camEndBattle", {-2, 2.5f, 4}, {0, 1.3f, 0}, 45);
     level.brawnex->CameraShake = cameras.camAiBattle->Owner().Add<CameraShake>();
     AddHud(level);
-    (void)player;
 }
 
 void BuildKickScene(ObjectRef root) {
     Level level(root, TypeMode::Kick_Champion);
-    Sky(root);
+    root->Add<Environment>(BeachNoon);
     Props::Ground(root, "Boardwalk", Surface::Planks, Boardwalk);
     Enclosure(root, {{-4.5f, -25}, {4.5f, -25}, {4.5f, RunLength + 40}, {-4.5f, RunLength + 40}});
     ObjectRef scenery = AddScenery(root);
