@@ -21,11 +21,11 @@ constexpr Color Bulb = Rgb(0xfff3b0);
 constexpr Color Screen = Rgb(0x1d1a48);
 constexpr Color Candy[] = {Pink, Teal, Yellow, Violet, Orange, Blue};
 
-/// A sagging wire of bulbs, every half metre.
+/// A sagging wire of bulbs, a little more than half a metre apart.
 void Bulbs(Shapes& s, Vec3 from, Vec3 to) {
     const float length = glm::distance(from, to);
     auto along = [&](float t) { return Lerp(from, to, t) - AxisY * (0.18f * length * t * (1 - t)); };
-    const int count = std::max(2, int(length / 0.5f));
+    const int count = std::max(2, int(length / 0.7f));
     const int sides = std::exchange(s.sides, 4);
     for (int i = 0; i <= count; ++i) {
         const float t = float(i) / float(count);
@@ -63,42 +63,40 @@ const Prop BlueCabinet("Arcade/BlueCabinet", {.solid = {0.9f, 2.6f, 0.8f}},
 
 /// Prizes in a frame of posts, and the claw above them.
 const Prop ClawMachine("Arcade/ClawMachine", {.solid = {1.3f, 2.6f, 1.3f}}, [](Shapes& s) {
-    s.Box(Violet, {0, 0.5f, 0}, {1.3f, 1, 1.3f}, 0.08f).Shade();
+    s.Box(Violet, {0, 0.5f, 0}, {1.3f, 1, 1.3f}, 0.03f).Shade();
     s.Pane(Yellow, {0, 0.6f, 0.655f}, {0.9f, 0.16f});
-    s.Box(Violet, {0, 2.35f, 0}, {1.3f, 0.3f, 1.3f}, 0.06f);
+    s.Box(Violet, {0, 2.35f, 0}, {1.3f, 0.3f, 1.3f}, 0.03f);
     s.Pane(Pink, {0, 2.35f, 0.655f}, {1.1f, 0.18f});
-    s.sides = 5;
+    s.sides = 4;
     for (float x : {-0.6f, 0.6f})
         for (float z : {-0.6f, 0.6f}) s.Rod(Steel, {x, 1, z}, {x, 2.2f, z}, 0.035f);
-    s.sides = 8;
-    for (int i = 0; i < 7; ++i) {
-        const Vec3 at{0.32f * float(i % 3 - 1) + 0.08f * float(i / 3), 1.13f + 0.1f * float(i / 3 % 2),
-                      0.3f * float(i % 2) - 0.15f};
-        s.Ball(Candy[i % 6], at, 0.14f);
-        s.Mirrored([&] { s.Ball(Candy[i % 6], at + Vec3(0.09f, 0.12f, 0), 0.05f); });
-    }
     s.sides = 5;
+    for (int i = 0; i < 7; ++i)
+        s.Ball(Candy[i % 6],
+               {0.32f * float(i % 3 - 1) + 0.08f * float(i / 3), 1.13f + 0.1f * float(i / 3 % 2),
+                0.3f * float(i % 2) - 0.15f},
+               0.15f);
+    s.sides = 4;
     s.Rod(Steel, {0.1f, 2.2f, 0}, {0.1f, 1.75f, 0}, 0.015f);
     s.Around(3, [&](int) { s.Rod(Steel, {0.1f, 1.75f, 0}, {0.1f, 1.58f, 0.1f}, 0.018f); });
 });
 
 /// A counter under a striped awning, with plush prizes on the shelves.
 const Prop PrizeBooth("Arcade/PrizeBooth", {.solid = {3.2f, 2.8f, 1.6f}}, [](Shapes& s) {
-    s.Box(Teal, {0, 0.5f, 0.3f}, {3.2f, 1, 0.6f}, 0.05f).Shade();
+    s.Box(Teal, {0, 0.5f, 0.3f}, {3.2f, 1, 0.6f}, 0.02f).Shade();
     s.Box(Cream, {0, 1.04f, 0.35f}, {3.4f, 0.08f, 0.8f});
     for (int i = -2; i <= 2; ++i)
         s.Decal(i % 2 ? Yellow : Snow, {0.6f * float(i), 0.5f, 0.605f}, StarOutline(0.16f, 0.07f));
     s.Box(Pink, {0, 1.5f, -0.7f}, {3.2f, 3, 0.15f}).Shade(0.85f);
     for (float shelf : {1.5f, 2.15f}) s.Box(Snow, {0, shelf, -0.5f}, {3, 0.06f, 0.3f});
-    s.sides = 6;
+    s.sides = 5;
     for (int i = 0; i < 10; ++i) {
         const Vec3 at{-1.3f + 0.58f * float(i % 5), (i < 5 ? 1.5f : 2.15f) + 0.2f, -0.5f};
         const Color fur = Candy[(i * 2 + 1) % 6];
         s.Ball(fur, at, 0.18f);
         s.Ball(fur, at + Vec3(0, 0.24f, 0.02f), 0.12f);
-        s.Mirrored([&] { s.Ball(fur, at + Vec3(0.08f, 0.35f, 0), 0.045f); });
     }
-    s.sides = 5;
+    s.sides = 4;
     s.Mirrored([&] { s.Rod(Snow, {1.55f, 0, 0.6f}, {1.55f, 2.8f, 0.6f}, 0.05f); });
     for (int i = 0; i < 7; ++i)
         s.Box(i % 2 ? Snow : Red, {0.46f * float(i - 3), 2.95f, 0.05f}, {0.46f, 0.12f, 1.6f}).Turn({14, 0, 0});
@@ -196,7 +194,7 @@ void DressArcade(ObjectRef root) {
     // Behind the champions as they train, with the sea beyond.
     Building{.wall = Pink, .trim = Teal, .roof = Building::Roof::Flat, .storeys = 1, .width = 8, .shopName = "ARCADE"}
         .Place(scenery, {-3.5f, 0, -7.5f});
-    Put(scenery, ClawMachine, {{2.2f, -6.2f, 10}, {3.7f, -6.4f, -8}});
+    Put(scenery, ClawMachine, {{2.6f, -6.2f, 10}});
     Put(scenery, PrizeBooth, {{7.6f, -4.5f, -40}});
     // Behind the machine, as the blow lands.
     Put(scenery, PinkCabinet, {{-2.4f, 6.2f, 180}, {2.6f, 6.4f, 175}});
@@ -207,14 +205,14 @@ void DressArcade(ObjectRef root) {
     for (Vec3 mast : Masts) LightMast.Place(scenery, mast);
     static const MeshRef overhead = Shapes::Make(Overhead);
     Show(scenery, "Overhead", overhead, {.castsShadow = false});
-    Put(scenery, Palm, {{-9, 2}, {-8.5f, -5, 60}, {9.5f, -1.5f, 40}, {10, 8}, {-9, 9, 20}, {-0.5f, 10, 70}});
+    Put(scenery, Palm, {{-9, 2}, {-8.5f, -5, 60}, {9.5f, -1.5f, 40}, {10, 8}, {-9, 9, 20}});
     Put(scenery, Parasol, {{-7.5f, -1.5f}});
     Put(scenery, BalloonBunch, {{-4.6f, -4.6f}, {5, 5.2f, 30}});
     Put(scenery, Torch, {{-6, 3}, {8.5f, -3.5f}});
 
     // Onlookers: at the back while the champions train, and on either side of the machine for the blow.
     std::vector<People::Seat> crowd;
-    for (auto seat : People::Row({-2.2f, 0, -3.6f}, {4.4f, 0, -3.9f}, 5, {1, 0, 0})) crowd.push_back(seat);
+    for (auto seat : People::Row({-2.2f, 0, -3.6f}, {4.4f, 0, -3.9f}, 4, {1, 0, 0})) crowd.push_back(seat);
     for (auto seat : People::Row({-3.2f, 0, 3.4f}, {-1.8f, 0, 4.6f}, 3, {0, 0, 1.6f})) crowd.push_back(seat);
     for (auto seat : People::Row({3.4f, 0, 4.4f}, {4.8f, 0, 2.2f}, 3, {0, 0, 1.6f})) crowd.push_back(seat);
     People::AddCrowd(root, crowd, 7);
