@@ -1,6 +1,7 @@
 #include "content/scenes/champion/Champions.h"
 
 #include "characters/model/PrefabsController.h"
+#include "content/art/people/Crowd.h"
 #include "content/art/people/Models.h"
 #include "content/art/props/Ground.h"
 #include "content/art/props/Props.h"
@@ -53,6 +54,13 @@ const Lighting BeachNoon{.zenith = Rgb(0x18b4f0),
                          .sunlight = {1.06f, 1.01f, 0.92f},
                          .shade = {0.72f, 0.68f, 0.82f}};
 
+/// Warmer and pinker than the boardwalk's noon.
+const Lighting ArcadeAfternoon{.zenith = Rgb(0x3f8ff0),
+                               .horizon = Rgb(0xffe2c8),
+                               .toSun = {-0.5f, 0.6f, 0.62f},
+                               .sunlight = {1.1f, 0.98f, 0.86f},
+                               .shade = {0.74f, 0.64f, 0.86f}};
+
 /// Eases a nudged bag back to where it hangs.
 class SpringBack final : public Component {
 public:
@@ -100,56 +108,6 @@ Ref<UiPowerPunch> AddHud(Level& level) {
     return hud;
 }
 
-void Sky(ObjectRef root) { root->Add<Environment>(BeachNoon); }
-
-// The arcade.
-
-void ArcadeFloor(Shapes& s) {
-    s.Tile(Rgb(0xe0a86a), {0, 0.01f, 1}, {26, 22});
-    s.Tile(Rgb(0xffe7a8), {0, 0.005f, 1}, {60, 60});
-}
-
-void Cabinet(Shapes& s) {
-    s.Box(Violet, {0, 0.9f, 0}, {1.1f, 1.8f, 0.8f}, 0.06f).Shade();
-    s.Box(Navy, {0, 2.3f, 0.05f}, {1.3f, 1.0f, 0.5f}, 0.08f);
-    s.Box(Yellow, {0, 2.85f, 0.05f}, {1.4f, 0.16f, 0.56f}, 0.05f);
-    s.Cylinder(Red, {-0.62f, 0, 0.42f}, {-0.62f, 1.9f, 0.42f}, 0.05f);
-    s.Cylinder(Red, {0.62f, 0, 0.42f}, {0.62f, 1.9f, 0.42f}, 0.05f);
-    s.Box(Gold, {0, 1.95f, 0.45f}, {1.3f, 0.1f, 0.1f});
-}
-
-void Pad(Shapes& s) {
-    s.Rod(Steel, {0, 0, 0}, {0, 0.35f, 0}, 0.03f);
-    s.Ball(Red, {0, 0.5f, 0}, 0.22f).Scale({1, 1, 0.6f}).Shade();
-}
-
-void Booth(Shapes& s) {
-    s.Box(Pink, {0, 1.6f, 0}, {10, 3.2f, 0.4f}).Shade();
-    s.Box(Yellow, {0, 3.5f, 0.2f}, {10.6f, 0.6f, 0.8f}, 0.1f);
-    for (int i = 0; i < 5; ++i)
-        s.Box(i % 2 ? Blue : Teal, {-4 + 2.0f * float(i), 1.1f, 0.35f}, {1.2f, 2.2f, 0.4f}, 0.1f);
-    Bunting(s, {-5, 3.9f, 0.6f}, {5, 3.9f, 0.6f});
-}
-
-Ref<PunchingMachineGame> AddMachine(ObjectRef root, Vec3 position) {
-    static const MeshRef cabinet = Shapes::Make(Cabinet), pad = Shapes::Make(Pad);
-    constexpr float GiantSize = 1.25f;  ///< A champion is a giant.
-    ObjectRef machine = root->AddChild("PunchingMachine", position);
-    machine->SetYaw(180);
-    machine->SetLocalScale(GiantSize);
-    Show(machine, "Cabinet", cabinet, {.solid = {1.1f, 1.8f, 0.8f}});
-    auto game = machine->Add<PunchingMachineGame>();
-    game->objBox = machine->AddChild("objBox", {0, 1.75f, 0.55f});
-    game->objBox->SetLocalEuler({-180, 0, 0});
-    Show(game->objBox, "Pad", pad);
-    // The count is the show, so it turns to whoever watches.
-    ObjectRef board = Theme::WorldCanvas(machine, "Display", {0, 3.2f, 0}, {150, 76});
-    game->txtScore =
-        Theme::Text(Theme::Plate(board, "Plate", At::Fill()), "txtScore", "0", 64, At::Fill(), Theme::Gold);
-    machine->SetActive(false);
-    return game;
-}
-
 // The boardwalk.
 
 constexpr float RunLength = 3000;
@@ -164,6 +122,22 @@ void Boardwalk(Shapes& s) {
     s.Tile(Rgb(0xffe7a8), {0, 0.005f, -10}, {50, 40});
     for (float side : {-4.6f, 4.6f}) s.Box(Bark, {side, 0.25f, RunLength / 2 - 20}, {0.2f, 0.5f, RunLength + 60});
 }
+
+/// Lamps down both sides of the boardwalk, so that the flight passes something.
+void PierLamps(Shapes& s) {
+    constexpr float Apart = 25, Height = 2.6f;
+    constexpr Color Globes[] = {Pink, Yellow, Teal};
+    s.sides = 4;
+    for (int i = 1; float(i) * Apart < RunLength; ++i)
+        for (float side : {-4.75f, 4.75f}) {
+            const Vec3 foot{side, 0, float(i) * Apart};
+            s.Rod(Snow, foot, foot + AxisY * Height, 0.1f);
+            s.Ball(Globes[i % 3], foot + AxisY * (Height + 0.25f), 0.32f);
+        }
+}
+
+/// The sea of the master scene ends within half a kilometre; the flight goes on for three.
+void OpenSea(Shapes& s) { s.Tile(SeaColor, {0, SeaLevel - 0.03f, RunLength / 2}, {1000, RunLength + 1000}); }
 
 void Brick(Shapes& s) { s.Box(Rgb(0xd9623b), {}, BrickSize - Vec3(0.03f), 0.03f).Shade(0.85f); }
 
@@ -191,14 +165,18 @@ TemplateOf<CheckWallCollider> BrickWall() {
 }
 
 void BagShape(Shapes& s) {
-    s.Rod(Steel, {0, 0.9f, 0}, {0, 0.5f, 0}, 0.02f);
+    s.Rod(Steel, {0, 1.12f, 0}, {0, 0.5f, 0}, 0.02f);
     s.Capsule(Red, {0, -0.3f, 0}, {0, 0.3f, 0}, 0.28f).Shade();
     s.Cylinder(Snow, {0, 0.05f, 0}, {0, 0.15f, 0}, 0.29f);
 }
 
+/// One post beyond the bag, so that the side cameras see the bag and the kicker clear of it.
 void Gantry(Shapes& s) {
-    for (float x : {-0.9f, 0.9f}) s.Cylinder(Iron, {x, 0, 0}, {x, 2.6f, 0}, 0.07f);
-    s.Cylinder(Iron, {-0.9f, 2.6f, 0}, {0.9f, 2.6f, 0}, 0.07f);
+    s.sides = 10;
+    s.Cylinder(Iron, {0, 0, 0.9f}, {0, 0.12f, 0.9f}, 0.35f, 0.04f);
+    s.Cylinder(Iron, {0, 0, 0.9f}, {0, 2.7f, 0.9f}, 0.08f);
+    s.Cylinder(Iron, {0, 2.62f, 0.95f}, {0, 2.62f, -0.05f}, 0.07f);
+    s.Ball(Yellow, {0, 2.75f, 0.9f}, 0.12f);
 }
 
 Ref<::PunchingBag> AddBag(ObjectRef root, Vec3 position) {
@@ -228,38 +206,48 @@ void AddChampions(const Master& master) {
 
 void BuildPunchingScene(ObjectRef root) {
     Level level(root, TypeMode::Punching_Champion);
-    Sky(root);
-    Props::Ground(root, "Floor", Surface::Planks, ArcadeFloor);
-    Enclosure(root, {{-12, -10}, {12, -10}, {12, 12}, {-12, 12}});
-    ObjectRef scenery = AddScenery(root);
-    static const MeshRef booth = Shapes::Make(Booth);
-    Show(scenery, "Booth", booth)->SetLocalPosition({0, 0, 7});
-    Put(scenery, Palm, {{-8, 6}, {8, 6.5f, 40}, {-10, -4, 70}, {10, -3}});
-    Put(scenery, Parasol, {{-6, -5}, {6.5f, -6}});
-    Put(scenery, Torch, {{-3.5f, 5}, {3.5f, 5}});
+    root->Add<Environment>(ArcadeAfternoon);
+    DressArcade(root);
 
-    auto player = level.AddPlayer<CharacterInheritanceState>({0, 0, 0}, 0);
-    level.AddOpponent<AiInheritanceState>({2.6f, 0, 0.6f}, -25);
-    level.brawnex->PunchingMachineCharacter = AddMachine(root, {0, 0, 1.9f});
+    level.AddPlayer<CharacterInheritanceState>({0, 0, 0}, 0);
+    level.AddOpponent<AiInheritanceState>({2.7f, 0, -0.9f}, -35);
+    level.brawnex->PunchingMachineCharacter = AddPunchingMachine(root, {0, 0, 1.9f});
 
     CinemachineCameraController& cameras = *level.cameras;
     cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {1.3f, 2.6f, 6.5f}, {1.3f, 1.6f, 0.3f}, 45, true);
-    cameras.camAiBattle = level.AddShot("camAiBattle", {-8, 3.6f, 0.2f}, {0, 2.5f, 1.1f}, 45);
+    cameras.camAiBattle = level.AddShot("camAiBattle", {-5.2f, 3.4f, -3.4f}, {0.7f, 2.9f, 1.4f}, 46);
     cameras.camEndBattle = level.AddShot("camEndBattle", {-2, 2.5f, 4}, {0, 1.3f, 0}, 45);
     level.brawnex->CameraShake = cameras.camAiBattle->Owner().Add<CameraShake>();
     AddHud(level);
-    (void)player;
 }
 
 void BuildKickScene(ObjectRef root) {
     Level level(root, TypeMode::Kick_Champion);
-    Sky(root);
+    root->Add<Environment>(BeachNoon);
     Props::Ground(root, "Boardwalk", Surface::Planks, Boardwalk);
+    Props::Ground(root, "OpenSea", Surface::Water, OpenSea);
     Enclosure(root, {{-4.5f, -25}, {4.5f, -25}, {4.5f, RunLength + 40}, {-4.5f, RunLength + 40}});
     ObjectRef scenery = AddScenery(root);
-    Put(scenery, Palm, {{-7, -16}, {7, -13, 40}, {-8, -6, 70}, {8, -4}, {-7, 8}, {7, 12}});
+    // The camera that follows the flight rides on the +x side, so nothing tall stands there past the bag.
+    Put(scenery, Palm, {{-7, -16}, {7, -13, 40}, {-8, -6, 70}, {12, -6}, {-7, 8}, {-9, 20, 30}});
     Put(scenery, Parasol, {{-8, -20}, {8.5f, -22}});
-    Put(scenery, Torch, {{-4, -20}, {4, -20}, {-4, 0}, {4, 0}});
+    Put(scenery, Torch, {{-4, -20}, {4, -20}, {-4, 0}, {-4, 12}});
+    // The beach beyond the bag, as the side cameras see it, with a few who came to watch.
+    Put(scenery, Hut, {{-11, -13, 90}});
+    Put(scenery, DeckChair, {{-7.5f, -9, 120}, {-7.8f, -17, 60}});
+    Put(scenery, Towel, {{-9.5f, -7, 80}});
+    Put(scenery, Surfboard, {{-6.4f, -19, 100}});
+    Put(scenery, Sandcastle, {{-9, -19.5f}});
+    Put(scenery, Totem, {{-12, -6, 110}});
+    Put(scenery, Starfish, {{-6.2f, -12, 30}, {6.5f, -10}, {6.3f, -4.5f, 50}});
+    // And this side, below the camera that watches the run-up.
+    Put(scenery, Towel, {{6, -6.5f, 100}});
+    Put(scenery, Sandcastle, {{6.1f, -12}});
+    Put(scenery, Crab, {{5.7f, -8.6f, -60}});
+    Put(scenery, BalloonBunch, {{-5.6f, -4.5f}});
+    People::AddCrowd(root, People::Row({-6, 0, -16}, {-6.2f, 0, -7}, 6, {0, 0, -12}), 5);
+    static const MeshRef lamps = Shapes::Make(PierLamps);
+    Show(scenery, "PierLamps", lamps, {.castsShadow = false});
 
     auto player = level.AddPlayer<CharacterInheritanceState>({0, 0, -14}, 0);
     level.AddOpponent<AiInheritanceState>({0, 0, -2}, 180);
@@ -278,8 +266,8 @@ void BuildKickScene(ObjectRef root) {
     kick->followRagdoll = root->AddChild("followRagdoll", {0, 1, -2});
 
     CinemachineCameraController& cameras = *level.cameras;
-    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {6.5f, 3.4f, -9}, {0, 1.7f, -13.2f}, 48, true);
-    cameras.camAiBattle = level.AddShot("camAiBattle", {13, 4, -8.5f}, {0, 1.4f, -8.5f}, 50);
+    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {6.4f, 2.9f, -12.2f}, {0, 1.5f, -13.6f}, 46, true);
+    cameras.camAiBattle = level.AddShot("camAiBattle", {11, 2.8f, -8.5f}, {0, 1.6f, -8.5f}, 50);
     cameras.camEndBattle = level.AddShot("camEndBattle", {8, 4, -12}, {0, 1, -2}, 50);
     cameras.camEndBattle->followOffset = {3.5f, 2, -9};
     cameras.camEndBattle->lookAt = kick->followRagdoll;
