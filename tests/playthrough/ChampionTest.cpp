@@ -23,17 +23,6 @@ protected:
         WriteFighter(level, more);
         LaunchToHub();
     }
-    /// From the host to the role offer of his scene.
-    void Enter(const std::string& host, int scene) {
-        game->Walk(host);
-        game->Await("btnFight", 3);
-        game->Wait(0.5f);
-        game->Tap("btnFight");
-        game->AwaitScene(scene);
-        game->AwaitGone("Loading");
-        game->Await("UiChooseRole", 5);
-        game->Wait(0.6f);
-    }
     /// Stops the needle, then trains by the big button for as long as the clock gives.
     void Train(bool pickSpeed = true) {
         if (pickSpeed) game->Tap("UiBarSpeed/imgCanvas");
@@ -64,7 +53,7 @@ protected:
 
 TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldown) {
     ArriveOnTheIsland(7);
-    Enter("NpcBoxingGame", SceneIndex::PunchingChampion);
+    EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
     game->Tap("btnNoThanks");
     game->Await("UiBarSpeed/obj");
     const float start = game->GetState().time;
@@ -104,7 +93,7 @@ TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldow
 
 TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunch) {
     ArriveOnTheIsland(7);
-    Enter("NpcBoxingGame", SceneIndex::PunchingChampion);
+    EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
     Watch("btnLeft");
     EXPECT_FALSE(game->IsShown("UiBarSpeed/obj") || game->IsShown("UiCooldownBattle")) << "no needle, no training";
     EXPECT_EQ(Champion().indexLevelModel, 5);
@@ -119,7 +108,7 @@ TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunch) {
 
 TEST_F(ChampionTest, HomeFromTheChampionLeavesTimeRunning) {
     ArriveOnTheIsland(7);
-    Enter("NpcBoxingGame", SceneIndex::PunchingChampion);
+    EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
     game->Tap("btnNoThanks");
     Train();
     Charge();
@@ -136,7 +125,7 @@ TEST_F(ChampionTest, AKickFliesTheRivalThroughTheWallsAtTheLowestAndHighestLevel
         ArriveOnTheIsland(8, {{"LevelUpgradeGym_Dumbbell", levels},
                               {"LevelUpgradeGym_Barbell", levels},
                               {"LevelUpgradeGym_Treadmill", levels}});
-        Enter("NpcPunchingRagdoll", SceneIndex::KickChampion);
+        EnterChampion("NpcPunchingRagdoll", SceneIndex::KickChampion);
         game->Tap("btnNoThanks");
         game->Await("UiBarSpeed/obj");
         game->Tap("UiBarSpeed/imgCanvas");
@@ -184,7 +173,7 @@ TEST_F(ChampionTest, AKickFliesTheRivalThroughTheWallsAtTheLowestAndHighestLevel
 
 TEST_F(ChampionTest, HomeDuringTheFlightLeavesTimeRunning) {
     ArriveOnTheIsland(8);
-    Enter("NpcPunchingRagdoll", SceneIndex::KickChampion);
+    EnterChampion("NpcPunchingRagdoll", SceneIndex::KickChampion);
     Watch("btnRight");
     EXPECT_EQ(Champion().indexLevelModel, 4);
     Charge();

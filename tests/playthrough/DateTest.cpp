@@ -9,16 +9,6 @@ namespace {
 
 class DateTest : public HubTest {
 protected:
-    void EnterHouse() {
-        game->Walk("NpcGirl");
-        game->Await("ShowPopupGirl");
-        game->Wait(0.5f);
-        Watch("ShowPopupGirl/btnAds");
-        game->AwaitScene(SceneIndex::House);
-        game->Await("UiChatGirl", 4);
-        game->Wait(0.1f);
-    }
-
     void ExpectHomeAfter(float seconds) {
         EXPECT_NEAR(game->AwaitScene(SceneIndex::MainHub), seconds, 0.4f);
         game->Wait(0.5f);

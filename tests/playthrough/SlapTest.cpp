@@ -21,14 +21,7 @@ protected:
 
 TEST_F(SlapTest, AFreshPlayerGoesFromTheTutorialToHisFirstWin) {
     LaunchToHub();
-    StartTraining("GymDumbbell");
-    game->Tap("btnGym", 10, 0.2f);
-    game->Await("objTutUpgrade", 3);
-    game->Wait(0.5f);
-    game->Tap("btnUpgrade");
-    game->Tap("btnAutoClick");
-    game->Await("objTutBack", 6);
-    LeaveMachine();
+    TakeTheFirstLesson();
 
     game->Walk("NpcSlap");
     EXPECT_EQ(game->TextOf("UiBadge/txtCaption"), "BRONZE LEAGUE");

@@ -96,15 +96,7 @@ protected:
     void LearnTheGym() {
         EXPECT_TRUE(game->IsShown("objTutMove"));
         game->Drag({300, 500}, {300, 440}, 0.2f);
-        StartTraining("GymDumbbell");
-        EXPECT_TRUE(game->IsShown("objTutTapToGrow"));
-        game->Tap("btnGym", 10, 0.2f);
-        game->Await("objTutUpgrade", 3);
-        game->Wait(0.5f);
-        game->Tap("btnUpgrade");
-        game->Tap("btnAutoClick");
-        game->Await("objTutBack", 6);
-        LeaveMachine();
+        TakeTheFirstLesson();
         EXPECT_TRUE(game->IsShown("mBattle"));
         game->Walk("NpcSlap");
         EXPECT_EQ(game->TextOf("UiBadge/txtCaption"), "BRONZE LEAGUE");
@@ -277,13 +269,7 @@ protected:
     /// A video buys the date; a kiss pays its gems and ends it.
     void VisitHouse() {
         SitOutAdBreak();
-        game->Walk("NpcGirl");
-        game->Await("ShowPopupGirl");
-        game->Wait(0.5f);
-        Watch("ShowPopupGirl/btnAds");
-        game->AwaitScene(SceneIndex::House);
-        game->Await("UiChatGirl", 4);
-        game->Wait(0.1f);
+        EnterHouse();
         const int promised = std::stoi(game->TextOf("txtHug")), before = Gems();
         Watch("btnKiss");
         EXPECT_EQ(Gems(), before + promised);
@@ -521,14 +507,7 @@ protected:
     /// Declines the role, stops the needle, trains for as long as the clock gives and charges the blow.
     void PlayChampion(const std::string& host, int scene, const std::string& mode) {
         SitOutAdBreak();
-        game->Walk(host);
-        game->Await("btnFight", 3);
-        game->Wait(0.5f);
-        game->Tap("btnFight");
-        game->AwaitScene(scene);
-        game->AwaitGone("Loading");
-        game->Await("UiChooseRole", 5);
-        game->Wait(0.6f);
+        EnterChampion(host, scene);
         game->Tap("btnNoThanks");
         game->Await("UiBarSpeed/obj");
         game->Tap("UiBarSpeed/imgCanvas");

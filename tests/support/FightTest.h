@@ -26,6 +26,17 @@ protected:
         game->AwaitThat([&] { return game->IsShown("UiStart") || game->IsShown("UITrySkin"); });
         game->Wait(0.5f);
     }
+    /// From an island champion's host to the role offer of his scene.
+    void EnterChampion(const std::string& host, int scene) {
+        game->Walk(host);
+        game->Await("btnFight", 3);
+        game->Wait(0.5f);
+        game->Tap("btnFight");
+        game->AwaitScene(scene);
+        game->AwaitGone("Loading");
+        game->Await("UiChooseRole", 5);
+        game->Wait(0.6f);
+    }
     /// Declines any offer, and sits through the countdown.
     void AwaitBell() {
         if (game->IsShown("UITrySkin")) game->Tap("btnNoThanks");

@@ -32,6 +32,28 @@ protected:
         game->Tap("btnBack");
         game->AwaitThat([] { return !Hero().isOpenZone; });
     }
+    /// The tutorial's first lesson at the dumbbells: tap, upgrade, switch on the auto-click, and leave.
+    void TakeTheFirstLesson() {
+        StartTraining("GymDumbbell");
+        EXPECT_TRUE(game->IsShown("objTutTapToGrow"));
+        game->Tap("btnGym", 10, 0.2f);
+        game->Await("objTutUpgrade", 3);
+        game->Wait(0.5f);
+        game->Tap("btnUpgrade");
+        game->Tap("btnAutoClick");
+        game->Await("objTutBack", 6);
+        LeaveMachine();
+    }
+    /// A video buys the date with the hub's girl.
+    void EnterHouse() {
+        game->Walk("NpcGirl");
+        game->Await("ShowPopupGirl");
+        game->Wait(0.5f);
+        Watch("ShowPopupGirl/btnAds");
+        game->AwaitScene(SceneIndex::House);
+        game->Await("UiChatGirl", 4);
+        game->Wait(0.1f);
+    }
     /// Taps it and sits through its video.
     void Watch(const std::string& button) {
         game->Tap(button);
