@@ -67,7 +67,7 @@ void MeshPass::DrawSurfaces(const std::vector<Call>& calls, const View& view) {
             program.Use();
             program.Set("viewProjection", view.viewProjection);
             program.Set("eye", view.eye);
-            program.Set("toSun", Normalized(lighting.toSun));
+            program.Set("toSun", Normalized(lighting.ToSun()));
             program.Set("sunlight", lighting.sunlight);
             program.Set("shade", lighting.shade);
             program.Set("hazeColor", lighting.horizon);

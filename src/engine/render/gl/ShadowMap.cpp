@@ -32,12 +32,12 @@ ShadowMap::ShadowMap() : program(Shaders::DepthVertex, Shaders::DepthFragment) {
 
 Frustum ShadowMap::Aim(const View& view) {
     const Lighting& lighting = view.lighting;
+    const Vec3 toward = lighting.ToSun();
     const Vec3 wanted = view.eye + view.rotation * AxisZ * (lighting.shadowRange * LookAhead);
-    if (glm::distance(wanted, center) > range * AllowedDrift || lighting.shadowRange != range ||
-        lighting.toSun != toSun) {
+    if (glm::distance(wanted, center) > range * AllowedDrift || lighting.shadowRange != range || toward != toSun) {
         center = wanted;
         range = lighting.shadowRange;
-        toSun = lighting.toSun;
+        toSun = toward;
         // Moving by whole texels keeps the edges of shadows from crawling.
         const Quat toLight = glm::conjugate(LookRotation(-toSun));
         const Vec3 snapped = glm::round(toLight * center / TexelSize()) * TexelSize();
