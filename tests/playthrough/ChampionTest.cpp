@@ -1,5 +1,6 @@
 #include "characters/BuffController.h"
 #include "core/ui/UiController.h"
+#include "engine/render/Environment.h"
 #include "modes/champion/CharacterFlyingKick.h"
 #include "modes/champion/CharacterInheritanceState.h"
 #include "modes/champion/CreateWall.h"
@@ -9,6 +10,7 @@
 #include "modes/champion/UiMatchHighScore.h"
 #include "modes/champion/UiPowerPunch.h"
 #include "support/FightTest.h"
+#include "support/Near.h"
 
 using namespace Engine;
 
@@ -187,6 +189,28 @@ TEST_F(ChampionTest, HomeDuringTheFlightLeavesTimeRunning) {
     game->Await("btnFight", 3);
     game->Tap("UiMatchHighScore/btnBack");
     EXPECT_TRUE(game->IsShown("Joystick"));
+}
+
+TEST_F(ChampionTest, EachPlaceIsLitByTheSunInItsOwnPoseAndOnlyTheIslandShowsWhatLiesOffshore) {
+    const auto expectSunAt = [](ObjectRef marker) {
+        EXPECT_THAT(GameManager::Instance->lightGame->Position(), IsNear(marker->Position()));
+        EXPECT_THAT(Environment::Current().ToSun(), IsNear(-marker->Forward()));
+    };
+    ArriveOnTheIsland(8);
+    expectSunAt(GameManager::Instance->lightIsland);
+    for (const char* offshore : {"objIsland", "objIslandDeco", "objCollider"}) EXPECT_TRUE(game->IsShown(offshore));
+
+    EnterChampion("NpcPunchingRagdoll", SceneIndex::KickChampion);
+    expectSunAt(GameManager::Instance->lightKickChampion);
+    EXPECT_TRUE(game->IsShown("objIsland"));
+    EXPECT_FALSE(game->IsShown("objIslandDeco"));
+    EXPECT_FALSE(game->IsShown("objCollider"));
+
+    Quit();
+    WriteFighter(8, {{"IDMapGame", std::int64_t(0)}});
+    LaunchToHub();
+    expectSunAt(GameManager::Instance->lightLobby);
+    EXPECT_GT(glm::distance(Environment::Current().ToSun(), -GameManager::Instance->lightIsland->Forward()), 0.5f);
 }
 
 TEST(ChampionDistanceTest, KilometresAreCutToHundredths) {

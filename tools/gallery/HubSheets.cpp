@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "content/scenes/SceneLight.h"
 #include "content/scenes/hub/HubScenery.h"
 #include "engine/render/Renderer.h"
 
@@ -32,6 +33,7 @@ const Sheet town("town", [](Studio& studio) {
     TownPlaces places;
     studio.Stage([&](ObjectRef root) {
         BuildCountryside(root, "Countryside");
+        AddSunAt(root, "lightLobby");
         places = BuildTown(root);
     });
     return Tour(studio, places, {{18, 0, -2}, {-19, 0, -2}, {34, 0, 5}, {-31, 0, 3}, {-8, 0, 10}, {12, 0, -12}});
@@ -41,6 +43,9 @@ const Sheet island("island", [](Studio& studio) {
     IslandPlaces places;
     studio.Stage([&](ObjectRef root) {
         BuildSeascape(root, "Seascape");
+        BuildIslandRocks(root, "Rocks");
+        BuildIslandSeaLife(root, "SeaLife");
+        AddSunAt(root, "lightIsland");
         places = BuildIsland(root);
     });
     return Tour(studio, places, {{18, 0, -1}, {-22, 0, 0}, {3, 0, 10}, {-12, 0, 6}});

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "content/art/props/Props.h"
 #include "content/art/theme/Theme.h"
+#include "content/scenes/SceneLight.h"
 #include "content/scenes/hub/HubScenery.h"
 
 using namespace Engine;
@@ -103,6 +104,7 @@ void Widgets(ObjectRef screen) {
 Bitmap OverTown(Studio& studio, void (*build)(ObjectRef)) {
     studio.Stage([build](ObjectRef root) {
         Content::BuildCountryside(root, "Countryside");
+        Content::AddSunAt(root, "lightLobby");
         Content::BuildTown(root);
         Theme::NameTag(root, "Name", "Unlock Lvl. 5", {4, 2, -2});
         Theme::Speech(root, "Speech", "Do you even lift?", {-4.4f, 1.4f, 0});

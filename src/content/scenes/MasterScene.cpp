@@ -2,7 +2,7 @@
 #include "content/art/theme/Theme.h"
 #include "content/audio/Sounds.h"
 #include "content/scenes/Master.h"
-#include "content/scenes/StandIns.h"
+#include "content/scenes/SceneLight.h"
 #include "content/scenes/arena/Fights.h"
 #include "content/scenes/balloon/BalloonMatch.h"
 #include "content/scenes/champion/Champions.h"
@@ -55,6 +55,7 @@ void AddSharedEffects(const Master& master) {
 constexpr void (*Features[])(const Master&) = {
     // clang-format off
     AddCamera,
+    AddSceneLight,
     AddHubs,
     AddSideScenes,
     AddSharedEffects,
@@ -67,7 +68,6 @@ constexpr void (*Features[])(const Master&) = {
 
     AddMetaScreens,
     AddSettings,
-    AddStandIns,
     AddServices,
     // clang-format on
 };

@@ -122,7 +122,7 @@ void BuildArena(ObjectRef parent) {
                                     .horizon = Night,
                                     .hazeStart = 8,
                                     .hazeEnd = 30,
-                                    .toSun = {0.2f, 0.85f, 0.55f},
+                                    .toSun = Vec3(0.2f, 0.85f, 0.55f),
                                     .shade = {0.68f, 0.62f, 0.86f},
                                     .rimLight = Rgb(0xbfe9ff),
                                     .shadowRange = 12});
@@ -309,7 +309,7 @@ ObjectRef BuildSumoRing(ObjectRef arena, std::string name) {
                                    .horizon = Rgb(0x5c2838),
                                    .hazeStart = 9,
                                    .hazeEnd = 32,
-                                   .toSun = {-0.25f, 0.85f, 0.5f},
+                                   .toSun = Vec3(-0.25f, 0.85f, 0.5f),
                                    .sunlight = {1.12f, 1, 0.84f},
                                    .shade = {0.74f, 0.6f, 0.7f},
                                    .rimLight = Rgb(0xffcf8f),

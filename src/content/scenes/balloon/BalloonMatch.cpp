@@ -28,7 +28,8 @@ namespace Content {
 namespace {
 
 // The sun stands over the course: on the pumpers' faces, and a little to the side of the race.
-const Lighting FairDay{.hazeStart = 70, .hazeEnd = 240, .toSun = {0.5f, 0.8f, -0.3f}, .shade = {0.74f, 0.74f, 0.88f}};
+const Lighting FairDay{
+    .hazeStart = 70, .hazeEnd = 240, .toSun = Vec3(0.5f, 0.8f, -0.3f), .shade = {0.74f, 0.74f, 0.88f}};
 
 constexpr float MillingSpeed = 4;
 
@@ -180,6 +181,20 @@ const Fx::Recipe Wind("Wind", [] {
                                        .followsObject = true}};
 });
 
+/// Over the ring of the big top, where those who join the match gather: a glitter that hangs there while the room
+/// waits, and a burst of confetti from each side as it opens.
+ObjectRef AddCelebration(ObjectRef room) {
+    ObjectRef celebration = room->AddChild("objFx");
+    Fx::Sparkles(celebration, "Sparkles", {0, 0.3f, 1})->Owner().SetLocalScale(4.5f);
+    for (float side : {-1.0f, 1.0f}) {
+        auto cannon = Fx::Confetti(celebration, "Confetti", {side * (RingRadius - 0.5f), 0.4f, 3});
+        cannon->playsOnEnable = true;
+        cannon->Owner().SetLocalEuler({0, 0, side * 25});
+        cannon->Owner().SetLocalScale(1.6f);
+    }
+    return celebration;
+}
+
 void AddCameras(Level& level) {
     BrawnexManager& scene = *level.brawnex;
     CinemachineCameraController& cameras = *level.cameras;
@@ -241,6 +256,8 @@ void AddBalloonMatch(const Master& master) {
     master.game->objBalloon = Theme::Hidden(master.scenery->AddChild("objBalloon"));
     master.game->objBalloon->Add<Environment>(FairDay);
     master.game->objBox = Theme::Hidden(BuildBigTop(master.game->objBalloon, "objBox"));
+    // Switched by the match's maps, and with the room.
+    master.game->objFx = AddCelebration(master.game->objBox);
     AddBalloonScreens(master);
 }
 

@@ -173,7 +173,7 @@ void BigTop(Shapes& s) {
 
 ObjectRef BuildBigTop(ObjectRef parent, std::string name) {
     ObjectRef room = parent->AddChild(std::move(name), BigTopCenter);
-    room->Add<Environment>(Lighting{.toSun = {0.3f, 0.8f, -0.55f}, .shade = {0.78f, 0.72f, 0.84f}});
+    room->Add<Environment>(Lighting{.shade = {0.78f, 0.72f, 0.84f}});
     room->Add<NavSurface>();
 
     std::vector<Vec2> ring;

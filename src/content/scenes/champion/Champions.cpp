@@ -50,14 +50,12 @@ const std::vector<int> Thresholds{30, 60, 90, 120, 150};
 
 const Lighting BeachNoon{.zenith = Rgb(0x18b4f0),
                          .horizon = Rgb(0xd8fbf4),
-                         .toSun = {-0.36f, 0.72f, 0.6f},
                          .sunlight = {1.06f, 1.01f, 0.92f},
                          .shade = {0.72f, 0.68f, 0.82f}};
 
 /// Warmer and pinker than the boardwalk's noon.
 const Lighting ArcadeAfternoon{.zenith = Rgb(0x3f8ff0),
                                .horizon = Rgb(0xffe2c8),
-                               .toSun = {-0.5f, 0.6f, 0.62f},
                                .sunlight = {1.1f, 0.98f, 0.86f},
                                .shade = {0.74f, 0.64f, 0.86f}};
 

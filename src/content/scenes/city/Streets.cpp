@@ -108,7 +108,7 @@ void BuildStreets(ObjectRef root, CityStyle style) {
     const Palette palette = PaletteOf(style);
     root->Add<Environment>(Lighting{.hazeStart = 100,
                                     .hazeEnd = 320,
-                                    .toSun = {0.45f, 0.75f, 0.5f},
+                                    .toSun = Vec3(0.45f, 0.75f, 0.5f),
                                     .shade = {0.72f, 0.72f, 0.86f},
                                     .shadowRange = 75});
     root->Add<NavSurface>();

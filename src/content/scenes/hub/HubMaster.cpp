@@ -57,6 +57,8 @@ void AddHubs(const Master& master) {
     AddGuides(master);
     master.game->objMapAll = Theme::Hidden(BuildCountryside(master.scenery, "objMapAll"));
     master.game->objIsland = Theme::Hidden(BuildSeascape(master.scenery, "objIsland"));
+    master.game->objCollider = Theme::Hidden(BuildIslandRocks(master.scenery, "objCollider"));
+    master.game->objIslandDeco = Theme::Hidden(BuildIslandSeaLife(master.scenery, "objIslandDeco"));
 
     AddLobbyScreen(master);
     AddUpgradeScreen(master);

@@ -57,5 +57,9 @@ IslandPlaces BuildIsland(Engine::ObjectRef sceneRoot);
 Engine::ObjectRef BuildCountryside(Engine::ObjectRef parent, std::string name);
 Engine::ObjectRef BuildSeascape(Engine::ObjectRef parent, std::string name);
 inline constexpr float SeaLevel = -0.5f;
+/// What lies off the island, for the master scene, in the island's own places: the solid rocks and the lighthouse;
+/// and the boats, buoys and gulls. The champions' scenes, which also stand in the seascape, show neither.
+Engine::ObjectRef BuildIslandRocks(Engine::ObjectRef parent, std::string name);
+Engine::ObjectRef BuildIslandSeaLife(Engine::ObjectRef parent, std::string name);
 
 }  // namespace Content

@@ -1,4 +1,5 @@
 #include "content/art/props/Ground.h"
+#include "content/art/theme/Theme.h"
 #include "content/scenes/hub/Dressing.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Environment.h"
@@ -13,7 +14,6 @@ namespace {
 
 const Lighting TropicalNoon{.zenith = Rgb(0x18b4f0),
                             .horizon = Rgb(0xd8fbf4),
-                            .toSun = {-0.36f, 0.72f, 0.6f},
                             .sunlight = {1.06f, 1.01f, 0.92f},
                             .shade = {0.72f, 0.68f, 0.82f}};
 const Vec3 Middle{0, 0, -5};
@@ -169,14 +169,62 @@ void AddBeach(ObjectRef scenery) {
         {{4.4f, 0.4f}, {-4, 8.6f, 40}, {11, 8, 10, 1.2f}, {-12, 0.2f, 20}, {18.6f, 5, 50}, {-20, 5.4f}});
     PutPairs(scenery, Rock, {{28.6f, -4, 0, 1.2f}, {16, 8.6f, 60, 0.7f}, {25, -13.4f, 140, 1.5f}});
     for (float z : {11.6f, 14.6f}) Put(scenery, RopeFence, {{1.6f, z, -90}, {-1.6f, z, -90}});
+}
 
-    Boat.Place(scenery, {27, SeaLevel, -30}, 20, 1.2f);
-    Boat.Place(scenery, {-40, SeaLevel, -16}, -30);
-    Rock.Place(scenery, {42, SeaLevel - 1.5f, -44}, 0, 4);
-    Lighthouse.Place(scenery, {42, 2.6f, -44});
+const Prop Buoy("Beach/Buoy", {}, [](Shapes& s) {
+    s.sides = 8;
+    s.Lathe(Red, {0, -0.3f, 0}, {{0.45f, 0}, {0.5f, 0.35f}, {0.3f, 0.75f}, {0.08f, 0.95f}}).Pattern([](Vec3 p) {
+        return p.y > 0.1f && p.y < 0.3f ? Snow : Red;
+    });
+    s.sides = 4;
+    s.Rod(Steel, {0, 0.6f, 0}, {0, 1.3f, 0}, 0.04f);
+    s.Ball(Yellow, {0, 1.35f, 0}, 0.12f);
+});
+
+/// Seen from below and afar: a body and two bent wings.
+const Prop Gull("Beach/Gull", {.castsShadow = false}, [](Shapes& s) {
+    s.sides = 5;
+    s.Ellipsoid(Snow, {}, {0.12f, 0.1f, 0.32f});
+    s.Mirrored([&] {
+        s.Box(Snow, {0.3f, 0.08f, 0}, {0.46f, 0.03f, 0.2f}).Turn({0, 0, 18});
+        s.Box(Stone, {0.72f, 0.08f, -0.03f}, {0.42f, 0.03f, 0.14f}).Turn({0, 0, -14});
+    });
+});
+
+/// Gulls that wheel round a point, each on its own circle and height.
+void AddGulls(ObjectRef parent, Vec3 over, float radius, int count) {
+    for (int i = 0; i < count; ++i) {
+        ObjectRef wheel = parent->AddChild("Gulls", over + AxisY * (1.6f * float(i)));
+        wheel->SetLocalEuler({0, 360.0f * float(i) / float(count), 0});
+        Theme::Spin(wheel, {0, i % 2 ? -22.0f : 28.0f, 0});
+        // Banked into the turn.
+        Gull.Place(wheel, {radius + 2.5f * float(i), 0, 0}, 0, 1.6f)->SetLocalEuler({0, i % 2 ? 180.0f : 0.0f, -12});
+    }
 }
 
 }  // namespace
+
+ObjectRef BuildIslandRocks(ObjectRef parent, std::string name) {
+    ObjectRef rocks = parent->AddChild(std::move(name));
+    ObjectRef scenery = AddScenery(rocks);
+    Rock.Place(scenery, {42, SeaLevel - 1.5f, -44}, 0, 4);
+    Lighthouse.Place(scenery, {42, 2.6f, -44});
+    Rock.Place(scenery, {-36, SeaLevel - 0.6f, -34}, 70, 2.2f);
+    Rock.Place(scenery, {-33.5f, SeaLevel - 0.4f, -31.5f}, 160, 1.3f);
+    return rocks;
+}
+
+ObjectRef BuildIslandSeaLife(ObjectRef parent, std::string name) {
+    ObjectRef sea = parent->AddChild(std::move(name));
+    ObjectRef scenery = AddScenery(sea);
+    Boat.Place(scenery, {27, SeaLevel, -30}, 20, 1.2f);
+    Boat.Place(scenery, {-40, SeaLevel, -16}, -30);
+    for (Vec3 at : {Vec3(33, SeaLevel, -8), Vec3(-34, SeaLevel, 0), Vec3(36, SeaLevel, -22), Vec3(-30, SeaLevel, -24)})
+        Theme::Bob(Buoy.Place(sea, at, at.x * 3), 0.12f);
+    AddGulls(sea, {42, 15, -44}, 5, 3);
+    AddGulls(sea, {-20, 11, -30}, 7, 2);
+    return sea;
+}
 
 IslandPlaces BuildIsland(ObjectRef sceneRoot) {
     ObjectRef island = sceneRoot->AddChild("Island");

@@ -16,7 +16,7 @@ namespace {
 
 using Roof = Building::Roof;
 
-const Lighting SunnyMorning{.toSun = {0.32f, 0.72f, 0.62f}, .shade = {0.72f, 0.72f, 0.86f}};
+const Lighting SunnyMorning{.shade = {0.72f, 0.72f, 0.86f}};
 constexpr float HallFront = -14.5f;
 constexpr float SquareFront = 11;
 constexpr Color Lawn = Rgb(0x7fd65a);

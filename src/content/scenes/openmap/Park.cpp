@@ -28,7 +28,7 @@ using namespace Props::Paint;
 namespace Content {
 namespace {
 
-const Lighting Noon{.toSun = {-0.45f, 0.75f, 0.5f}, .shade = {0.72f, 0.74f, 0.86f}};
+const Lighting Noon{.toSun = Vec3(-0.45f, 0.75f, 0.5f), .shade = {0.72f, 0.74f, 0.86f}};
 constexpr float HalfWidth = 27, Back = -16, Front = 10;
 const Plot GymZone{{8, 0, -5}, 2.3f};
 const Vec3 Pond{18.5f, 0, 5};

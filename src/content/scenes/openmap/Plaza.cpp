@@ -20,7 +20,7 @@ namespace {
 
 const Lighting Sunset{.zenith = Rgb(0x7a8cff),
                       .horizon = Rgb(0xffd2b0),
-                      .toSun = {0.5f, 0.55f, 0.66f},
+                      .toSun = Vec3(0.5f, 0.55f, 0.66f),
                       .sunlight = {1.06f, 0.98f, 0.92f},
                       .shade = {0.74f, 0.68f, 0.88f}};
 constexpr float HalfWidth = 17, Back = -12, Front = 9;

@@ -49,7 +49,6 @@ const Lighting Afternoon{.zenith = Rgb(0x2e8ff0),
                          .horizon = Rgb(0xffe0b0),
                          .hazeStart = 90,
                          .hazeEnd = 260,
-                         .toSun = {-0.45f, 0.75f, 0.35f},
                          .shade = {0.7f, 0.7f, 0.86f},
                          .rimLight = Rgb(0xfff0d0),
                          .shadowRange = 30};

@@ -43,7 +43,7 @@ constexpr float WallHeight = 8;
 constexpr float DoorWidth = 2.3f;
 constexpr float DoorHeight = 3.1f;
 
-const Lighting Afternoon{.toSun = {0.25f, 0.75f, 0.62f}, .shade = {0.82f, 0.76f, 0.84f}, .shadowRange = 12};
+const Lighting Afternoon{.shade = {0.82f, 0.76f, 0.84f}, .shadowRange = 12};
 
 const Prop Sofa("Home/Sofa", {}, [](Shapes& s) {
     s.Box(Teal, {0, 0.32f, 0}, {2.9f, 0.4f, 1.05f}, 0.1f).Shade();

@@ -57,7 +57,7 @@ private:
 };
 
 void AddStreet(ObjectRef root) {
-    root->Add<Environment>(Lighting{.toSun = {0.3f, 0.85f, 0.25f}, .shade = {0.76f, 0.76f, 0.88f}});
+    root->Add<Environment>(Lighting{.toSun = Vec3(0.3f, 0.85f, 0.25f), .shade = {0.76f, 0.76f, 0.88f}});
     Ground(root, "Fields", Surface::Grass, [](Shapes& s) { s.Tile(Rgb(0x7fd65a), AxisY * -0.04f, Vec2(500)); });
     Ground(root, "Pavement", Surface::Paving, [](Shapes& s) { s.Tile(Rgb(0xffe9c4), {0, 0, 2}, {40, 52}); });
     Show(root, "Carpet", Shapes::MakeExact([](Shapes& s) {

@@ -56,7 +56,8 @@ void Set(Shapes& s) {
 void BuildStudio(ObjectRef root) {
     static const MeshRef set = Shapes::MakeExact(Set);
     Level level(root, TypeMode::TakePhoto);
-    root->Add<Environment>(Lighting{.toSun = {0.3f, 0.6f, 0.75f}, .shade = {0.76f, 0.74f, 0.88f}, .shadowRange = 14});
+    root->Add<Environment>(
+        Lighting{.toSun = Vec3(0.3f, 0.6f, 0.75f), .shade = {0.76f, 0.74f, 0.88f}, .shadowRange = 14});
     root->AddChild<PhotoCapture>("PhotoCapture");
     Show(root, "Set", set, {.castsShadow = false});
     Ground(root, "Floor", Surface::Planks, [](Shapes& s) { s.Tile(Rgb(0xe8b27a), {0, FloorLevel, 4}, {50, 20}); });
