@@ -185,7 +185,7 @@ const Fx::Recipe Wind("Wind", [] {
 /// waits, and a burst of confetti from each side as it opens.
 ObjectRef AddCelebration(ObjectRef room) {
     ObjectRef celebration = room->AddChild("objFx");
-    Fx::Sparkles(celebration, "Sparkles", {0, 0.3f, 1})->Owner().SetLocalScale(4.5f);
+    Fx::Sparkles(celebration, "Sparkles", {0, 0.3f, 1})->Owner().SetLocalScale(3.5f);
     for (float side : {-1.0f, 1.0f}) {
         auto cannon = Fx::Confetti(celebration, "Confetti", {side * (RingRadius - 0.5f), 0.4f, 3});
         cannon->playsOnEnable = true;
