@@ -23,13 +23,21 @@ Color32 Premultiplied(Color32 color) {
     return color;
 }
 
+/// Each pixel the mean of four, rounded; an odd last row or column is dropped.
 Bitmap Halved(const Bitmap& source) {
-    Bitmap half(source.width / 2, source.height / 2);
+    Bitmap half(std::max(source.width / 2, 1), std::max(source.height / 2, 1));
+    const int right = std::max(source.width - 1, 0), top = std::max(source.height - 1, 0);
     for (int y = 0; y < half.height; ++y)
         for (int x = 0; x < half.width; ++x) {
-            Color sum = Clear;
-            for (int i = 0; i < 4; ++i) sum = sum + source.At(2 * x + i % 2, 2 * y + i / 2).ToColor();
-            half.At(x, y) = sum * 0.25f;
+            const Color32 corners[] = {source.At(2 * x, 2 * y), source.At(std::min(2 * x + 1, right), 2 * y),
+                                       source.At(2 * x, std::min(2 * y + 1, top)),
+                                       source.At(std::min(2 * x + 1, right), std::min(2 * y + 1, top))};
+            Color32& mean = half.At(x, y);
+            for (std::uint8_t Color32::*channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
+                int sum = 2;
+                for (const Color32& corner : corners) sum += corner.*channel;
+                mean.*channel = std::uint8_t(sum / 4);
+            }
         }
     return half;
 }
@@ -44,10 +52,14 @@ GLuint TextureCache::Whole(const TextureRef& texture) {
     Bitmap pixels = texture->Get().IsEmpty() ? Bitmap(1, 1) : texture->Get();
     std::ranges::transform(pixels.pixels, pixels.pixels.begin(), Premultiplied);
     glBindTexture(GL_TEXTURE_2D, single.name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.pixels.data());
+    // The smaller levels are made here: the driver's own way builds a program of its own on first use, which
+    // holds up a frame by a tenth of a second.
     const bool hasLevels = texture->smooth && single.revision == 0;
-    if (hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 0;; ++level, pixels = Halved(pixels)) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.pixels.data());
+        if (!hasLevels || (pixels.width == 1 && pixels.height == 1)) break;
+    }
     const GLint filter = texture->smooth ? GL_LINEAR : GL_NEAREST;
     SetSampling(hasLevels ? GL_LINEAR_MIPMAP_NEAREST : filter, filter, texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     // Nothing here reads the pixels again, so a copy on this side would only take room.
