@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/QuadBatch.h"
+#include "engine/render/gl/Shaders.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 
@@ -61,6 +62,7 @@ struct Renderer::Passes final : IPictureSource {
     TextureCache textures;
     MeshPass meshes{textures, stats};
     QuadPass quads{stats};
+    Program smoothing{FullScreenVertex, Shaders::SmoothFragment};
     std::optional<Target> world;
     std::vector<std::unique_ptr<Target>> stages;
     std::size_t stagesUsed = 0;
@@ -81,11 +83,17 @@ void Renderer::Passes::DrawFrame(bool mayPutOff) {
     const glm::ivec2 size = Screen::PixelSize();
     const Ref<Camera> camera = screen.HidesTheWorld() ? nullptr : Camera::Main();
     if (camera) DrawWorld(*camera);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
     if (camera) {
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, world->Resolve());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        smoothing.Use();
+        smoothing.Set("frame", 0);
+        smoothing.Set("texel", 1.0f / Vec2(size));
+        DrawFullScreen(stats);
     } else {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -98,12 +106,12 @@ void Renderer::Passes::DrawFrame(bool mayPutOff) {
 }
 
 void Renderer::Passes::DrawWorld(const Camera& camera) {
-    if (!world || world->Size() != Screen::PixelSize()) world.emplace(Screen::PixelSize());
+    // Drawn once a pixel and smoothed afterwards.
+    if (!world || world->Size() != Screen::PixelSize()) world.emplace(Screen::PixelSize(), 1);
     DrawList list;
     for (ObjectRef root : Scenes::Roots()) list.Add(*root);
     list.Prefetch();
     DrawScene(list, ViewOf(camera), *world, true);
-    world->Resolve();
 }
 
 void Renderer::Passes::DrawScene(const DrawList& list, const View& view, const Target& target, bool sky) {

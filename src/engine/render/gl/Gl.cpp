@@ -4,7 +4,7 @@ namespace Engine::Gl {
 
 namespace {
 
-constexpr int Samples = 4;
+constexpr int Samples = 2;
 
 void Attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
@@ -20,9 +20,9 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
     if (!compiled) throw std::runtime_error(std::string("a shader does not compile: ") + log);
 }
 
-void AttachStorage(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
+void AttachStorage(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
@@ -98,7 +98,7 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount, FrameStats& 
     stats.triangles += int(indexCount / 3);
 }
 
-Target::Target(glm::ivec2 size) : size(size) {
+Target::Target(glm::ivec2 size, int samples) : size(size), samples(samples) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
@@ -106,19 +106,21 @@ Target::Target(glm::ivec2 size) : size(size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 
     Bind();
-    AttachStorage(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    if (samples > 1) AttachStorage(colorSamples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
 }
 
 void Target::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+    glBindFramebuffer(GL_FRAMEBUFFER, samples > 1 ? drawn : resolved);
     glViewport(0, 0, size.x, size.y);
 }
 
 GLuint Target::Resolve() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (samples > 1) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     return texture;
 }

@@ -86,10 +86,10 @@ private:
     BufferName indexBuffer;
 };
 
-/// A multisampled picture with a depth buffer to draw into.
+/// A picture with a depth buffer to draw into, multisampled unless `samples` is 1.
 class Target {
 public:
-    explicit Target(glm::ivec2 size);
+    explicit Target(glm::ivec2 size, int samples = 4);
 
     glm::ivec2 Size() const { return size; }
     void Bind() const;
@@ -98,8 +98,9 @@ public:
 
 private:
     glm::ivec2 size;
+    int samples;
     TextureName texture;
-    RenderbufferName samples;
+    RenderbufferName colorSamples;
     RenderbufferName depth;
     FramebufferName drawn;
     FramebufferName resolved;
