@@ -1,5 +1,3 @@
-#include "content/art/people/Figure.h"
-#include "content/scenes/arena/Duel.h"
 #include "core/flow/LevelManager.h"
 #include "modes/slap/DataLevelSetup.h"
 #include "support/FightTest.h"
@@ -53,24 +51,7 @@ void PrintTo(const Pairing& pairing, std::ostream* out) {
          << (pairing.triesSkin ? "_lent" : "");
 }
 
-class FightContactTest : public FightTest, public testing::WithParamInterface<Pairing> {
-protected:
-    /// From the nearer hand to the nearest of the head and the trunk, in the striker's hand sizes.
-    static float Gap(const HumanState& striker) {
-        const People::Figure &from = *Content::Striker::FigureOf(striker),
-                             &to = *Content::Striker::FigureOf(*striker.humanOpponent);
-        float gap = Infinity;
-        for (ObjectRef hand : from.hands) {
-            gap = std::min(gap, glm::distance(hand->Position(), to.head->Position()) - to.body->headRadius);
-            if (striker.brawnex->TypeMode == TypeMode::Slap) continue;
-            for (float rise : {-0.6f, 0.0f, 1.0f}) {
-                const Vec3 trunk = to.Bone(People::Bones::Chest)->ToWorld(AxisY * rise * to.body->headRadius);
-                gap = std::min(gap, glm::distance(hand->Position(), trunk) - to.body->chestDepth);
-            }
-        }
-        return gap / from.body->handSize;
-    }
-};
+class FightContactTest : public FightTest, public testing::WithParamInterface<Pairing> {};
 
 TEST_P(FightContactTest, TheHandIsOnTheOtherManWhenTheDamageLands) {
     const Pairing pairing = GetParam();

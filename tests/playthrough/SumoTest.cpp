@@ -138,6 +138,26 @@ TEST_F(SumoTest, HomeLeadsBackFromEveryMomentOfTheMatch) {
     goHome();
 }
 
+TEST_F(SumoTest, TheRivalIsAWrestlerWhoseBodyMeetsAGiantsAtEveryPush) {
+    WriteFighter(6, {{"TrySkin_LastSkinIndex", 3}});
+    LaunchToHub();
+    Challenge("NpcSumo");
+    Watch("UITrySkin/btnConfirm");
+    AwaitBell();
+    const People::Figure& rival = *Content::Striker::FigureOf(Rival());
+    EXPECT_EQ(rival.body->build.belly, 1) << "a sumo wrestler, not a boxer";
+    EXPECT_FALSE(rival.hair == nullptr);
+    const People::Figure& hero = *Content::Striker::FigureOf(Hero());
+    ASSERT_GT(hero.body->build.height, rival.body->build.height + 0.4f) << "the lent giant";
+    // His shoves come by themselves; at the height of each one, his palms are on the giant.
+    float nearest = Infinity;
+    for (int step = 0; step < 4 * 60 && Scene().IsInGame; ++step) {
+        game->Step();
+        if (Rival().isPush) nearest = std::min(nearest, Gap(Rival()));
+    }
+    EXPECT_LT(nearest, 1.5f);
+}
+
 TEST_F(SumoTest, TheHubsWrestlersPushEachOtherOutByTurns) {
     LaunchToHub();
     const AiPose& pair = *Scenes::Find<AiPose>();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "characters/BrawnexManager.h"
+#include "content/art/people/Figure.h"
+#include "content/scenes/arena/Duel.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "modes/slap/PowerATK.h"
@@ -70,6 +72,23 @@ protected:
              {"UiPvp", "PowerATK", "UiStart", "UiBooster", "UiGymWin", "UiGymLose", "btnGym", "Arena"})
             EXPECT_FALSE(game->IsShown(piece)) << piece;
         for (const char* piece : {"UiInfoHuman", "objUiLeft", "Joystick"}) EXPECT_TRUE(game->IsShown(piece)) << piece;
+    }
+
+    /// From the nearer hand to the nearest of the head and the trunk, in the striker's hand sizes.
+    static float Gap(const HumanState& striker) {
+        const People::Figure &from = *Content::Striker::FigureOf(striker),
+                             &to = *Content::Striker::FigureOf(*striker.humanOpponent);
+        float gap = Engine::Infinity;
+        for (Engine::ObjectRef hand : from.hands) {
+            gap = std::min(gap, glm::distance(hand->Position(), to.head->Position()) - to.body->headRadius);
+            if (striker.brawnex->TypeMode == TypeMode::Slap) continue;
+            for (float rise : {-0.6f, 0.0f, 1.0f}) {
+                const Engine::Vec3 trunk =
+                    to.Bone(People::Bones::Chest)->ToWorld(Engine::AxisY * rise * to.body->headRadius);
+                gap = std::min(gap, glm::distance(hand->Position(), trunk) - to.body->chestDepth);
+            }
+        }
+        return gap / from.body->handSize;
     }
 
     static HumanState& Rival() { return *Hero().humanOpponent; }

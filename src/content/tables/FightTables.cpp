@@ -44,22 +44,25 @@ Sprite PaintBadge(Color metal, Color field, int stars) {
         size};
 }
 
+using Dressed = People::Person (*)(int stage, int look);
+
 /// A boxer or wrestler comes in about the player's own size, as he does in strength.
-Template MatchedToPlayer(int look) {
-    return {
-        "Rival", [look](ObjectRef root) {
-            const int stage = CharacterState::Current()->_level + look % 4 - 1;
-            auto figure =
-                People::Model(People::Man(std::max(stage, 0), look)).Template::Instantiate(root)->Get<People::Figure>();
-            for (ObjectRef glove : figure->gloves) glove->Get<MeshRenderer>()->material.color = Theme::Blue;
-        }};
+Template MatchedToPlayer(Dressed dressed, int look) {
+    return {"Rival", [dressed, look](ObjectRef root) {
+                const int stage = CharacterState::Current()->_level + look % 4 - 1;
+                auto figure =
+                    People::Model(dressed(std::max(stage, 0), look)).Template::Instantiate(root)->Get<People::Figure>();
+                for (ObjectRef glove : figure->gloves) glove->Get<MeshRenderer>()->material.color = Theme::Blue;
+            }};
 }
 
 std::shared_ptr<DataOpponent> GatherOpponents() {
     auto table = std::make_shared<DataOpponent>();
     for (int look = 0; look < std::ssize(People::Looks()); ++look) {
         const People::Person person = People::Man(PortraitStage, look);
-        table->opponents.push_back({look, People::Portrait(person), People::Model(person), MatchedToPlayer(look)});
+        table->opponents.push_back(
+            {look, People::Portrait(person), People::Model(person), MatchedToPlayer(People::Man, look),
+             People::Portrait(People::Wrestler(PortraitStage, look)), MatchedToPlayer(People::Wrestler, look)});
     }
     return table;
 }

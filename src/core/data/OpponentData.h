@@ -23,6 +23,8 @@ struct ObjectOpponent {
     Engine::Sprite icon;
     Engine::Template objPreabfSlaps;
     Engine::Template objPreabfBoxings;
+    Engine::Sprite iconSumo;  ///< The same man as a sumo wrestler.
+    Engine::Template objPreabfSumos;
 };
 
 struct DataOpponent {

@@ -31,7 +31,7 @@ int DrawLevel(int own) {
 
 }  // namespace
 
-Opponent UiSearchOpponent::CreateOpponent() {
+Opponent UiSearchOpponent::CreateOpponent(::TypeMode mode) {
     Opponent opponent;
     for (std::size_t part = 0; part < GymMachines.size(); ++part) {
         const auto& rows = Manager().DataUpgrade->GetLevelUpgrades(GymMachines[part]);
@@ -44,8 +44,9 @@ Opponent UiSearchOpponent::CreateOpponent() {
     }
     opponent.name = NameGenerator::GetName();
     const ObjectOpponent& look = VarnelExtensions::GetRandom(Manager().DataOpponent->opponents);
-    opponent.icon = look.icon;
-    opponent.objPrefabs = look.objPreabfBoxings;
+    const bool isSumo = mode == ::TypeMode::Sumo;
+    opponent.icon = isSumo ? look.iconSumo : look.icon;
+    opponent.objPrefabs = isSumo ? look.objPreabfSumos : look.objPreabfBoxings;
     return opponent;
 }
 
@@ -68,7 +69,8 @@ void UiSearchOpponent::OnEnable() {
     timeSearching = Random::Range(ShortestSearch, LongestSearch);
     isSearching = true;
 
-    Manager().opponent = CreateOpponent();
+    Manager().opponent = CreateOpponent(TypeMode);
+    imgBattle->sprite = iconBattles.at(TypeMode);
     imgYou->sprite = CharacterState::Current()->icon;
     imgOpponent->sprite = iconHideOppoent;
     imgLoading->sprite = iconLoadings[0];

@@ -14,12 +14,15 @@ public:
     Engine::Sprite iconHideOppoent;
     std::array<Engine::Sprite, 2> iconLoadings;  ///< While searching, and once he is found.
     Engine::Ref<Engine::Button> btnCooldown, btnBattle, btnClose;
+    Engine::Ref<Engine::Image> imgBattle;
+    std::map<::TypeMode, Engine::Sprite> iconBattles;  ///< On Battle, by the mode that it starts.
     Engine::ObjectRef objTutHand;
 
     void OnBackPressed() override;
 
-    /// Someone near the player's own machine levels, or below them until the player's first defeat.
-    static Opponent CreateOpponent();
+    /// Someone near the player's own machine levels, or below them until the player's first defeat, dressed for
+    /// the mode.
+    static Opponent CreateOpponent(::TypeMode mode = ::TypeMode::Boxing);
     /// As in "00:42".
     static std::string GetTimeCooldown(float time);
 

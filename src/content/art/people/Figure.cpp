@@ -118,10 +118,12 @@ std::vector<Ref<RigidBody>> Figure::AddRagdoll() {
 }
 
 void Figure::MakeExtra() {
-    for (auto renderer : Owner().GetAllInChildren<MeshRenderer>()) {
-        renderer->detail = ExtraDetail;
-        renderer->material.outline = 0;
-    }
+    Coarsen();
+    for (auto renderer : Owner().GetAllInChildren<MeshRenderer>()) renderer->material.outline = 0;
+}
+
+void Figure::Coarsen() {
+    for (auto renderer : Owner().GetAllInChildren<MeshRenderer>()) renderer->detail = ExtraDetail;
 }
 
 void Figure::Start() {

@@ -44,6 +44,8 @@ public:
     std::vector<Engine::Ref<Engine::RigidBody>> AddRagdoll();
     /// For the background: coarser, and without outlines.
     void MakeExtra();
+    /// Coarser levels of detail come sooner, so that a crowd of the outlined costs little further off.
+    void Coarsen();
     /// Matches the hair to the body's texture, and hides what gloves and other shoes cover. It runs every frame;
     /// call it for a model that never wakes.
     void Tidy();

@@ -76,6 +76,7 @@ private:
     }
 
     void Legwear() {
+        if (look.bottom == Bottom::Mawashi) return Mawashi();
         constexpr std::array Lengths{0.5f, 0.44f, 0.355f, 0.0f};
         float low = Lengths[int(look.bottom)];
         Region cloth = Between(low, Level::Waist);
@@ -86,6 +87,20 @@ private:
             Region string = Region::Bend({0, 0.65f}, {0.018f, 0.64f}, {0.016f, 0.612f}, 0.006f);
             Fill(string.Mirrored(0), Rgb(look.trim));
         }
+    }
+
+    /// Wound thick round the waist and up between the legs, with a fringe of stiff cords hanging in front.
+    void Mawashi() {
+        constexpr float Low = 0.44f, Band = 0.085f;
+        const Color cloth = Rgb(look.bottomColor);
+        const float top = Level::Waist + 0.012f, bottom = top - Band;
+        const float strip = front ? 0.05f : 0.03f;
+        Sew(Between(bottom, top) | Region::Box({0, (Low + bottom) / 2}, {strip * 2, bottom - Low + 0.01f}), cloth);
+        for (float fold : {0.35f, 0.7f})
+            Fill(Between(bottom + Band * fold, bottom + Band * fold + 0.005f), cloth.Shaded(0.8f));
+        if (!front) return;
+        for (float x : {-0.09f, -0.06f, 0.06f, 0.09f, -0.12f, 0.12f})
+            Sew(Region::Line({{x, bottom}, {x * 1.1f, bottom - 0.11f}}, 0.012f), cloth.Shaded(0.85f));
     }
 
     Region ShirtShape() const {

@@ -153,6 +153,23 @@ Person Stage(int stage) {
 }
 
 Person Man(int stage, int look) { return Men().Pick(look, StageBuild(stage)); }
+
+Person Wrestler(int stage, int look) {
+    Person wrestler = Man(stage, look);
+    wrestler.build.belly = 1;
+    wrestler.hair = Hair::TopKnot;
+    wrestler.face = Face::Determined;
+    Look& kit = wrestler.look;
+    kit.name += " wrestler";
+    kit.hair = Jet;
+    kit.top = Top::Bare;
+    kit.print = Print::Plain;
+    kit.bottom = Bottom::Mawashi;
+    kit.trim = kit.bottomColor;
+    kit.extras = 0;
+    return wrestler;
+}
+
 Person Woman(int look) { return Women().Pick(look, {.muscle = 0.08f, .height = 1.76f, .woman = true}); }
 
 std::span<const Look> Looks() { return Men().looks; }

@@ -20,7 +20,8 @@ struct Build {
 };
 
 enum class Top { Bare, Tank, Tee, LongSleeves, Singlet, Crop };
-enum class Bottom { Briefs, Shorts, Bermudas, Trousers };
+/// A mawashi is a thick belt with a strip between the legs, which leaves the seat bare.
+enum class Bottom { Briefs, Shorts, Bermudas, Trousers, Mawashi };
 /// Painted on the top or, on a bare chest, tattooed.
 enum class Print { Plain, Hoops, Band, Star, Bolt, Spots, Jacket };
 
@@ -72,6 +73,9 @@ Person Stage(int stage);
 Person Man(int stage, int look);
 /// The same among `WomenLooks()`.
 Person Woman(int look);
+/// A sumo wrestler of that stage's height: big-bellied and bare but for a mawashi in the colour of the look, with his
+/// hair tied up in a topknot.
+Person Wrestler(int stage, int look);
 
 std::span<const Look> Looks();
 std::span<const Look> WomenLooks();

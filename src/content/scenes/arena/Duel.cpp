@@ -112,15 +112,19 @@ void Striker::Track() {
 }
 
 void Duel::LateUpdate() {
+    std::array<Ref<Figure>, 2> figures;
+    for (int i = 0; i < 2; ++i)
+        if (!(figures[i] = Striker::FigureOf(*fighters[i]))) return;
+    // Those who only push meet at the shorter man's reach, or a giant would hold a small man off at arm's length.
+    const float shorterArm = std::min(figures[0]->body->ArmLength(), figures[1]->body->ArmLength());
     std::array<Vec3, 2> hips;
     Vec2 heights;
     for (int i = 0; i < 2; ++i) {
-        auto figure = Striker::FigureOf(*fighters[i]);
-        if (!figure) return;
+        const Ref<Figure>& figure = figures[i];
         const People::Body& body = *figure->body;
         const float side = i == 0 ? 1 : -1;
         const bool isDown = !figure->animator->IsEnabled();
-        const float reach = body.chestDepth + guard * body.ArmLength();
+        const float reach = body.chestDepth + guard * (restGap > 0 ? shorterArm : body.ArmLength());
         ObjectRef stand = restGap > 0 ? fighters[i]->posCreateModel : ObjectRef(&fighters[i]->Owner());
         if (!isDown && restGap > 0) stand->SetPosition(fighters[i]->Position() + AxisX * side * (reach - restGap / 2));
         if (!isDown && restGap == 0) stand->SetPosition(AxisX * side * reach);

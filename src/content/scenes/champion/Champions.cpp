@@ -267,7 +267,8 @@ void BuildKickScene(ObjectRef root) {
     cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {6.4f, 2.9f, -12.2f}, {0, 1.5f, -13.6f}, 46, true);
     cameras.camAiBattle = level.AddShot("camAiBattle", {11, 2.8f, -8.5f}, {0, 1.6f, -8.5f}, 50);
     cameras.camEndBattle = level.AddShot("camEndBattle", {8, 4, -12}, {0, 1, -2}, 50);
-    cameras.camEndBattle->followOffset = {3.5f, 2, -9};
+    // Well off to the side, so that the flying kick is seen across, not from behind, and the walls still ahead.
+    cameras.camEndBattle->followOffset = {7, 2.2f, -4.5f};
     cameras.camEndBattle->lookAt = kick->followRagdoll;
     level.brawnex->CameraShake = cameras.camEndBattle->Owner().Add<CameraShake>();
     AddHud(level);

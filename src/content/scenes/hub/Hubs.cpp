@@ -245,16 +245,7 @@ Ref<AiState> AddSparrer(Level& level, bool AiState::*role, const Stand& stand, i
     return fighter;
 }
 
-constexpr int HostLook = 10;
-
-Person Wrestler(int look) {
-    Person wrestler = Man(10, look);
-    wrestler.build.belly = 1;
-    wrestler.hair = People::Hair::TopKnot;
-    wrestler.look.top = People::Top::Bare;
-    wrestler.look.bottom = People::Bottom::Briefs;
-    return wrestler;
-}
+constexpr int HostStage = 10, HostLook = 10;
 
 /// Two wrestlers who push each other out of the ring by turns.
 void AddWrestlers(Level& level, const std::array<Stand, 2>& stands) {
@@ -264,7 +255,7 @@ void AddWrestlers(Level& level, const std::array<Stand, 2>& stands) {
     // The host's own look, which costs no texture of its own; only their faces tell them apart.
     const std::array faces{People::Face::Strain, People::Face::Determined};
     for (int i = 0; i < 2; ++i) {
-        Person wrestler = Wrestler(HostLook);
+        Person wrestler = People::Wrestler(HostStage, HostLook);
         wrestler.face = faces[i];
         auto figure = People::Add(ring, "Wrestler", wrestler, stands[i].position, stands[i].yaw);
         figure->MakeExtra();
@@ -287,7 +278,8 @@ void BuildMainHub(ObjectRef root) {
               {town.boxing, "NpcBoxing", TypeNpc::Boxing, Man(12, 8), "Spar.Guard", &C::txtBoxing, guides[0]},
               {town.race, "Runing", {}, Woman(2), "HandsOnHips", &C::txtRunning, guides[1]},
               {town.balloon, "Balloon", {}, Man(3, 9), "Wave", &C::txtBalloonRace, guides[2]},
-              {town.sumo, "NpcSumo", TypeNpc::Sumo, Wrestler(HostLook), "HandsOnHips", &C::txtSumo, guides[3]},
+              {town.sumo, "NpcSumo", TypeNpc::Sumo, People::Wrestler(HostStage, HostLook), "HandsOnHips", &C::txtSumo,
+               guides[3]},
               {town.quests, "NpcQuest", TypeNpc::Quest, Man(5, 11), "Wave"}});
     AddDate(level, town.date);
 

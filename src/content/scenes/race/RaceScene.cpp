@@ -17,7 +17,7 @@ constexpr std::array RivalLooks{2, 4, 6, 8, 10};
 
 float ScaleOf(const HumanState& human) { return People::Stage(human._level).build.height / People::StandardHeight; }
 
-/// Gives an opponent the outfit of his lane, and the lighter drawing of a figure in the background.
+/// Gives an opponent the outfit of his lane. Six runners fill the picture, so those further off are drawn coarser.
 class Kit final : public Component {
 public:
     TextureRef look;
@@ -26,7 +26,7 @@ private:
     void Start() override {
         HumanState& human = *Get<HumanState>();
         human.ChangeSkin(look);
-        human.prefabsController->Get<People::Figure>()->MakeExtra();
+        human.prefabsController->Get<People::Figure>()->Coarsen();
     }
 };
 

@@ -28,7 +28,10 @@ void AddSearch(const Master& master) {
 
     const Theme::Spot action = At::Bottom(0, 50, 460, 140);
     search->txtSearching = Theme::Body(panel, "txtSearching", "SEARCHING", 60, action);
-    search->btnBattle = Theme::Button(panel, "btnBattle", "🥊", "BATTLE", Theme::Green, action);
+    const auto battle = Theme::Button(panel, "btnBattle", "🥊", "BATTLE", Theme::Green, action);
+    search->btnBattle = battle;
+    search->imgBattle = battle.icon;
+    search->iconBattles = {{TypeMode::Boxing, Sprites::Emoji("🥊")}, {TypeMode::Sumo, Sprites::Emoji("🤼")}};
     search->objTutHand = Hidden(Theme::Hand(search->btnBattle, "objTutHand", At::Center(170, -20)));
     search->btnCooldown = Theme::VideoButton(panel, "btnCooldown", "SKIP REST", Theme::Yellow, action);
     search->txtCooldown = Theme::Counter(search->btnCooldown, "txtCooldown", "⏱", At::Center(-400, 0, 280, 80));
