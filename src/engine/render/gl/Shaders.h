@@ -137,32 +137,33 @@ void main() { result = tint; })";
 
 /// Smooths the stair-steps of edges in a finished picture: it finds which way an edge runs through a pixel, follows it
 /// to both ends, and mixes in the pixel across it by how near the end is, and by how much the pixel stands out from
-/// its neighbours. Far cheaper on a software rasteriser than drawing every sample four times.
+/// its neighbours. On a software rasteriser it costs about half as much as drawing every sample four times.
 inline constexpr const char* SmoothFragment = R"(
-in vec2 uv;
 uniform sampler2D frame;
 uniform vec2 texel;
 out vec4 result;
-float Luma(vec2 at) { return dot(texture(frame, at).rgb, vec3(0.3, 0.59, 0.11)); }
+ivec2 at, last;
+vec3 Pixel(ivec2 offset) { return texelFetch(frame, clamp(at + offset, ivec2(0), last), 0).rgb; }
+float Luma(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
+float Luma(ivec2 offset) { return Luma(Pixel(offset)); }
 void main() {
-    vec3 centre = texture(frame, uv).rgb;
-    float m = dot(centre, vec3(0.3, 0.59, 0.11));
-    float n = Luma(uv + vec2(0.0, texel.y)), s = Luma(uv - vec2(0.0, texel.y));
-    float e = Luma(uv + vec2(texel.x, 0.0)), w = Luma(uv - vec2(texel.x, 0.0));
+    at = ivec2(gl_FragCoord.xy);
+    last = textureSize(frame, 0) - 1;
+    vec3 centre = Pixel(ivec2(0));
+    result = vec4(centre, 1.0);
+    float m = Luma(centre);
+    float n = Luma(ivec2(0, 1)), s = Luma(ivec2(0, -1)), e = Luma(ivec2(1, 0)), w = Luma(ivec2(-1, 0));
     float high = max(max(max(n, s), max(e, w)), m);
     float contrast = high - min(min(min(n, s), min(e, w)), m);
-    if (contrast < max(0.06, 0.15 * high)) {
-        result = vec4(centre, 1.0);
-        return;
-    }
-    float ne = Luma(uv + texel), sw = Luma(uv - texel);
-    float nw = Luma(uv + vec2(-texel.x, texel.y)), se = Luma(uv + vec2(texel.x, -texel.y));
+    if (contrast < max(0.06, 0.15 * high)) return;
+
+    float ne = Luma(ivec2(1, 1)), sw = Luma(ivec2(-1, -1)), nw = Luma(ivec2(-1, 1)), se = Luma(ivec2(1, -1));
     float across = abs(n + s - 2.0 * m) * 2.0 + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
     float along = abs(e + w - 2.0 * m) * 2.0 + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
     bool runsAcross = across >= along;
 
     float ahead = runsAcross ? n : e, behind = runsAcross ? s : w;
-    vec2 outward = runsAcross ? vec2(0.0, texel.y) : vec2(texel.x, 0.0);
+    ivec2 outward = runsAcross ? ivec2(0, 1) : ivec2(1, 0);
     float neighbour = ahead;
     if (abs(behind - m) > abs(ahead - m)) {
         outward = -outward;
@@ -171,20 +172,23 @@ void main() {
     float gradient = abs(neighbour - m) * 0.25;
     float edgeLuma = (m + neighbour) * 0.5;
 
+    // Along the seam between this pixel and the one across, where the filter mixes the two.
+    vec2 uv = gl_FragCoord.xy * texel, seam = uv + vec2(outward) * texel * 0.5;
     vec2 step = runsAcross ? vec2(texel.x, 0.0) : vec2(0.0, texel.y);
-    vec2 forward = uv + outward * 0.5 + step, backward = uv + outward * 0.5 - step;
-    float forwardEnd = Luma(forward) - edgeLuma, backwardEnd = Luma(backward) - edgeLuma;
+    vec2 forward = seam + step, backward = seam - step;
+    float forwardEnd = Luma(texture(frame, forward).rgb) - edgeLuma;
+    float backwardEnd = Luma(texture(frame, backward).rgb) - edgeLuma;
     const float Strides[4] = float[](1.5, 2.0, 4.0, 8.0);
     for (int i = 0; i < 4; ++i) {
         bool forwardGoes = abs(forwardEnd) < gradient, backwardGoes = abs(backwardEnd) < gradient;
         if (!forwardGoes && !backwardGoes) break;
         if (forwardGoes) {
             forward += step * Strides[i];
-            forwardEnd = Luma(forward) - edgeLuma;
+            forwardEnd = Luma(texture(frame, forward).rgb) - edgeLuma;
         }
         if (backwardGoes) {
             backward -= step * Strides[i];
-            backwardEnd = Luma(backward) - edgeLuma;
+            backwardEnd = Luma(texture(frame, backward).rgb) - edgeLuma;
         }
     }
     float toForward = runsAcross ? forward.x - uv.x : forward.y - uv.y;
@@ -197,7 +201,7 @@ void main() {
     float average = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
     float standsOut = clamp(abs(average - m) / contrast, 0.0, 1.0);
     standsOut = (3.0 - 2.0 * standsOut) * standsOut * standsOut;
-    result = vec4(texture(frame, uv + outward * max(alongEdge, standsOut * standsOut * 0.75)).rgb, 1.0);
+    result.rgb = mix(centre, Pixel(outward), max(alongEdge, standsOut * standsOut * 0.75));
 })";
 
 }  // namespace Engine::Gl::Shaders
