@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t MostStreamedVertices = 2500;
 /// Shadows are soft, so their casters may stray this far, in metres.
 constexpr float ShadowTolerance = 0.03f;
+/// An outline may stray this many times as far as the surface it rims: being dark and a few pixels wide, it hides
+/// the difference, and it saves drawing every triangle twice.
+constexpr float OutlineTolerance = 3;
 /// Flesh, hair and cloth reach about this share of a mesh's size beyond its bones.
 constexpr float FleshReach = 0.5f;
 
@@ -90,6 +93,7 @@ Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const Frustum
         if (frustum.Sees(bounds)) {
             const int level = mesh.LevelFor(tolerance / ScaleOf(item));
             const bool isOutlined = material.outline > 0 && distance < view.outlineRange && !material.IsTransparent();
+            const int outlineLevel = mesh.LevelFor(OutlineTolerance * tolerance / ScaleOf(item));
             const float order = material.IsTransparent() ? glm::distance(view.eye, bounds.Center()) : distance;
             if (IsStreamed(item, mesh.levels[level])) {
                 const auto triangles = Stream(item, level);
@@ -97,11 +101,13 @@ Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const Frustum
                 Material shared = material;
                 shared.color = White.WithAlpha(material.color.a);
                 Extend((material.IsTransparent() ? transparent : opaque).For(shared, order).indices, triangles);
-                if (isOutlined) Extend(outlines.For({.outline = material.outline}, 0).indices, triangles);
+                if (isOutlined)
+                    Extend(outlines.For({.outline = material.outline}, 0).indices,
+                           outlineLevel == level ? triangles : Stream(item, outlineLevel));
             } else {
                 const Call call = Resident(item, level, order);
                 (material.IsTransparent() ? calls.transparent : calls.opaque).push_back(call);
-                if (isOutlined) calls.outlines.push_back(call);
+                if (isOutlined) calls.outlines.push_back(outlineLevel == level ? call : Resident(item, outlineLevel, 0));
             }
         }
 
