@@ -189,12 +189,13 @@ Template Posed(const Person& person, ClipRef clip, float seconds) {
             }};
 }
 
+void Prefetch(const Person& person) {
+    auto body = Body::Of(person.build);
+    for (const MeshRef& mesh : {body->mesh, body->faceMesh, Anatomy::HairMesh(person.hair)}) mesh->Prefetch();
+}
+
 void PrefetchStages() {
-    for (int stage = 0; stage < StageCount; ++stage) {
-        Person person = Stage(stage);
-        auto body = Body::Of(person.build);
-        for (const MeshRef& mesh : {body->mesh, body->faceMesh, Anatomy::HairMesh(person.hair)}) mesh->Prefetch();
-    }
+    for (int stage = 0; stage < StageCount; ++stage) Prefetch(Stage(stage));
 }
 
 }  // namespace People

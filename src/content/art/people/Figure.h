@@ -62,6 +62,8 @@ Engine::Ref<Figure> Add(Engine::ObjectRef parent, std::string name, const Person
 /// The person held in one moment of a clip, for pictures.
 Engine::Template Posed(const Person& person, Engine::ClipRef clip, float seconds = 0);
 
+/// Starts building the meshes of this person on the worker threads, so that the first copy shown waits for none.
+void Prefetch(const Person& person);
 /// Starts building the meshes of every growth stage on the worker threads, so that no level-up waits for one. The
 /// outfits, quick to paint, are left until a stage is shown, so that they take no room before.
 void PrefetchStages();

@@ -2,6 +2,7 @@
 
 #include "characters/model/PrefabsController.h"
 #include "content/art/people/Crowd.h"
+#include "content/art/people/Figure.h"
 #include "content/art/people/Models.h"
 #include "content/art/props/Ground.h"
 #include "content/art/props/Props.h"
@@ -192,6 +193,11 @@ Ref<::PunchingBag> AddBag(ObjectRef root, Vec3 position) {
     return punchingBag;
 }
 
+/// Each scene shows them only as the player transforms, which should not wait for their meshes.
+void PrefetchSpecials() {
+    for (int rank = 0; rank < SpecialCount; ++rank) People::Prefetch(SpecialChampion(rank));
+}
+
 }  // namespace
 
 void AddChampions(const Master& master) {
@@ -204,6 +210,7 @@ void AddChampions(const Master& master) {
 
 void BuildPunchingScene(ObjectRef root) {
     Level level(root, TypeMode::Punching_Champion);
+    PrefetchSpecials();
     root->Add<Environment>(ArcadeAfternoon);
     DressArcade(root);
 
@@ -221,6 +228,7 @@ void BuildPunchingScene(ObjectRef root) {
 
 void BuildKickScene(ObjectRef root) {
     Level level(root, TypeMode::Kick_Champion);
+    PrefetchSpecials();
     root->Add<Environment>(BeachNoon);
     Props::Ground(root, "Boardwalk", Surface::Planks, Boardwalk);
     Props::Ground(root, "OpenSea", Surface::Water, OpenSea);

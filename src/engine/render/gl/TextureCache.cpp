@@ -1,6 +1,7 @@
 #include "engine/render/gl/TextureCache.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Engine::Gl {
 
@@ -18,27 +19,39 @@ constexpr int ShelfStep = 16;
 int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
 
 Color32 Premultiplied(Color32 color) {
-    for (std::uint8_t* channel : {&color.r, &color.g, &color.b})
-        *channel = std::uint8_t((*channel * color.a + 127) / 255);
+    for (std::uint8_t* channel : {&color.r, &color.g, &color.b}) {
+        // Exactly channel * alpha / 255, rounded.
+        const unsigned scaled = unsigned(*channel) * color.a + 128;
+        *channel = std::uint8_t((scaled + (scaled >> 8)) >> 8);
+    }
     return color;
 }
 
-/// Each pixel the mean of four, rounded; an odd last row or column is dropped.
+/// The mean of four pixels, rounded down from a half, all channels at once: every other channel in a lane of 16 bits.
+Color32 Mean(Color32 a, Color32 b, Color32 c, Color32 d) {
+    constexpr std::uint32_t Lanes = 0x00ff00ff, Halves = 0x00020002;
+    std::uint32_t even = Halves, odd = Halves;
+    for (Color32 pixel : {a, b, c, d}) {
+        const auto bits = std::bit_cast<std::uint32_t>(pixel);
+        even += bits & Lanes;
+        odd += (bits >> 8) & Lanes;
+    }
+    return std::bit_cast<Color32>(((even >> 2) & Lanes) | (((odd >> 2) & Lanes) << 8));
+}
+
+/// Each pixel the mean of four; an odd last row or column is dropped.
 Bitmap Halved(const Bitmap& source) {
     Bitmap half(std::max(source.width / 2, 1), std::max(source.height / 2, 1));
     const int right = std::max(source.width - 1, 0), top = std::max(source.height - 1, 0);
-    for (int y = 0; y < half.height; ++y)
+    for (int y = 0; y < half.height; ++y) {
+        const Color32* low = &source.pixels[std::size_t(2 * y) * std::size_t(source.width)];
+        const Color32* high = &source.pixels[std::size_t(std::min(2 * y + 1, top)) * std::size_t(source.width)];
+        Color32* row = &half.pixels[std::size_t(y) * std::size_t(half.width)];
         for (int x = 0; x < half.width; ++x) {
-            const Color32 corners[] = {source.At(2 * x, 2 * y), source.At(std::min(2 * x + 1, right), 2 * y),
-                                       source.At(2 * x, std::min(2 * y + 1, top)),
-                                       source.At(std::min(2 * x + 1, right), std::min(2 * y + 1, top))};
-            Color32& mean = half.At(x, y);
-            for (std::uint8_t Color32::*channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
-                int sum = 2;
-                for (const Color32& corner : corners) sum += corner.*channel;
-                mean.*channel = std::uint8_t(sum / 4);
-            }
+            const int left = 2 * x, next = std::min(2 * x + 1, right);
+            row[x] = Mean(low[left], low[next], high[left], high[next]);
         }
+    }
     return half;
 }
 
