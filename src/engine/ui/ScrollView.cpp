@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,16 @@ void SnapPager::OnEndDrag(const PointerEvent& event) {
     const auto nearest =
         std::ranges::min_element(pages, {}, [&](ObjectRef item) { return std::abs(OffsetOf(item) - aim); });
     GoTo(int(nearest - pages.begin()));
+}
+
+void SnapPager::LateUpdate() {
+    const Ref<Layout> pages = content && pageWidth > 0 ? content->Owner().Get<Layout>() : nullptr;
+    if (pages) {
+        const float room = Frame().Size().x;
+        pages->padding.x = std::max(0.0f, (room - pageWidth) / 2);
+        pages->spacing.x = std::max(leastGap, room - pageWidth);
+    }
+    ScrollView::LateUpdate();
 }
 
 float SnapPager::RestingOffset() const {

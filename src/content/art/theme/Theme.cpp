@@ -138,7 +138,7 @@ ListParts<ScrollView> ScrollRow(ObjectRef parent, Name name, float gap, const Sp
 
 ListParts<SnapPager> Pager(ObjectRef parent, Name name, float pageWidth, const Spot& spot) {
     auto pager = Scrolling<SnapPager>(parent, name, Layout::Kind::Row, 40, spot);
-    pager->Get<Layout>()->padding.x = std::max(0.0f, (SizeOf(pager.view).x - pageWidth) / 2);
+    pager.view->pageWidth = pageWidth;
     return pager;
 }
 

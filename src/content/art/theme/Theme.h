@@ -77,7 +77,7 @@ ObjectRef Grid(ObjectRef parent, Name name, int columns, float gap, const Spot& 
 template <class View> struct ListParts : ObjectRef { Ref<View> view; };
 ListParts<Engine::ScrollView> ScrollList(ObjectRef parent, Name name, int columns, float gap, const Spot& spot);
 ListParts<Engine::ScrollView> ScrollRow(ObjectRef parent, Name name, float gap, const Spot& spot);
-/// Rests with one item, `pageWidth` wide, in the middle.
+/// Rests with one item, `pageWidth` wide, in the middle, and keeps the others out of view on a screen of any shape.
 ListParts<Engine::SnapPager> Pager(ObjectRef parent, Name name, float pageWidth, const Spot& spot);
 
 // Text and pictures. Text is centred, but ranged left or right when its spot is anchored on that side.
