@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -84,9 +85,9 @@ protected:
             standingSteps = 0;
         }
         if (++standingSteps != 30 || game->GetState().loading || !looked.insert(seen).second) return;
-        const std::string name =
-            fmt::format("{}/{}-{:03}-{}", into, testing::UnitTest::GetInstance()->current_test_info()->name(),
-                        looked.size(), seen.substr(0, 120));
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(test, '/', '-');
+        const std::string name = fmt::format("{}/{}-{:03}-{}", into, test, looked.size(), seen.substr(0, 120));
         game->Shot(name + ".png");
         std::ofstream notes(into + "/notes.txt", std::ios::app);
         notes << name << "\n";

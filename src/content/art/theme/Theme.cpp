@@ -1,5 +1,6 @@
 #include "content/art/theme/Theme.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -110,6 +111,14 @@ PopupParts Popup(ObjectRef parent, Name title, Vec2 size, Color ribbon) {
     ObjectRef card = Card(SpringIn(Group(root, "Spring")), "Panel", At::Center(0, Lift, size.x, size.y));
     float width = std::min(size.x - 120, std::max(560.0f, 240 + 44.0f * float(title.size())));
     return {card, root, Ribbon(card, "Title", title, ribbon, At::Top(0, -60, width))};
+}
+
+void Heighten(const PopupParts& popup) {
+    RectTransform& card = RectTransform::Of(popup);
+    const Vec2 at = card.AnchoredPosition();
+    const Vec2 size = card.Size();
+    card.SetAnchors({0.5f, 0}, {0.5f, 1}).SetSizeDelta({size.x, size.y - Screen::ReferenceSize.y});
+    card.SetAnchoredPosition(at);
 }
 
 ObjectRef Row(ObjectRef parent, Name name, float gap, const Spot& spot) {

@@ -67,6 +67,9 @@ struct PopupParts : ObjectRef {
 };
 /// A card that springs in over a dimmer; up to 850 high clears the banner. The ribbon covers its top 70 units.
 PopupParts Popup(ObjectRef parent, Name title, Engine::Vec2 size, Color ribbon = Violet);
+/// Lets a popup's card grow with a screen taller than 16:9 and keep its margins above and below, so that a list on it
+/// shows more at 4:3.
+void Heighten(const PopupParts& popup);
 
 // These arrange their active children. Sides left at 0 hug the children, growing away from the spot's anchor.
 ObjectRef Row(ObjectRef parent, Name name, float gap, const Spot& spot = {});
