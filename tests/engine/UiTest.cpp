@@ -111,14 +111,14 @@ TEST_F(UiTest, APagerSnapsToThePageThatAFlickReaches) {
     EXPECT_NEAR(pager->content->Owner().Child(5)->Position().x, middle.x, 0.01f);
 }
 
-TEST_F(UiTest, APagerAcrossTheScreenShowsOnePageAtAnyShape) {
+TEST_F(UiTest, APagerAcrossTheScreenShowsOnePageAtAnyShapeAtOnce) {
     const auto pager = Strip<SnapPager>();
     pager->Frame().Stretch();
     pager->pageWidth = 400;
     pager->GoTo(2);
     for (glm::ivec2 pixels : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
         Screen::SetPixelSize(pixels);
-        Run(1);
+        Step(2);  // no glide into place
         const Rect view = pager->Frame().ScreenRect();
         const auto pageAt = [&](int page) {
             return RectTransform::Of(pager->content->Owner().Child(page)).ScreenRect();

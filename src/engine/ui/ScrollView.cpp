@@ -109,10 +109,15 @@ void SnapPager::OnEndDrag(const PointerEvent& event) {
 
 void SnapPager::LateUpdate() {
     const Ref<Layout> pages = content && pageWidth > 0 ? content->Owner().Get<Layout>() : nullptr;
-    if (pages) {
-        const float room = Frame().Size().x;
-        pages->padding.x = std::max(0.0f, (room - pageWidth) / 2);
-        pages->spacing.x = std::max(leastGap, room - pageWidth);
+    const float room = Frame().Size().x;
+    const Vec2 spaced{std::max(0.0f, (room - pageWidth) / 2), std::max(leastGap, room - pageWidth)};
+    if (pages && spaced != Vec2(pages->padding.x, pages->spacing.x)) {
+        // At first and when the screen changes shape; the page goes straight to the middle rather than gliding.
+        pages->padding.x = spaced.x;
+        pages->spacing.x = spaced.y;
+        pages->Arrange();
+        velocity = 0;
+        SetOffset(RestingOffset());
     }
     ScrollView::LateUpdate();
 }
