@@ -111,6 +111,24 @@ TEST_F(UiTest, APagerSnapsToThePageThatAFlickReaches) {
     EXPECT_NEAR(pager->content->Owner().Child(5)->Position().x, middle.x, 0.01f);
 }
 
+TEST_F(UiTest, APagerAcrossTheScreenShowsOnePageAtAnyShapeAtOnce) {
+    const auto pager = Strip<SnapPager>();
+    pager->Frame().Stretch();
+    pager->pageWidth = 400;
+    pager->GoTo(2);
+    for (glm::ivec2 pixels : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+        Screen::SetPixelSize(pixels);
+        Step(2);  // no glide into place
+        const Rect view = pager->Frame().ScreenRect();
+        const auto pageAt = [&](int page) {
+            return RectTransform::Of(pager->content->Owner().Child(page)).ScreenRect();
+        };
+        EXPECT_NEAR(pageAt(2).Center().x, view.Center().x, 0.5f) << pixels.x;
+        EXPECT_GE(pageAt(3).min.x, view.max.x - 0.5f) << pixels.x;
+        EXPECT_LE(pageAt(1).max.x, view.min.x + 0.5f) << pixels.x;
+    }
+}
+
 TEST_F(UiTest, LabelsReadMarkupUnlessToldNotToAndShrinkOrWrapToFit) {
     const auto label = Make<Label>(canvas, {300, 120});
     label->text = "<color=#ff0000>a</color><size=80>b</size> < c>";

@@ -295,7 +295,8 @@ protected:
         SitOutAdBreak();
         Settle("btnSelectMap");
         EXPECT_TRUE(game->IsShown("MapLobby"));
-        game->Drag({1100, 330}, {500, 330}, 0.3f);
+        const Vec2 middle = game->PointOf("UiSelectMap/Pages");
+        game->Drag(middle + Vec2(300, 0), middle - Vec2(300, 0), 0.3f);
         game->Wait(1);
         Settle("MapIsland/btnEnter");
         game->AwaitScene(SceneIndex::Island);

@@ -1,9 +1,18 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "engine/ui/Canvas.h"
+#include "platform/Window.h"
+#include "support/ScreenFit.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <set>
 
 /// Plays the real game by finger in a data folder of its own. Any fault fails the test.
 class Playthrough : public testing::Test {
@@ -14,6 +23,10 @@ protected:
     void Launch() {
         Quit();
         options.dataFolder = folder.Path();
+        if (const char* look = std::getenv("BRAWNEX_LOOK")) {
+            if (const char* size = std::getenv("BRAWNEX_SIZE")) options.size = Platform::ParseWindowSize(size);
+            options.afterStep = [this, look] { LookAround(look); };
+        }
         game.emplace(options);
     }
     /// Starts the app and waits until the loading screen has lifted from the hub of the saved map.
@@ -57,7 +70,34 @@ protected:
     }
     void WriteSettings(const std::string& json) const { folder.Write("settings.json", json); }
 
+    /// Pictures each set of screens not seen before once it has stood for a moment, and notes its faults of layout.
+    void LookAround(const std::string& into) {
+        if (!game) return;
+        std::string seen = std::to_string(game->GetState().scene);
+        for (Engine::Ref<Engine::Canvas> canvas : Engine::Canvas::OnScreen())
+            canvas->Owner().ForEachChild([&](const Engine::Object& child) {
+                const bool passing = child.name.starts_with("obj") || child.name.starts_with("fx") ||
+                                     child.name.starts_with("pos") || child.name == "InterIngame";
+                if (child.IsActive() && !passing) seen += "-" + child.name;
+            });
+        if (seen != standing) {
+            standing = seen;
+            standingSteps = 0;
+        }
+        if (++standingSteps != 30 || game->GetState().loading || !looked.insert(seen).second) return;
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(test, '/', '-');
+        const std::string name = fmt::format("{}/{}-{:03}-{}", into, test, looked.size(), seen.substr(0, 120));
+        game->Shot(name + ".png");
+        std::ofstream notes(into + "/notes.txt", std::ios::app);
+        notes << name << "\n";
+        for (const std::string& fault : LayoutFaults(game->Ui())) notes << "  " << fault << "\n";
+    }
+
     TempFolder folder;
+    std::set<std::string> looked;
+    std::string standing;
+    int standingSteps = 0;
     Drive::Options options;
     std::optional<Drive::Driver> game;
 };

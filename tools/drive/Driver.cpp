@@ -101,6 +101,7 @@ void Driver::Step() {
     }
     run->logicMs.push_back(Milliseconds([&] { run->world.Step(); }));
     run->logicMsSinceDraw += run->logicMs.back();
+    if (run->options.afterStep) run->options.afterStep();
     if (!run->options.render || Time::FrameCount() % run->stepsPerDraw != 0) return;
     run->drawMs.push_back(Milliseconds([&] {
         Renderer().DrawFrame();

@@ -31,6 +31,7 @@ struct Options {
     bool render = false;               ///< Draws every frame, not only those of Shot().
     bool loadsWaitForWorkers = false;  ///< As in the real window; runs then differ in when scenes wake.
     std::function<void()> start;       ///< Sets up the fresh World; by default it starts the game.
+    std::function<void()> afterStep;   ///< Called after each step of logic, as for taking pictures on the way.
 };
 
 /// x, y, width and height in pixels, from the top left.

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,21 @@ void SnapPager::OnEndDrag(const PointerEvent& event) {
     const auto nearest =
         std::ranges::min_element(pages, {}, [&](ObjectRef item) { return std::abs(OffsetOf(item) - aim); });
     GoTo(int(nearest - pages.begin()));
+}
+
+void SnapPager::LateUpdate() {
+    const Ref<Layout> pages = content && pageWidth > 0 ? content->Owner().Get<Layout>() : nullptr;
+    const float room = Frame().Size().x;
+    const Vec2 spaced{std::max(0.0f, (room - pageWidth) / 2), std::max(leastGap, room - pageWidth)};
+    if (pages && spaced != Vec2(pages->padding.x, pages->spacing.x)) {
+        // At first and when the screen changes shape; the page goes straight to the middle rather than gliding.
+        pages->padding.x = spaced.x;
+        pages->spacing.x = spaced.y;
+        pages->Arrange();
+        velocity = 0;
+        SetOffset(RestingOffset());
+    }
+    ScrollView::LateUpdate();
 }
 
 float SnapPager::RestingOffset() const {

@@ -37,8 +37,9 @@ protected:
 
     float velocity = 0;
 
-private:
     void LateUpdate() override;
+
+private:
     int AxisIndex() const { return direction == Direction::Horizontal ? 0 : 1; }
     float Forward() const { return direction == Direction::Horizontal ? -1.0f : 1.0f; }
 
@@ -50,6 +51,10 @@ private:
 class SnapPager final : public ScrollView {
 public:
     Event<int> onPageChanged;
+    /// Above 0, it spaces the pages of its content's layout, whatever the shape of the screen, so that one this wide
+    /// rests alone in the middle with none of its neighbours in view.
+    float pageWidth = 0;
+    float leastGap = 40;
 
     SnapPager() { direction = Direction::Horizontal; }
 
@@ -62,6 +67,7 @@ public:
 
 private:
     void OnEndDrag(const PointerEvent& event) override;
+    void LateUpdate() override;
     float RestingOffset() const override;
     std::vector<ObjectRef> Pages() const;
 

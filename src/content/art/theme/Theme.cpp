@@ -1,5 +1,6 @@
 #include "content/art/theme/Theme.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -112,6 +113,14 @@ PopupParts Popup(ObjectRef parent, Name title, Vec2 size, Color ribbon) {
     return {card, root, Ribbon(card, "Title", title, ribbon, At::Top(0, -60, width))};
 }
 
+void Heighten(const PopupParts& popup) {
+    RectTransform& card = RectTransform::Of(popup);
+    const Vec2 at = card.AnchoredPosition();
+    const Vec2 size = card.Size();
+    card.SetAnchors({0.5f, 0}, {0.5f, 1}).SetSizeDelta({size.x, size.y - Screen::ReferenceSize.y});
+    card.SetAnchoredPosition(at);
+}
+
 ObjectRef Row(ObjectRef parent, Name name, float gap, const Spot& spot) {
     return Arranged(parent, name, Layout::Kind::Row, gap, spot);
 }
@@ -138,7 +147,7 @@ ListParts<ScrollView> ScrollRow(ObjectRef parent, Name name, float gap, const Sp
 
 ListParts<SnapPager> Pager(ObjectRef parent, Name name, float pageWidth, const Spot& spot) {
     auto pager = Scrolling<SnapPager>(parent, name, Layout::Kind::Row, 40, spot);
-    pager->Get<Layout>()->padding.x = std::max(0.0f, (SizeOf(pager.view).x - pageWidth) / 2);
+    pager.view->pageWidth = pageWidth;
     return pager;
 }
 

@@ -67,6 +67,9 @@ struct PopupParts : ObjectRef {
 };
 /// A card that springs in over a dimmer; up to 850 high clears the banner. The ribbon covers its top 70 units.
 PopupParts Popup(ObjectRef parent, Name title, Engine::Vec2 size, Color ribbon = Violet);
+/// Lets a popup's card grow with a screen taller than 16:9 and keep its margins above and below, so that a list on it
+/// shows more at 4:3.
+void Heighten(const PopupParts& popup);
 
 // These arrange their active children. Sides left at 0 hug the children, growing away from the spot's anchor.
 ObjectRef Row(ObjectRef parent, Name name, float gap, const Spot& spot = {});
@@ -77,7 +80,7 @@ ObjectRef Grid(ObjectRef parent, Name name, int columns, float gap, const Spot& 
 template <class View> struct ListParts : ObjectRef { Ref<View> view; };
 ListParts<Engine::ScrollView> ScrollList(ObjectRef parent, Name name, int columns, float gap, const Spot& spot);
 ListParts<Engine::ScrollView> ScrollRow(ObjectRef parent, Name name, float gap, const Spot& spot);
-/// Rests with one item, `pageWidth` wide, in the middle.
+/// Rests with one item, `pageWidth` wide, in the middle, and keeps the others out of view on a screen of any shape.
 ListParts<Engine::SnapPager> Pager(ObjectRef parent, Name name, float pageWidth, const Spot& spot);
 
 // Text and pictures. Text is centred, but ranged left or right when its spot is anchored on that side.

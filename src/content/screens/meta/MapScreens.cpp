@@ -127,7 +127,8 @@ void AddUnlockPopup(const Master& master) {
 
 void AddProgressList(const Master& master) {
     auto progress = master.ui->UiProgressCharacter = ClosedScreen<UIProgressCharacter>(master);
-    ObjectRef panel = Theme::Popup(progress, "YOUR GROWTH", {1000, 820}, Theme::Blue);
+    auto panel = Theme::Popup(progress, "YOUR GROWTH", {1000, 820}, Theme::Blue);
+    Theme::Heighten(panel);
     progress->scrollRect = Theme::ScrollList(panel, "contentParent", 1, 16, At::Fill(30, 36, 30, 84)).view;
     progress->levelItemPrefab = TemplateOf<ItemProgressLevel>("Stage", BuildStage);
     progress->numsAutoShowIcon = {5, 10, 15, 20};

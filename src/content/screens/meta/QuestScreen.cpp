@@ -32,7 +32,8 @@ Ref<ItemQuest> AddRow(ObjectRef list, const Quest& quest) {
 void AddQuestScreen(const Master& master) {
     master.root->AddChild<QuestController>("QuestController");
     auto quests = master.ui->UiQuest = ClosedScreen<UiQuest>(master);
-    ObjectRef panel = Theme::Popup(quests, "QUESTS", {1300, 780});
+    auto panel = Theme::Popup(quests, "QUESTS", {1300, 780});
+    Theme::Heighten(panel);
     auto list = Theme::ScrollList(panel, "parentItems", 1, 25, At::Fill(30, 36, 30, 84));
     quests->scrollView = list.view;
     quests->objItem = [list](const Quest& quest) { return AddRow(list, quest); };

@@ -26,6 +26,8 @@ constexpr float CellPitch = 280;
 constexpr int StripCells = 24;
 constexpr int FirstCell = 4;  ///< Under the marker as the roll begins.
 const Vec2 PageSize{940, 770};
+/// Of each half of the collection, which leaves a margin above it at 16:9.
+constexpr float ScreenHeight = 940;
 
 std::array<Sprite, 3> TierFrames() {
     return {Sprites::Card(Rgb(0xbfe6ff)), Sprites::Card(Rgb(0xd3b0ff)), Sprites::Card(Rgb(0xffd95c))};
@@ -107,7 +109,7 @@ void BuildCard(ObjectRef root) {
 }
 
 void AddGrids(ShopGachaCharacter& screen, const DataGacha& catalogue) {
-    ObjectRef side = Theme::Group(&screen, "Cards", At::Center(410, 40, PageSize.x + 20, 980));
+    ObjectRef side = Theme::Group(&screen, "Cards", At::Center(410, 20, PageSize.x + 20, ScreenHeight));
     ObjectRef tabs = Theme::Row(side, "Tabs", 20, At::TopLeft(20, 0));
     auto shop = std::make_shared<DataShopGacha>();
     for (auto [kind, title] : {std::pair{TypeEquipment::Pet, "PETS"}, {TypeEquipment::Wing, "WINGS"}}) {
@@ -130,7 +132,7 @@ void AddGrids(ShopGachaCharacter& screen, const DataGacha& catalogue) {
     }
     screen.dataShopGacha = shop;
 
-    ObjectRef dots = Theme::Row(side, "Dots", 16, At::Bottom(0, 30));
+    ObjectRef dots = Theme::Row(side, "Dots", 16, At::Bottom(0, 8));
     for (std::size_t page = 0; page < std::max(screen.contents[0]->pages.size(), screen.contents[1]->pages.size());
          ++page) {
         auto image = Theme::Icon(dots, "Dot", {}, At::Size(34));
@@ -146,7 +148,7 @@ void AddPreview(ShopGachaCharacter& screen, ObjectRef side, const DataGacha& cat
         s.Cylinder(Props::Paint::Cream, {0, -0.08f, 0}, {0, 0, 0}, 0.5f, 0.02f);
     });
     auto view = Theme::Model(side, "Preview", {.target = {0, 0.46f, 0}, .height = 1.45f, .pitch = 12},
-                             At::Top(0, 90, 740, 430));
+                             At::Top(0, 80, 740, 430));
     screen.previewShop = view->Owner().Add<PreviewShopRotate>();
     screen.previewShop->rotationSensitivity = 0.5f;
     Props::Show(view->Stage(), "objShadow", podium);
@@ -163,7 +165,7 @@ void AddPreview(ShopGachaCharacter& screen, ObjectRef side, const DataGacha& cat
 }
 
 void AddDetails(ShopGachaCharacter& screen, ObjectRef side) {
-    ObjectRef card = Theme::Card(side, "Details", At::Bottom(0, 30, 740, 430));
+    ObjectRef card = Theme::Card(side, "Details", At::Bottom(0, 10, 740, 430));
     ObjectRef lines = Theme::Column(card, "Options", 6, At::Top(0, 22));
     for (auto& slot : screen.options) {
         ObjectRef line = slot.objOption = Theme::Inset(lines, "objOption", At::Size(690, 62));
@@ -256,7 +258,7 @@ void AddCollectionScreen(const Master& master) {
     ShopGachaCharacter& screen =
         *(master.ui->shopGachaCharacter = HudScreen<ShopGachaCharacter>(master, "ShopGachaCharacter"));
     Theme::Backdrop(&screen, Theme::Blue);
-    ObjectRef side = Theme::Group(&screen, "Chosen", At::Center(-500, 40, 760, 980));
+    ObjectRef side = Theme::Group(&screen, "Chosen", At::Center(-500, 20, 760, ScreenHeight));
     AddPreview(screen, side, *master.game->DataGacha);
     screen.txtName = Theme::Ribbon(side, "txtName", "", Theme::Violet, At::Top(0, 0, 600));
     AddDetails(screen, side);
