@@ -258,11 +258,18 @@ float Animator::Choose(const AnimState& state) const {
 
 void Animator::Compose(float seconds) {
     for (std::size_t i = 0; i < pose.size(); ++i) pose[i] = skeleton->bones[i].rest;
+    // A layer is not sampled if those above it, at full weight, cover all its bones.
+    std::array<BoneMask, LayerCount + 1> coveredAbove{};
+    for (int layer = LayerCount - 1; layer >= 0; --layer) {
+        const bool covers = LayerWeight(layer) >= 1 && HasClips(playing[layer].state);
+        coveredAbove[layer] = coveredAbove[layer + 1] | (covers ? controller->layers[layer].mask : 0);
+    }
     Pose layerPose;
     for (int layer = 0; layer < LayerCount; ++layer) {
         const Playback& playback = playing[layer];
         const float weight = LayerWeight(layer);
         if (weight <= 0 || !HasClips(playback.state)) continue;
+        if ((controller->layers[layer].mask & ~coveredAbove[layer + 1]) == 0) continue;
         SampleState(*skeleton, *playback.state, playback.choice, playback.time, layerPose);
         for (std::size_t i = 0; i < pose.size(); ++i)
             if (controller->layers[layer].mask >> i & 1)

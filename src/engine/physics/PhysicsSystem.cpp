@@ -40,7 +40,11 @@ std::shared_ptr<btConvexShape> MakeShape(Collider::Shape shape, Vec3 size) {
     return std::shared_ptr<btConvexShape>(new btBoxShape(ToBullet(size / 2.0f)));
 }
 
-int Depth(ObjectRef object) { return object ? 1 + Depth(object->Parent()) : 0; }
+int Depth(const Object& object) {
+    int depth = 1;
+    for (const Object* above = object.Parent().Peek(); above; above = above->Parent().Peek()) ++depth;
+    return depth;
+}
 
 /// Tells every handler on the collider's object about the other one.
 template <class Handler> void Tell(Ref<Collider> collider, Ref<Collider> other, void (Handler::*callback)(Collider&)) {
@@ -73,6 +77,8 @@ PhysicsSystem::PhysicsSystem() {
     world.getSolverInfo().m_numIterations = SolverIterations;
     world.setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+    // Pairs are found once a step, tree against tree, and not again for each body that moves.
+    broadphase.m_deferedcollide = true;
 }
 
 bool PhysicsSystem::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -130,6 +136,7 @@ void PhysicsSystem::Forget(Collider& collider) {
         return pair.first.Peek() == &collider || pair.second.Peek() == &collider;
     };
     std::erase_if(overlaps, involves);
+    std::erase_if(apart, involves);
     std::erase_if(contacts, involves);
 }
 
@@ -287,7 +294,7 @@ void PhysicsSystem::PullBodies() {
     std::vector<std::pair<int, Collider*>> moved;
     for (Ref<Collider> collider : Roster<Collider>::All())
         if (collider->proxy->body && collider->proxy->role.dynamic)
-            moved.emplace_back(Depth(collider), collider.Peek());
+            moved.emplace_back(Depth(collider->Owner()), collider.Peek());
     std::ranges::stable_sort(moved, {}, &decltype(moved)::value_type::first);
 
     for (const auto& [depth, collider] : moved) {
@@ -325,9 +332,11 @@ void PhysicsSystem::ReportTriggers() {
         const Vec3 center = FromBullet(proxy.transform.getOrigin());
         proxy.travel = center - std::exchange(proxy.lastCenter, center).value_or(center);
         if (glm::length(proxy.travel) > LongestSweep) proxy.travel = Vec3(0);
+        proxy.hasMoved = std::exchange(proxy.reportedForm, proxy.form) != proxy.form;
     }
 
-    std::vector<Pair> inside;
+    // Two shapes that have not moved since they were last measured are as far apart as they were.
+    std::vector<Pair> inside, measuredApart;
     for (Collider* sensor : all) {
         const PhysicsProxy& a = *sensor->proxy;
         if (!a.senses) continue;
@@ -342,11 +351,16 @@ void PhysicsSystem::ReportTriggers() {
 
             const Pair pair(sensor, other);
             const bool wasInside = std::ranges::count(overlaps, pair) > 0;
-            if (Measure(*a.shape, a.transform, b).distance <= 0 || (!wasInside && Crossed(a, b, travel)))
+            const bool isKnown = !a.hasMoved && !b.hasMoved && (wasInside || std::ranges::count(apart, pair) > 0);
+            if (isKnown ? wasInside
+                        : Measure(*a.shape, a.transform, b).distance <= 0 || (!wasInside && Crossed(a, b, travel)))
                 inside.push_back(pair);
+            else
+                measuredApart.push_back(pair);
         }
     }
 
+    apart = std::move(measuredApart);
     const auto before = std::exchange(overlaps, inside);
     for (const Pair& pair : before)
         if (!std::ranges::count(inside, pair)) Tell(pair.first, pair.second, &ITriggerHandler::OnTriggerExit);

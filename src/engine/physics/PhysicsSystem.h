@@ -47,6 +47,8 @@ struct Detail::PhysicsProxy {
     std::size_t knownComponents = 0;
     std::optional<Vec3> lastCenter;
     Vec3 travel{0};
+    Form reportedForm;  ///< As when triggers were last worked out.
+    bool hasMoved = true;
 };
 
 struct Detail::JointLink {
@@ -105,6 +107,7 @@ private:
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::array<LayerMask, 32> meets;
     std::vector<Pair> overlaps;
+    std::vector<Pair> apart;  ///< Of the pairs measured in the last step, those that were not touching.
     std::vector<Pair> contacts;
 };
 

@@ -151,6 +151,7 @@ ObjectRef Object::Copy(ObjectRef newParent) const {
 
 void Object::Adopt(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
+    peeked.clear();
     added.ownerObject = this;
     added.OnAdded();
     if (activeInScene) added.Refresh();
@@ -188,7 +189,10 @@ Quat Object::Rotation() const {
     return worldRotation;
 }
 
-Vec3 Object::WorldScale() const { return PoseParent() ? localScale * PoseParent()->WorldScale() : localScale; }
+Vec3 Object::WorldScale() const {
+    WorldMatrix();
+    return worldScale;
+}
 
 void Object::SetPosition(Vec3 position) { SetLocalPosition(PoseParent() ? PoseParent()->ToLocal(position) : position); }
 
@@ -205,9 +209,11 @@ const Mat4& Object::WorldMatrix() const {
     if (!poseDirty) return worldMatrix;
     worldMatrix = Compose(localPosition, localRotation, localScale);
     worldRotation = localRotation;
+    worldScale = localScale;
     if (const Object* above = PoseParent()) {
         worldMatrix = above->WorldMatrix() * worldMatrix;
         worldRotation = above->worldRotation * localRotation;
+        worldScale = localScale * above->worldScale;
     }
     poseDirty = false;
     ++poseVersion;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -79,9 +80,13 @@ public:
     }
     /// For interfaces, which a Ref cannot name, and for hot loops. Use the pointer at once.
     template <class T> T* Peek() const {
+        for (const auto& [type, match] : peeked)
+            if (type == &typeid(T)) return static_cast<T*>(match);
+        T* match = nullptr;
         for (const auto& component : components)
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
-        return nullptr;
+            if ((match = dynamic_cast<T*>(component.get()))) break;
+        peeked.emplace_back(&typeid(T), match);
+        return match;
     }
     template <class T> Ref<T> Get() const { return Peek<T>(); }
     template <class T> Ref<T> GetOrAdd() { return Peek<T>() ? Get<T>() : Add<T>(); }
@@ -159,6 +164,8 @@ private:
 
     Object* parent = nullptr;
     std::vector<std::unique_ptr<Object>> children;
+    /// What each type of search found, until the components change: a cast is slow.
+    mutable std::vector<std::pair<const std::type_info*, void*>> peeked;
     std::vector<std::unique_ptr<Component>> components;
     std::shared_ptr<const Template> source;
 
@@ -176,6 +183,7 @@ private:
     mutable std::uint32_t poseVersion = 0;
     mutable Mat4 worldMatrix{1};
     mutable Quat worldRotation = NoRotation;
+    mutable Vec3 worldScale{1};
 };
 
 }  // namespace Engine

@@ -96,8 +96,9 @@ void SceneSystem::DestroyDoomed() {
             if (!component) continue;
             component->SetEnabled(false);
             SayFarewell(*component);
-            std::erase_if(component->Owner().components,
-                          [gone = component.Peek()](auto& c) { return c.get() == gone; });
+            Object& owner = component->Owner();
+            std::erase_if(owner.components, [gone = component.Peek()](auto& c) { return c.get() == gone; });
+            owner.peeked.clear();
         }
         Destroy(std::exchange(doomedObjects, {}));
     }

@@ -29,9 +29,9 @@ struct Presses {
 };
 
 template <class Handler> bool Handles(const Object& object) {
-    return std::ranges::any_of(object.Components(), [](const auto& component) {
-        return component->IsLive() && dynamic_cast<Handler*>(component.get());
-    });
+    return object.Peek<Handler>() && std::ranges::any_of(object.Components(), [](const auto& component) {
+               return component->IsLive() && dynamic_cast<Handler*>(component.get());
+           });
 }
 
 template <class Handler> ObjectRef NearestWith(ObjectRef object) {
