@@ -22,6 +22,7 @@ int DataLuckyWheel::GetIdLuckyWheel() const { return VarnelExtensions::RandomInd
 std::optional<ItemLuckyGacha> DataLuckyGacha::GetItemLuckyGacha() const {
     auto deck = itemLuckyGachas;
     VarnelExtensions::Shuffle(deck);
+    // A roll of exactly 0 would otherwise draw an item of weight 0.
     std::erase_if(deck, [](const ItemLuckyGacha& item) { return item._ratio <= 0; });
     if (deck.empty()) return std::nullopt;
 

@@ -16,6 +16,7 @@ void GameManager::ApplyChangeMap() {
     constexpr int IslandMap = 1;
     uiController->UiTrySkin->isTrySkin = false;
     uiController->UiCooldownBattle->Show(false);
+    // Any other map is the town, so that a spoilt save still starts somewhere.
     LoadScene(PlayerDataManager::GetIDMap() == IslandMap ? SceneIndex::Island : SceneIndex::MainHub);
 }
 

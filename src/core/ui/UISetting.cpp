@@ -112,6 +112,7 @@ void UISetting::OnClickResume() {
 void UISetting::OnExitState() {
     GameManager& game = *GameManager::Instance;
     UiController& ui = *game.uiController;
+    // These belong to no single mode, and would otherwise stay over the hub.
     game.PowerATK->SetActive(false);
     ui.UiStart->Show(false);
     ui.UiRace->Show(false);
@@ -123,6 +124,7 @@ void UISetting::OnExitState() {
     case TypeMode::Run: return ui.OnExitRun();
     case TypeMode::Sumo: return ui.OnExitSumo();
     case TypeMode::In_House: return ui.UiChatGirl->Show(false);
+    // Home is the studio's only way out.
     case TypeMode::TakePhoto: return ui.OnExitTakePhoto();
     case TypeMode::Punching_Champion: return ui.OnExitPunchingChampion();
     case TypeMode::Kick_Champion: return ui.OnExitKickChampion();

@@ -149,6 +149,7 @@ void UiController::OnEnterPump() {
     HideHubHud();
 }
 
+// Also closes the buff offer and the pump hints, which Home would otherwise leave over the hub.
 void UiController::OnExitBalloon() {
     for (ObjectRef piece : std::initializer_list<ObjectRef>{UiRacing, UiBattleTime, UiShowBuff, UiMainLobby->btnPush})
         piece->SetActive(false);
