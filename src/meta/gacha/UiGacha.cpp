@@ -70,7 +70,7 @@ TypeGacha UiGacha::TierOf(float roll, bool isVIP) {
 void UiGacha::Gacha(int gemChange) {
     const ItemGacha* item = Manager().DataGacha->GetGacha(typeEquipment, TierOf(Random::Range(0.0f, 100.0f), isVideo));
     if (!item) {
-        // A video has been watched for nothing: a machine of another kind has no catalogue.
+        // A video has been watched for nothing: no item is of that kind and tier.
         if (gemChange > 0) Log::Error("Null roi");
         return;
     }
