@@ -77,6 +77,20 @@ TEST_F(GachaTest, WingsWonByVideoAreWornAndLingeringBringsDoubledLuck) {
     EXPECT_NE(Manager().DataGacha->GetTypeGacha(TypeEquipment::Wing, Lifter().idWing), TypeGacha::NORMAL);
 }
 
+TEST_F(GachaTest, ADoubledLuckWithNothingOfItsTiersOpensNothing) {
+    WriteLifter();
+    LaunchToPark();
+    auto plain = std::make_shared<DataGacha>(*Manager().DataGacha);
+    for (ItemGacha& wings : plain->itemGachaWings) wings.TypeGacha = TypeGacha::NORMAL;
+    Manager().DataGacha = plain;
+    Screens().OpenPopupLuck(true, false, "Gacha skin x2 luck");
+    TapWhenShown("btnAccept");
+    WatchAd();
+    game->Wait(1);
+    EXPECT_FALSE(game->IsShown("UiGachapon"));
+    EXPECT_TRUE(game->CanTap("btnShopGacha"));
+}
+
 TEST_F(GachaTest, TheCollectionEquipsWhatIsOwnedAndGivesAStarToTheCardThatPaid) {
     WriteLifter({{"DataSkinGamePet", AllPets(7, 2)}});
     LaunchToPark();

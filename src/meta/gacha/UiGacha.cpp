@@ -1,5 +1,6 @@
 #include "meta/gacha/UiGacha.h"
 
+#include "engine/base/Log.h"
 #include "meta/lobby/UiMainLobby.h"
 #include "openmap/OpenMap.h"
 #include "openmap/avatar/PlayerController.h"
@@ -68,7 +69,11 @@ TypeGacha UiGacha::TierOf(float roll, bool isVIP) {
 
 void UiGacha::Gacha(int gemChange) {
     const ItemGacha* item = Manager().DataGacha->GetGacha(typeEquipment, TierOf(Random::Range(0.0f, 100.0f), isVideo));
-    if (!item) return;
+    if (!item) {
+        // A video has been watched for nothing: no item is of that kind and tier.
+        if (gemChange > 0) Log::Error("Null roi");
+        return;
+    }
     Screens().OpenGacha(typeEquipment, isVideo, *item);
     Manager().Profile.AddGem(gemChange);
 }

@@ -1,5 +1,6 @@
 #include "openmap/lifting/PopupBuff.h"
 
+#include "engine/base/Log.h"
 #include "meta/gacha/DataGacha.h"
 #include "openmap/OpenMap.h"
 #include "openmap/avatar/RotationJoystick.h"
@@ -79,7 +80,9 @@ void PopupBuff::SetReward() {
 void PopupBuff::AcceptX2Luck() {
     const TypeEquipment kind = isPet ? TypeEquipment::Pet : TypeEquipment::Wing;
     const TypeGacha tier = Random::Range(0.0f, 100.0f) <= percentLegendX2 ? TypeGacha::VIP : TypeGacha::MEDIUM;
-    Screens().OpenGacha(kind, true, *Manager().DataGacha->GetGacha(kind, tier));
+    const ItemGacha* item = Manager().DataGacha->GetGacha(kind, tier);
+    if (!item) return Log::Error("Null roi");
+    Screens().OpenGacha(kind, true, *item);
 }
 
 void PopupBuff::OnClickNoTks() {
