@@ -2,6 +2,7 @@
 #include "core/flow/GameManager.h"
 
 #include <fmt/core.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,9 @@ Save Veteran(int level, Save more, int experienceLacking) {
 }
 
 namespace {
+
+/// The budgets hold on a machine of this many cores; a larger one is held to as many, the rasteriser's threads too.
+constexpr int BudgetCores = 8;
 
 /// As at 30 frames a second.
 constexpr int StepsPerFrame = 2;
@@ -151,6 +155,20 @@ bool Apart(const std::string& name, const std::function<void()>& measure) {
     std::exit(withinBudgets ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+void HoldToBudgetCores() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) <= BudgetCores) return;
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < BudgetCores; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &kept);
+            ++taken;
+        }
+    sched_setaffinity(0, sizeof kept, &kept);
+    setenv("LP_NUM_THREADS", std::to_string(BudgetCores).c_str(), 0);
+}
+
 }  // namespace
 
 }  // namespace Bench
@@ -158,6 +176,7 @@ bool Apart(const std::string& name, const std::function<void()>& measure) {
 /// Measures every scene, or those whose names contain an argument; "launch" and "growth" name the last two measures.
 int main(int argc, char** argv) {
     using namespace Bench;
+    HoldToBudgetCores();
     std::string titles = fmt::format("{:<24}", "times in ms");
     std::string budgets = fmt::format("{:<24}", "budget");
     for (const Column& column : Columns) {

@@ -12,7 +12,7 @@ using Detail::PhysicsProxy;
 
 namespace {
 
-constexpr int SubSteps = 2;
+constexpr int SubSteps = 1;
 constexpr int SolverIterations = 16;
 constexpr float SmallestSize = 0.01f;
 /// A move longer than this in one step is a teleport, which sweeps through nothing.
