@@ -126,6 +126,8 @@ GLuint Target::Resolve() const {
 }
 
 void DrawFullScreen(FrameStats& stats) {
+    // The pass before may have left culling on, with either winding in front.
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;

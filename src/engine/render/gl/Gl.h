@@ -106,7 +106,7 @@ private:
     FramebufferName resolved;
 };
 
-/// Covers the viewport with the program in use, whose vertex shader is FullScreenVertex.
+/// Covers the viewport with the program in use, whose vertex shader is FullScreenVertex. Leaves culling off.
 void DrawFullScreen(FrameStats& stats);
 extern const char* const FullScreenVertex;
 

@@ -117,7 +117,6 @@ void MeshPass::DrawSky(const View& view) {
         const Vec4 far = toWorld * Vec4(x, y, 1, 1);
         return Vec3(far) / far.w - view.eye;
     };
-    glDisable(GL_CULL_FACE);
     skyProgram.Use();
     skyProgram.Set("corner", rayThrough(-1, -1));
     skyProgram.Set("across", rayThrough(1, -1) - rayThrough(-1, -1));
