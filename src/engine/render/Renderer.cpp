@@ -87,7 +87,6 @@ void Renderer::Passes::DrawFrame(bool mayPutOff) {
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
     if (camera) {
         glBindTexture(GL_TEXTURE_2D, world->Resolve());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
