@@ -107,7 +107,8 @@ Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const Frustum
             } else {
                 const Call call = Resident(item, level, order);
                 (material.IsTransparent() ? calls.transparent : calls.opaque).push_back(call);
-                if (isOutlined) calls.outlines.push_back(outlineLevel == level ? call : Resident(item, outlineLevel, 0));
+                if (isOutlined)
+                    calls.outlines.push_back(outlineLevel == level ? call : Resident(item, outlineLevel, 0));
             }
         }
 
