@@ -78,7 +78,8 @@ protected:
     }
     void TapSoon(const std::string& button) { TapWhenShown(button, 10); }
 
-    /// Taps it five times a second, whenever it can be tapped, for as long as `goOn` holds.
+    /// Taps it five times a second, or as often as BRAWNEX_TAPS says, whenever it can be tapped, for as long as `goOn`
+    /// holds.
     void TapAtFiveASecond(const std::string& button, const std::function<bool()>& goOn, int limit = 1000) {
         for (int tap = 0; tap < limit && goOn(); ++tap) {
             Count();
