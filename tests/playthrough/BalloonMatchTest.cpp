@@ -355,4 +355,22 @@ TEST_F(BalloonTest, TheMoneyWinScreenPaysOnce) {
     EXPECT_EQ(PlayerDataManager::GetMoney(), "168000");
 }
 
+TEST_F(BalloonTest, AtTheHubOneWhoNeitherPumpsNorTapsLoses) {
+    // As strong as he is when the balloon race opens; on these games a quicker balloon would come third.
+    for (int seed : {3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        options.seed = std::uint64_t(seed);
+        WriteBalloonist(
+            {{"LevelUpgradeGym_Dumbbell", 12}, {"LevelUpgradeGym_Barbell", 12}, {"LevelUpgradeGym_Treadmill", 12}});
+        LaunchToHub();
+        WalkToOffer();
+        game->Tap("btnNoTks");
+        game->Await("UiShowBuff", 40);
+        game->Wait(0.6f);
+        game->Tap("btnFight");
+        game->AwaitThat([&] { return game->IsShown("UiGymWin") || game->IsShown("UiLose"); }, 30);
+        EXPECT_TRUE(game->IsShown("UiLose"));
+    }
+}
+
 }  // namespace

@@ -1,13 +1,17 @@
 // The whole game from a fresh save, by finger only, with restarts on the way. It trains as a player at five taps a
 // second would and goes to each place and mode when it opens. Set BRAWNEX_PACE to have it print the game time at which
-// each level, each unlock and each result came.
+// each level, each unlock and each result came; BRAWNEX_SEED plays another game, BRAWNEX_TAPS another player, who
+// taps so many times a second, and BRAWNEX_HOURS trains on to the last growth stage.
 
+#include "content/tables/Table.h"
+#include "core/data/GymData.h"
 #include "core/flow/SceneIndex.h"
 #include "openmap/OpenMap.h"
 #include "openmap/lifting/Player.h"
 #include "support/BalloonTest.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -74,10 +78,12 @@ protected:
     }
     void TapSoon(const std::string& button) { TapWhenShown(button, 10); }
 
-    /// Taps it five times a second, whenever it can be tapped, for as long as `goOn` holds.
+    /// Taps it five times a second, or as often as BRAWNEX_TAPS says, whenever it can be tapped, for as long as `goOn`
+    /// holds.
     void TapAtFiveASecond(const std::string& button, const std::function<bool()>& goOn, int limit = 1000) {
         for (int tap = 0; tap < limit && goOn(); ++tap) {
-            const double next = game->GetState().time + 0.2;
+            Count();
+            const double next = game->GetState().time + tapGap;
             if (game->CanTap(button)) game->Tap(button);
             game->Wait(float(next - game->GetState().time));
         }
@@ -88,6 +94,60 @@ protected:
         game->AwaitThat([&] { return IsDecided(); }, 10, "a result");
         game->Wait(0.7f);
         return game->IsShown("UiGymWin") ? "UiGymWin" : "UiGymLose";
+    }
+
+    // What he could buy.
+
+    /// Adds what came into the wallet since the last look, and notes the gems earned by each minute as it passes.
+    void Count() {
+        const std::int64_t gems = Gems();
+        earnedGems += std::max<std::int64_t>(gems - lastGems, 0);
+        lastGems = gems;
+        while (Played() >= 60.0 * double(gemsByMinute.size())) gemsByMinute.push_back(earnedGems);
+    }
+    /// The longest he waited between two levels of the machines, which take all his coins.
+    double LongestWaitForALevel() const {
+        double longest = 0;
+        for (std::size_t at = 1; at < levelsBoughtAt.size(); ++at)
+            longest = std::max(longest, levelsBoughtAt[at] - levelsBoughtAt[at - 1]);
+        return longest / 60;
+    }
+    /// The longest that he played to earn the price of the cheapest draw of a pet or wings.
+    double LongestWaitForADraw() const {
+        std::int64_t price = std::numeric_limits<std::int64_t>::max();
+        for (const auto& keeper : Content::Table::Load("tables/gacha.json")["keepers"].Rows())
+            price = std::min(price, keeper["gems"].Long());
+        std::size_t longest = 0;
+        for (std::size_t from = 1, to = 1; from < gemsByMinute.size(); ++from) {
+            while (to < gemsByMinute.size() && gemsByMinute[to] - gemsByMinute[from] < price) ++to;
+            if (to == gemsByMinute.size()) break;
+            longest = std::max(longest, to - from);
+        }
+        return double(longest);
+    }
+    /// How long a player who spent his gems on the weights, the cheapest first, would wait at worst for the next one,
+    /// at what he has earned a minute since the first; gems come in lumps, with the wins, quests and dates.
+    double LongestWaitForAWeight() const {
+        std::vector<std::int64_t> ladder;
+        const Content::Table weights = Content::Table::Load("tables/weights.json");
+        for (const char* kind : {"dumbbells", "barbells", "shoes"})
+            for (const auto& row : weights[kind].Rows())
+                if (row["gems"].Long() > 0) ladder.push_back(row["gems"].Long());
+        std::ranges::sort(ladder);
+        std::int64_t spent = 0;
+        std::size_t next = 0;
+        double longest = 0;
+        for (std::size_t at = 3; at < gemsByMinute.size() && next < ladder.size(); ++at) {
+            while (next < ladder.size() && gemsByMinute[at] - spent >= ladder[next]) spent += ladder[next++];
+            if (next == ladder.size()) break;
+            const double rate = double(gemsByMinute[at] - gemsByMinute[1]) / double(at - 1);
+            const double wait = rate > 0 ? double(ladder[next] - (gemsByMinute[at] - spent)) / rate : Infinity;
+            if (at % 5 == 0)
+                fmt::print("minute {}: {} weights bought, the next for {} gems in {:.1f} min\n", at, next, ladder[next],
+                           wait);
+            longest = std::max(longest, wait);
+        }
+        return longest;
     }
 
     // The gym.
@@ -119,6 +179,7 @@ protected:
                 NoteLevel();
                 SitOutInterruptions();
                 if (game->CanTap("btnUpgrade")) {
+                    levelsBoughtAt.push_back(Played());
                     game->Tap("btnUpgrade");
                     bought = true;
                 }
@@ -397,8 +458,15 @@ protected:
         Challenge("NpcSumo");
         AwaitBell();
         ASSERT_EQ(game->GetState().scene, SceneIndex::Sumo);
-        TapAtFiveASecond("btnGym", [&] { return !IsDecided(); });
-        NoteResult("sumo", AwaitEitherResult());
+        const std::string forces =
+            fmt::format("his strength {} against {}, force {:.2f} against {:.2f}", Hero().LevelSum(),
+                        fmt::join(GameManager::Instance->opponent.levelBodys, "+"), Hero().force, Rival().force);
+        float worst = 1;
+        TapAtFiveASecond("btnGym", [&] {
+            worst = std::min(worst, BrawnexManager::Current()->distanceCharacterSumo);
+            return !IsDecided();
+        });
+        NoteResult(fmt::format("sumo ({}, pushed back to {:.2f})", forces, worst), AwaitEitherResult());
         LeaveResult();
     }
     /// The guided first balloon match, from the matchmaking through the pump battle and the race to its result.
@@ -428,7 +496,8 @@ protected:
         SitOutAdBreak();
         WalkToOffer();
         game->Tap("btnNoTks");
-        NoteResult("the balloon match at the hub", PlayOnToHub());
+        const std::string result = PlayOnToHub(float(tapGap));
+        NoteResult("the balloon match at the hub (" + standings + ")", result);
     }
 
     // The park and the plaza.
@@ -524,6 +593,8 @@ protected:
     }
 
     std::optional<testing::ScopedTrace> station;
+    /// Seconds between his taps.
+    double tapGap = 0.2;
     double earlierRuns = 0, trained = 0;
     int away = 0;
     int restarts = 0, prizeScreens = 0, questsClaimed = 0;
@@ -531,9 +602,14 @@ protected:
     std::size_t nextMachine = 0;
     std::map<int, double> reachedAt;
     std::vector<std::pair<std::string, double>> unlockNotices;
+    std::vector<std::int64_t> gemsByMinute;
+    std::vector<double> levelsBoughtAt;
+    std::int64_t lastGems = 0, earnedGems = 0;
 };
 
 TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
+    if (const char* seed = std::getenv("BRAWNEX_SEED")) options.seed = std::stoull(seed);
+    if (const char* taps = std::getenv("BRAWNEX_TAPS")) tapGap = 1 / std::stod(taps);
     Reach("the gym's lessons and the first slap");
     LaunchToHub();
     reachedAt[1] = 0;
@@ -613,6 +689,10 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     EXPECT_EQ(game->Get("NameYou"), PrefValue("Brawny"));
     EXPECT_EQ(results.size(), 10);
     EXPECT_EQ(restarts, 4);
+    if (std::getenv("BRAWNEX_HOURS")) {
+        Reach("the last growth stage");
+        TrainTo(int(GameManager::Instance->DataHuman->dataHumanUps.size()));
+    }
 
     if (std::getenv("BRAWNEX_PACE")) {
         for (auto [level, seconds] : reachedAt) fmt::print("level {} at {:.0f} s\n", level, seconds);
@@ -620,6 +700,9 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
         for (const auto& result : results) fmt::print("{}\n", result);
         fmt::print("{:.0f} s of play, {:.0f} s of it training; {} prize screens, {} quest tiers\n", Played(), trained,
                    prizeScreens, questsClaimed);
+        fmt::print("at most {:.1f} min between two levels of the machines\n", LongestWaitForALevel());
+        fmt::print("at most {:.1f} min to the next weight\n", LongestWaitForAWeight());
+        fmt::print("at most {:.0f} min to earn a draw of a pet or wings\n", LongestWaitForADraw());
     }
 }
 

@@ -55,18 +55,20 @@ protected:
         TapWhile("btnPush", 0.13f, [] { return !Hero().isDie; });
         AwaitResult("UiLose", 3);
     }
-    /// Returns the screen that the race ends on.
-    std::string FlyToResult() {
-        TapWhile("btnTaptaptap", 0.22f);
+    /// Returns the screen that the race ends on, and notes how far each flew in `standings`.
+    std::string FlyToResult(float every = 0.22f) {
+        TapWhile("btnTaptaptap", every);
         game->AwaitThat([&] { return game->IsShown("UiGymWin") || game->IsShown("UiLose"); }, 5);
         game->Wait(0.7f);
+        standings = fmt::format("he flew {:.0f} m, the others", Match().characterRacing->distance);
+        for (const auto& racer : Match().aiRacings) standings += fmt::format(" {:.0f}", racer->distance);
         return game->IsShown("UiLose") ? "UiLose" : "UiGymWin";
     }
     /// Returns the screen that the race ended on.
-    std::string PlayOnToHub() {
+    std::string PlayOnToHub(float every = 0.22f) {
         PumpWell();
         game->Tap("btnFight");
-        const std::string result = FlyToResult();
+        const std::string result = FlyToResult(every);
         game->Tap(result == "UiLose" ? "btnNoTks" : "btnGotoGym");
         ExpectHubWithNoMatch();
         return result;
@@ -80,5 +82,6 @@ protected:
     }
 
     static BrawnexManager& Match() { return *BrawnexManager::Current(); }
+    std::string standings;
     static PumpBalloon& Pump() { return *Hero().pumpBalloon; }
 };
