@@ -66,7 +66,7 @@ struct Renderer::Passes final : IPictureSource {
     std::optional<Target> world;
     std::vector<std::unique_ptr<Target>> stages;
     std::size_t stagesUsed = 0;
-    std::optional<int> portraitTriangles;  ///< Unlimited when empty.
+    std::optional<int> portraitTriangles;  ///< Unlimited when empty, as when nothing may be put off to a later frame.
 };
 
 void Renderer::Passes::DrawFrame(bool mayPutOff) {
@@ -111,6 +111,9 @@ void Renderer::Passes::DrawWorld(const Camera& camera) {
     DrawList list;
     for (ObjectRef root : Scenes::Roots()) list.Add(*root);
     list.Prefetch();
+    // Something new whose mesh the workers are still building shows a few frames late, rather than hold this one up.
+    if (portraitTriangles && Workers::AreRunning())
+        std::erase_if(list.items, [](const DrawList::Item& item) { return !item.mesh->IsBuilt(); });
     DrawScene(list, ViewOf(camera), *world, true);
 }
 
