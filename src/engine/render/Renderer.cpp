@@ -111,9 +111,12 @@ void Renderer::Passes::DrawWorld(const Camera& camera) {
     DrawList list;
     for (ObjectRef root : Scenes::Roots()) list.Add(*root);
     list.Prefetch();
-    // Something new whose mesh the workers are still building shows a few frames late, rather than hold this one up.
+    // Something new that the workers are still building shows a few frames late, rather than hold this one up.
     if (portraitTriangles && Workers::AreRunning())
-        std::erase_if(list.items, [](const DrawList::Item& item) { return !item.mesh->IsBuilt(); });
+        std::erase_if(list.items, [&](const DrawList::Item& item) {
+            const TextureRef& texture = item.material->texture;
+            return !item.mesh->IsBuilt() || (texture && !textures.IsReady(texture));
+        });
     DrawScene(list, ViewOf(camera), *world, true);
 }
 

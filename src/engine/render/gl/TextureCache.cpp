@@ -18,13 +18,16 @@ constexpr int ShelfStep = 16;
 
 int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
 
+/// Each colour times alpha / 255, rounded exactly, two channels at a time in lanes of 16 bits.
 Color32 Premultiplied(Color32 color) {
-    for (std::uint8_t* channel : {&color.r, &color.g, &color.b}) {
-        // Exactly channel * alpha / 255, rounded.
-        const unsigned scaled = unsigned(*channel) * color.a + 128;
-        *channel = std::uint8_t((scaled + (scaled >> 8)) >> 8);
-    }
-    return color;
+    constexpr std::uint32_t Lanes = 0x00ff00ff, Halves = 0x00800080;
+    const auto bits = std::bit_cast<std::uint32_t>(color);
+    const std::uint32_t alpha = bits >> 24;
+    const auto scale = [&](std::uint32_t lanes) {
+        const std::uint32_t scaled = lanes * alpha + Halves;
+        return ((scaled + ((scaled >> 8) & Lanes)) >> 8) & Lanes;
+    };
+    return std::bit_cast<Color32>(scale(bits & Lanes) | scale((bits >> 8) & 0xff) << 8 | alpha << 24);
 }
 
 /// The mean of four pixels, rounded down from a half, all channels at once: every other channel in a lane of 16 bits.
@@ -78,6 +81,11 @@ GLuint TextureCache::Whole(const TextureRef& texture) {
     // Nothing here reads the pixels again, so a copy on this side would only take room.
     texture->ReleasePixels();
     return single.name;
+}
+
+bool TextureCache::IsReady(const TextureRef& texture) const {
+    const auto found = singles.find(texture);
+    return texture->IsBuilt() || (found != singles.end() && found->second.revision == texture->Revision());
 }
 
 TextureRegion TextureCache::Packed(const TextureRef& texture) {

@@ -18,6 +18,8 @@ class TextureCache {
 public:
     /// With a GPU texture to itself.
     GLuint Whole(const TextureRef& texture);
+    /// Whether Whole() can hand it over without painting it first.
+    bool IsReady(const TextureRef& texture) const;
     /// Small pictures share pages, so that a screen takes few draw calls.
     TextureRegion Packed(const TextureRef& texture);
     /// Between frames only: it may move what was packed.
