@@ -135,8 +135,6 @@ in vec4 tint;
 out vec4 result;
 void main() { result = tint; })";
 
-
-
 /// Smooths the stair-steps of edges in a finished picture. Four taps between this pixel and its diagonal neighbours,
 /// each the mean of four pixels, tell which way an edge runs; the pixel becomes a mean of taps along it, near ones
 /// only where farther ones would reach across into another shape. Nine taps in all: about 2 ms a frame at 1280 x 720
