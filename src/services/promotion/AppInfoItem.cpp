@@ -87,8 +87,9 @@ void AppInfoItem::OnDownloaded(const HttpResponse& response) {
 
 bool AppInfoItem::ShowImage(std::string_view bytes) {
     auto picture = Bitmap::Decode(bytes, MostImagePixels);
-    if (picture) Reveal(Texture::From(*std::move(picture)));
-    return picture.has_value();
+    if (!picture) return false;
+    Reveal(Texture::From(std::move(*picture)));
+    return true;
 }
 
 void AppInfoItem::OnVideoReady() {

@@ -113,7 +113,8 @@ Shapes::Piece Shapes::Box(Color color, Vec3 center, Vec3 size, float round) {
                 {center + core * Vec3(side.x, 2 * half - 1, side.y) + normal * round, normal, {}, color});
         }
     AddBands(piece.firstVertex, 4 * perCorner);
-    for (auto lid : {std::uint32_t(piece.firstVertex), std::uint32_t(mesh.vertices.size() - 4 * perCorner)}) {
+    for (auto lid :
+         {std::uint32_t(piece.firstVertex), std::uint32_t(mesh.vertices.size() - 4 * std::size_t(perCorner))}) {
         AddFacing(lid, lid + perCorner, lid + 2 * perCorner);
         AddFacing(lid, lid + 2 * perCorner, lid + 3 * perCorner);
     }
