@@ -26,6 +26,8 @@ inline constexpr auto UpgradeMaxsizeBalloon = "max_size_balloon";
 
 /// "05:07", or "05M 07S".
 std::string FormatTime(int minute, int second, bool isSpaceSpecial = false);
+/// A cooldown as its button shows it, "0M:SS", the seconds cut to whole ones.
+std::string FormatCooldown(float seconds);
 
 // A date as it is saved: "03/01/2026 12:00:00".
 std::string FormatDate(Engine::DateTime date);

@@ -1,11 +1,10 @@
 #include "modes/champion/UiMatchHighScore.h"
 
 #include "characters/Surroundings.h"
+#include "core/base/Helper.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "modes/champion/UiPowerPunch.h"
-
-#include <fmt/core.h>
 
 using namespace Engine;
 
@@ -91,9 +90,4 @@ void UiMatchHighScore::CoolDown(::TypeMode mode, float& timeLeft, bool& isRunnin
     if (TypeMode == mode) txtCooldown->text = GetTimeCooldown(timeLeft);
 }
 
-std::string UiMatchHighScore::GetTimeCooldown(float time) {
-    const auto milliseconds = std::int64_t(std::llround(double(time) * 1000));
-    const int minutes = int(milliseconds / 60000 % 60);
-    const int seconds = int(milliseconds / 1000 % 60);
-    return fmt::format("0{}:{}{}", minutes, seconds <= 9 ? "0" : "", seconds);
-}
+std::string UiMatchHighScore::GetTimeCooldown(float time) { return Helper::FormatCooldown(time); }

@@ -2,11 +2,10 @@
 
 #include "characters/Surroundings.h"
 #include "characters/gym/UiInfoHuman.h"
+#include "core/base/Helper.h"
 #include "core/base/VarnelExtensions.h"
 #include "core/data/GymData.h"
 #include "core/utility/NameGenerator.h"
-
-#include <fmt/core.h>
 
 using namespace Engine;
 
@@ -50,10 +49,7 @@ Opponent UiSearchOpponent::CreateOpponent(::TypeMode mode) {
     return opponent;
 }
 
-std::string UiSearchOpponent::GetTimeCooldown(float time) {
-    const int seconds = RoundToInt(time * 1000) / 1000;
-    return fmt::format("0{}:{:02}", seconds / 60, seconds % 60);
-}
+std::string UiSearchOpponent::GetTimeCooldown(float time) { return Helper::FormatCooldown(time); }
 
 void UiSearchOpponent::Start() {
     btnCooldown->onClick.Add(this, &UiSearchOpponent::OnClickCooldown);
