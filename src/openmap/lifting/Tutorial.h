@@ -20,7 +20,8 @@ public:
     void OnCLick();
     void StartTutSell(float time);
     void StopTutSell() { IESell.Stop(); }
-    /// The free double hand, and then the way out; each comes once in a visit.
+    /// The free double hand, and then the way out; each comes once in a visit, so that one who walks out of the zone
+    /// before taking it is offered it again when he comes back.
     void StartTutPopup();
     void StartTutOut();
     void TutOut();

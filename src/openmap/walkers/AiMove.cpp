@@ -107,11 +107,11 @@ void AiMove::MoveLobby() {
 void AiMove::MoveMatching() {
     if (isStop) {
         if (CountDown(timeIdle)) MovePoint();
-    } else if (DistanceLeft() <= CrowdArrivalDistance) {
-        Rest(2, 5);
-    } else if (isOther && CountDown(timeChangeDir)) {
-        MovePoint();
+        return;
     }
+    if (DistanceLeft() <= CrowdArrivalDistance) Rest(2, 5);
+    // One who has changed his mind sets off again at once, even in the frame in which he arrives.
+    if (isOther && CountDown(timeChangeDir)) MovePoint();
 }
 
 void AiMove::MovePoint() {

@@ -93,6 +93,7 @@ void UiNotifyPk::Update() {
 }
 
 void UiNotifyPk::OnClickLoadLevel() {
+    // The pump button is left to the pumping, which shows it: shown now, it would stand over the lobby's search.
     SwitchAll(false, {this, Screens().notifyStatusPk});
     BalloonRacingController::LeaveForMatch();
 }
