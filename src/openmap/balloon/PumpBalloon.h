@@ -115,7 +115,7 @@ private:
     float lastClickTime = -Engine::Infinity;
     float timeClickDownAi = 0;
     float _timeCheckExplosion = 2;
-    bool isCooldown = false;   ///< An opponent is pressing.
-    bool isExplosion = false;  ///< It cannot burst.
-    bool isHandedOver = false;
+    bool isCooldown = false;    ///< An opponent is pressing.
+    bool isExplosion = false;   ///< It cannot burst.
+    bool isHandedOver = false;  ///< For good: a revive still on its way then brings back the balloon, not the pumping.
 };

@@ -20,6 +20,8 @@ constexpr float TurnRate = 10;
 }  // namespace
 
 void AiPlayer::Init() {
+    // A lifter keeps his weight when the player steps into the zone beside him: he lifts on, and empty hands would
+    // look odd.
     Human::Init();
     if (balloonRacing->typeMap == TypeMap::MapAll) {
         ChangeSkin(nullptr);

@@ -29,6 +29,7 @@ void ChestReward::Update() {
 }
 
 void ChestReward::OnTriggerEnter(Collider& other) {
+    // The avatar alone: the walkers, who are tagged "Human", would empty it for nobody.
     if (!other.HasTag("Player")) return;
     const std::string total = Calculation::Addition(money, PlayerDataManager::GetMoney());
     Manager().Profile.AddMoney(total);
