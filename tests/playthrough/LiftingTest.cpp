@@ -94,6 +94,15 @@ TEST_F(LiftingTest, HeTowersOverTheParkAndShrinksAtTheSale) {
     EXPECT_LT(Size(), 3.1f) << "a lift during the shrink does not win his size back";
 }
 
+TEST_F(LiftingTest, BeforeThePowerUpgradeTheWeightRowShowsWhatALiftGives) {
+    WriteLifter({{"IdItemWeight", 6}, {"IdItemWeightUse", 6}, {"Muscle", "0"}});
+    LaunchToPark();
+    StartLifting();
+    Lift(1);
+    EXPECT_EQ(game->TextOf("txtNumberMuscleUpUse"), Lifter()._muscle);
+    EXPECT_EQ(Manager().moneyEndGame, Lifter()._muscle);
+}
+
 TEST_F(LiftingTest, SavedMuscleSellsOnceAndAGrownAvatarWalksAgain) {
     WriteLifter({{"Muscle", "5000"}, {"IdItemWeight", 5}, {"IdItemWeightUse", 5}});
     LaunchToPark();

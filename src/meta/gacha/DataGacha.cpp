@@ -1,6 +1,7 @@
 #include "meta/gacha/DataGacha.h"
 
 #include "core/base/VarnelExtensions.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 
@@ -13,6 +14,15 @@ bool IsDrawn(TypeEquipment type) { return type == TypeEquipment::Pet || type == 
 }  // namespace
 
 const ItemGacha* DataGacha::GetGacha(TypeEquipment type, TypeGacha typeGacha) const {
+    if (type == TypeEquipment::Pet) {
+        // Every pull is an ordinary event, so the tier asked for goes to the log as information.
+        constexpr const char* TierNames[] = {"VIP", "MEDIUM", "NORMAL"};
+        if (typeGacha == TypeGacha::NONE) {
+            Log::Error("Null");
+            return nullptr;
+        }
+        Log::Info(TierNames[int(typeGacha)]);
+    }
     std::vector<const ItemGacha*> pool;
     for (const ItemGacha& item : Items(type))
         if (item.TypeGacha == typeGacha) pool.push_back(&item);

@@ -2,6 +2,7 @@
 
 #include "characters/Surroundings.h"
 #include "core/data/RewardData.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/gacha/ShopGachaCharacter.h"
 #include "meta/gacha/UiGachapon.h"
@@ -57,6 +58,8 @@ void ItemShopGacha::OnClickUpgrade() {
     Screens().uiGachapon->Save(TypeEquipment);
     Refresh();
 }
+
+void ShopContentGacha::Start() { Log::Info(Owner().name + " init"); }
 
 void ShopContentGacha::InitContent(const std::vector<DataShop>& list) {
     while (itemSkins.size() < list.size()) {

@@ -48,6 +48,9 @@ public:
     void Reset();
     /// The pager has come to this page.
     void ChangeTab(int index);
+
+private:
+    void Start() override;
 };
 
 /// A tab of the pets and wings screen.

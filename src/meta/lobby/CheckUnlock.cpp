@@ -42,7 +42,8 @@ void CheckUnlock::CheckLevelUnlock(int level) {
 }
 
 TypeMode CheckUnlock::ModeUnlockedAt(int level) const {
+    // The slap host is never announced.
     for (const Mode& row : Modes)
-        if (this->*row.level == level + 1) return row.mode;
+        if (row.mode != TypeMode::Slap && this->*row.level == level + 1) return row.mode;
     return TypeMode::Lobby;
 }

@@ -22,7 +22,8 @@ bool CanBuyNext() {
     return HasRow(BestWeight() + 1) && OpenMap().player->IsMoneyBuy(Weights().GetItemWeight(BestWeight() + 1).moneyBuy);
 }
 
-/// With the power upgrade, as a big number.
+/// With the power upgrade, as a big number. Before the first power level this is the bare weight's gain, as the
+/// lifter counts it: the row and the win screen's money show what a lift really gives.
 std::string MusclePerLift(const DataMuscleUp::ItemWeight& weight) {
     const float power = Player::UpgradeValue(Manager().DataUpgrade->GetXAir(), UpgradeKey::Air);
     return Calculation::MultiplyDecimal(weight.numberMuscleUp, fmt::format("{}", power));

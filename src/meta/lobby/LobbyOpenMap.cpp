@@ -127,6 +127,8 @@ void UiMainLobby::ChangeUiZone(TypeMap typeMap) {
         CheckTut();
         UpdateUi();
         objTxt->SetActive(IsDone(Lifted));
+        // At every entry, not only the first: the upgrade badge and the record follow the money and the best height
+        // of this visit.
         Screens().UiUpgrade->LoadItem();
         SetHighScoreTarget();
     } else if (typeMap == TypeMap::Lobby) {
