@@ -176,3 +176,14 @@ TEST_F(UiTest, TheJoystickFollowsKeysUnlessCoveredAndLetsGoWhenHidden) {
     stick->SetActive(true);
     EXPECT_EQ(Joystick::Axis("Movement"), Vec2(0));
 }
+
+TEST_F(UiTest, ASlightTrembleOfTheStickReadsAsNone) {
+    Make<Joystick>(canvas, Vec2(600));
+    Input::FeedTouch(0, TouchPhase::Began, middle);
+    Input::FeedTouch(0, TouchPhase::Moved, middle + Vec2(3, 0));
+    Step(2);
+    EXPECT_EQ(Joystick::Axis("Movement"), Vec2(0));
+    Input::FeedTouch(0, TouchPhase::Moved, middle + Vec2(60, 0));
+    Step(2);
+    EXPECT_GT(Joystick::Axis("Movement").x, 0.1f);
+}

@@ -62,6 +62,8 @@ void Joystick::OnDrag(const PointerEvent& event) {
 void Joystick::Deflect(Vec2 deflection) {
     value = deflection / std::max(glm::length(deflection), 1.0f);
     if (knob) RectTransform::Of(knob).SetAnchoredPosition(value * radius);
+    // The knob follows the finger, but a slight tremble of it walks nobody.
+    if (glm::length(value) < deadZone) value = Vec2(0);
 }
 
 }  // namespace Engine

@@ -10,9 +10,10 @@ namespace Engine {
 class Joystick final : public Widget, public IPointerHandler, public IDragHandler {
 public:
     std::string axisName = "Movement";
-    float radius = 110;  ///< The knob's travel.
-    ObjectRef base;      ///< A child; it goes back to where it was authored.
-    ObjectRef knob;      ///< A child of the base.
+    float radius = 110;     ///< The knob's travel.
+    float deadZone = 0.1f;  ///< Of the travel: a smaller deflection reads as none.
+    ObjectRef base;         ///< A child; it goes back to where it was authored.
+    ObjectRef knob;         ///< A child of the base.
 
     /// The live joystick of this name, if any.
     static Ref<Joystick> Find(std::string_view name);
