@@ -284,8 +284,26 @@ MeshData ShoeMesh(int level) {
     return shoe;
 }
 
+/// A right foot of length 1 on the ground under the ankle, its big toe toward -x.
+MeshData BareFootMesh(int level) {
+    Art::Shapes foot;
+    foot.sides = Budgets[level].shoeSides;
+    foot.Ellipsoid(White, {0, 0.2f, -0.01f}, {0.15f, 0.16f, 0.17f});  // ankle and heel
+    foot.Ellipsoid(White, {0, 0.1f, 0.24f}, {0.17f, 0.1f, 0.36f}).Shade(0.85f);
+    if (level <= Extra) {
+        foot.Ellipsoid(White, {0, 0.09f, -0.1f}, {0.13f, 0.09f, 0.13f});
+        foot.sides = std::max(4, foot.sides / 2);
+        // Big toe first, then smaller toward the outside.
+        const std::array<Vec3, 5> toes{{{-0.1f, 0.06f, 0.59f}, {-0.025f, 0.05f, 0.6f}, {0.035f, 0.045f, 0.58f},
+                                        {0.085f, 0.04f, 0.55f}, {0.13f, 0.035f, 0.51f}}};
+        for (int toe = 0; toe < (level <= Near ? 5 : 1); ++toe)
+            foot.Ball(White, toes[toe], toe == 0 ? 0.065f : 0.04f);
+    }
+    return Painted(foot.Finish(), Swatch::Skin);
+}
+
 void AddHandsAndShoes(const Body& body, int level, MeshData& mesh) {
-    MeshData shoe = ShoeMesh(level);
+    MeshData shoe = body.build.barefoot ? BareFootMesh(level) : ShoeMesh(level);
     for (Side side : Sides) {
         MeshData hand = HandLevels()[level];
         for (SkinWeights& skin : hand.skin)
@@ -293,7 +311,8 @@ void AddHandsAndShoes(const Body& body, int level, MeshData& mesh) {
         Vec3 wrist = body.RestPlace(BoneOf(side, Bones::Hand));
         mesh.Append(hand, Compose(wrist, NoRotation, Vec3(Sign(side), 1, 1) * body.handSize));
         int bone = BoneOf(side, Bones::Shoe);
-        mesh.Append(FixedTo(bone, shoe), Compose(Flat(body.RestPlace(bone)), NoRotation, Vec3(body.shoeLength)));
+        Vec3 mirror(body.build.barefoot ? Sign(side) : 1, 1, 1);
+        mesh.Append(FixedTo(bone, shoe), Compose(Flat(body.RestPlace(bone)), NoRotation, mirror * body.shoeLength));
     }
 }
 
