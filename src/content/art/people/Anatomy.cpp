@@ -288,16 +288,17 @@ MeshData ShoeMesh(int level) {
 MeshData BareFootMesh(int level) {
     Art::Shapes foot;
     foot.sides = Budgets[level].shoeSides;
-    foot.Ellipsoid(White, {0, 0.2f, -0.01f}, {0.15f, 0.16f, 0.17f});  // ankle and heel
-    foot.Ellipsoid(White, {0, 0.1f, 0.24f}, {0.17f, 0.1f, 0.36f}).Shade(0.85f);
+    // As wide as a trainer's collar at the ankle, where the shin ends.
+    foot.Ellipsoid(White, {0, 0.19f, 0}, {0.2f, 0.17f, 0.2f});
+    foot.Ellipsoid(White, {0, 0.1f, 0.22f}, {0.2f, 0.11f, 0.38f}).Shade(0.85f);
     if (level <= Extra) {
-        foot.Ellipsoid(White, {0, 0.09f, -0.1f}, {0.13f, 0.09f, 0.13f});
+        foot.Ellipsoid(White, {0, 0.1f, -0.08f}, {0.16f, 0.1f, 0.15f});
         foot.sides = std::max(4, foot.sides / 2);
         // Big toe first, then smaller toward the outside.
-        const std::array<Vec3, 5> toes{{{-0.1f, 0.06f, 0.59f}, {-0.025f, 0.05f, 0.6f}, {0.035f, 0.045f, 0.58f},
-                                        {0.085f, 0.04f, 0.55f}, {0.13f, 0.035f, 0.51f}}};
+        const std::array<Vec3, 5> toes{{{-0.11f, 0.065f, 0.57f}, {-0.03f, 0.055f, 0.585f}, {0.04f, 0.05f, 0.57f},
+                                        {0.1f, 0.045f, 0.54f}, {0.15f, 0.04f, 0.49f}}};
         for (int toe = 0; toe < (level <= Near ? 5 : 1); ++toe)
-            foot.Ball(White, toes[toe], toe == 0 ? 0.065f : 0.04f);
+            foot.Ball(White, toes[toe], toe == 0 ? 0.075f : 0.048f);
     }
     return Painted(foot.Finish(), Swatch::Skin);
 }
