@@ -295,10 +295,12 @@ MeshData BareFootMesh(int level) {
         foot.Ellipsoid(White, {0, 0.1f, -0.08f}, {0.16f, 0.1f, 0.15f});
         foot.sides = std::max(4, foot.sides / 2);
         // Big toe first, then smaller toward the outside.
-        const std::array<Vec3, 5> toes{{{-0.11f, 0.065f, 0.57f}, {-0.03f, 0.055f, 0.585f}, {0.04f, 0.05f, 0.57f},
-                                        {0.1f, 0.045f, 0.54f}, {0.15f, 0.04f, 0.49f}}};
-        for (int toe = 0; toe < (level <= Near ? 5 : 1); ++toe)
-            foot.Ball(White, toes[toe], toe == 0 ? 0.075f : 0.048f);
+        const std::array<Vec3, 5> toes{{{-0.11f, 0.065f, 0.57f},
+                                        {-0.03f, 0.055f, 0.585f},
+                                        {0.04f, 0.05f, 0.57f},
+                                        {0.1f, 0.045f, 0.54f},
+                                        {0.15f, 0.04f, 0.49f}}};
+        for (int toe = 0; toe < (level <= Near ? 5 : 1); ++toe) foot.Ball(White, toes[toe], toe == 0 ? 0.075f : 0.048f);
     }
     return Painted(foot.Finish(), Swatch::Skin);
 }
