@@ -76,6 +76,7 @@ const Sheet looks{
         for (int stage : {2, 15})
             for (int look = 0; look < int(Looks().size()); ++look) add(Man(stage, look));
         for (int look = 0; look < int(WomenLooks().size()); ++look) add(Woman(look));
+        for (int stage : {2, 15}) add(Wrestler(stage, stage));
         return studio.Contact(cells, 7);
     }};
 

@@ -11,6 +11,8 @@
 #include "modes/champion/CreateWall.h"
 #include "modes/champion/UiPowerPunch.h"
 
+#include <cmath>
+
 using namespace Engine;
 
 namespace {
@@ -20,6 +22,8 @@ constexpr float RunFrom = 0.5f, RunTo = 2.5f;
 constexpr float FlightPace = 90;  ///< Units a second.
 constexpr float ShortestFlight = 3, LongestFlight = 10;
 constexpr float KickArc = 7, FlightArc = 8;
+constexpr float TurnsPerSecond = 0.7f;
+constexpr float SprawlDegrees = 25;
 constexpr int FlyingLayer = 21;
 
 }  // namespace
@@ -63,6 +67,9 @@ Routine CharacterFlyingKick::ActionFlyingKick() {
     rival.ragdollScripts->OnRagdoll();
     ObjectRef body = rival.ragdollScripts->rigidbodies.at(0);
     Tweens::Jump(body, targetMax, FlightArc, 1, duration).SetEase(Ease::Linear);
+    // Head over heels, slowing as he comes down, to land on his back.
+    const float turns = std::round(duration * TurnsPerSecond);
+    Tweens::Spin(body, body->LocalEuler() - Vec3(360 * turns + 90, 0, SprawlDegrees), duration).SetEase(Ease::OutQuad);
     rival.Owner().Visit([](Object& part) { part.layer = FlyingLayer; });
     scene.createWall->currentTarget = body;
     scene.createWall->isUpdate = true;

@@ -20,8 +20,8 @@ Pose Shove() {
     return Wide()
         .Shift({0, -0.04f, 0.08f})
         .Hips(8)
-        .Lean(24, 10)
-        .Head(-28, -8)
+        .Lean(30, 10, 16)
+        .Head(-42, -20, 10)
         .Open(Both)
         .Wrist(Both, 90, -45)
         .Foot(Left, {0.2f, 0, -0.42f}, 18, 30)
@@ -55,8 +55,13 @@ Motion Stamp() {
 List Sumo() {
     // The push plays only while he pushes, so each half of it is a step and a thrust.
     const Pose shove = Shove();
+    // Only the arms and legs change sides: the head stays past the other man's shoulder, since the two men facing
+    // each other then lean to opposite sides.
+    Pose otherHand = shove.Mirrored();
+    otherHand.chestTurn = shove.chestTurn;
+    otherHand.headTurn = shove.headTurn;
     return {Loop("SumoStance.Squat", 2.2f, Squat()).Key(0.5f, Squat().Crouch(0.34f).Head(-38)).Also(Breathing(1.5f, 1)),
-            Loop("SumoPush.Shove", 0.9f, shove).Key(0.5f, shove.Mirrored(), Ease::InOutQuad).Tremble(1.2f, 6), Stamp()};
+            Loop("SumoPush.Shove", 0.9f, shove).Key(0.5f, otherHand, Ease::InOutQuad).Tremble(1.2f, 6), Stamp()};
 }
 
 }  // namespace Clips

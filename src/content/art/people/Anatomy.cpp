@@ -284,8 +284,32 @@ MeshData ShoeMesh(int level) {
     return shoe;
 }
 
+/// A right foot of length 1 on the ground under the ankle, its big toe toward -x.
+MeshData BareFootMesh(int level) {
+    constexpr float BigToe = 0.075f, Toe = 0.048f;
+    Art::Shapes foot;
+    foot.sides = Budgets[level].shoeSides;
+    // As wide as a trainer's collar at the ankle, where the shin ends, and standing on the ground, not in it.
+    foot.Ellipsoid(White, {0, 0.19f, 0}, {0.2f, 0.17f, 0.2f});
+    foot.Ellipsoid(White, {0, 0.11f, 0.22f}, {0.2f, 0.11f, 0.38f}).Shade(0.85f);
+    if (level <= Extra) {
+        foot.Ellipsoid(White, {0, 0.1f, -0.08f}, {0.16f, 0.1f, 0.15f});
+        foot.sides = std::max(4, foot.sides / 2);
+        // Big toe first, then smaller toward the outside.
+        const std::array<Vec3, 5> toes{{{-0.11f, BigToe, 0.57f},
+                                        {-0.03f, Toe, 0.585f},
+                                        {0.04f, Toe, 0.57f},
+                                        {0.1f, Toe, 0.54f},
+                                        {0.15f, Toe, 0.49f}}};
+        // Domes, open below, so that nothing of them shows under the sole.
+        for (int toe = 0; toe < (level <= Near ? 5 : 1); ++toe)
+            foot.Dome(White, toes[toe] * Vec3(1, 0, 1), Vec3(toe == 0 ? BigToe : Toe) * Vec3(1, 1.6f, 1));
+    }
+    return Painted(foot.Finish(), Swatch::Skin);
+}
+
 void AddHandsAndShoes(const Body& body, int level, MeshData& mesh) {
-    MeshData shoe = ShoeMesh(level);
+    MeshData shoe = body.build.barefoot ? BareFootMesh(level) : ShoeMesh(level);
     for (Side side : Sides) {
         MeshData hand = HandLevels()[level];
         for (SkinWeights& skin : hand.skin)
@@ -293,7 +317,8 @@ void AddHandsAndShoes(const Body& body, int level, MeshData& mesh) {
         Vec3 wrist = body.RestPlace(BoneOf(side, Bones::Hand));
         mesh.Append(hand, Compose(wrist, NoRotation, Vec3(Sign(side), 1, 1) * body.handSize));
         int bone = BoneOf(side, Bones::Shoe);
-        mesh.Append(FixedTo(bone, shoe), Compose(Flat(body.RestPlace(bone)), NoRotation, Vec3(body.shoeLength)));
+        Vec3 mirror(body.build.barefoot ? Sign(side) : 1, 1, 1);
+        mesh.Append(FixedTo(bone, shoe), Compose(Flat(body.RestPlace(bone)), NoRotation, mirror * body.shoeLength));
     }
 }
 

@@ -157,6 +157,7 @@ Person Man(int stage, int look) { return Men().Pick(look, StageBuild(stage)); }
 Person Wrestler(int stage, int look) {
     Person wrestler = Man(stage, look);
     wrestler.build.belly = 1;
+    wrestler.build.barefoot = true;
     wrestler.hair = Hair::TopKnot;
     wrestler.face = Face::Determined;
     Look& kit = wrestler.look;

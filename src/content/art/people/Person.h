@@ -15,6 +15,7 @@ struct Build {
     float belly = 0;  ///< 0 to 1.
     bool woman = false;
     bool hasPaunchShape = false;  ///< The body renderer's blend shape adds a paunch.
+    bool barefoot = false;        ///< Toes in place of trainers.
 
     auto operator<=>(const Build&) const = default;
 };

@@ -272,7 +272,8 @@ void BuildKickScene(ObjectRef root) {
     kick->followRagdoll = root->AddChild("followRagdoll", {0, 1, -2});
 
     CinemachineCameraController& cameras = *level.cameras;
-    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {6.4f, 2.9f, -12.2f}, {0, 1.5f, -13.6f}, 46, true);
+    // Aimed low, so that the kicker's feet stand clear above the speed gauge.
+    cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {6.4f, 2.9f, -12.2f}, {0, 0.85f, -13.6f}, 46, true);
     cameras.camAiBattle = level.AddShot("camAiBattle", {11, 2.8f, -8.5f}, {0, 1.6f, -8.5f}, 50);
     cameras.camEndBattle = level.AddShot("camEndBattle", {8, 4, -12}, {0, 1, -2}, 50);
     // Well off to the side, so that the flying kick is seen across, not from behind, and the walls still ahead.

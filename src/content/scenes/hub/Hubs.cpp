@@ -62,13 +62,16 @@ private:
 
 /// Keeps the player's name just over his head, and out of the way while he trains.
 class RidesOnHead final : public Component {
+    /// From the crown to the middle of the name, which is about a third of a metre tall.
+    static constexpr float NameOverHead = 0.24f;
+
 public:
     ObjectRef tag;
 
 private:
     void LateUpdate() override {
         const CharacterState& player = *Get<CharacterState>();
-        tag->SetLocalPosition(AxisY * (HeightOf(player) + 0.55f));
+        tag->SetLocalPosition(AxisY * (HeightOf(player) + NameOverHead));
         tag->SetActive(!player.isOpenZone);
     }
 };
