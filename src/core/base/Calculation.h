@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/base/Random.h"
-
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,9 +40,6 @@ std::string FormatNumber(double num);
 /// With `num` decimals at most; halves go to the even neighbour.
 std::string FormatNumberRound(int value, int num);
 std::string FormatValueDistance(int distance);
-
-inline int Random(int a, int b) { return Engine::Random::Range(a, b); }
-inline float Random(float a, float b) { return Engine::Random::Range(a, b); }
 
 // A picture as the base64 text of a PNG, and back; a text that is no picture gives an empty sprite.
 std::string ConvertSpriteToString(const Engine::Sprite& sprite);
