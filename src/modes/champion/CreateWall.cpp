@@ -17,7 +17,7 @@ constexpr int MetresPerSlot = 100;
 }  // namespace
 
 void CheckWallCollider::Start() {
-    for (ObjectRef up = Owner().Parent(); up && !CreateWall; up = up->Parent()) CreateWall = up->Get<::CreateWall>();
+    if (ObjectRef parent = Owner().Parent()) CreateWall = parent->GetInParents<::CreateWall>();
 }
 
 void CheckWallCollider::Ragdoll() {
