@@ -39,7 +39,10 @@ std::string FormatNumber(int num);
 std::string FormatNumber(double num);
 /// With `num` decimals at most; halves go to the even neighbour.
 std::string FormatNumberRound(int value, int num);
+/// "999m", "2.3km", "1.24mile": to hundredths, halves going to the even neighbour.
 std::string FormatValueDistance(int distance);
+/// A distance in whole metres below a kilometre, else in kilometres cut to hundredths: 523m, 1.23km, 2.3km.
+std::string DistanceText(double distance, const char* metres, const char* kilometres);
 
 // A picture as the base64 text of a PNG, and back; a text that is no picture gives an empty sprite.
 std::string ConvertSpriteToString(const Engine::Sprite& sprite);
