@@ -66,7 +66,6 @@ Routine PunchingMachineGame::EndGame() {
     CharacterState& player = *scene.characterState;
     player.fsmGameAction.ChangeState(GameActionId::None);
     player.prefabsController->UseController(AnimSlot::Boxing);
-    player.animator->SetFloat(HumanState::WIN_TYPE, float(Random::Range(0, player.CountWin)));
-    player.animator->SetTrigger(HumanState::WIN_STATE);
+    player.PlayVariant(HumanState::WIN_STATE, HumanState::WIN_TYPE, player.CountWin);
     Tweens::Rotate(scene.characterState, {0, WinYaw, 0}, TurnSeconds);
 }
