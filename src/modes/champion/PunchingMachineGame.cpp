@@ -41,7 +41,7 @@ void PunchingMachineGame::SetScore(int targetScore, float seconds) {
 
 void PunchingMachineGame::Update() {
     if (!isStart) return;
-    const float factor = std::clamp(speed * Time::Delta() / duration, 0.0f, 1.0f);
+    const float factor = Clamp01(speed * Time::Delta() / duration);
     score += (target - score) * factor;
     const int shown = SCORE();
     txtScore->text = (shown < LeadingZeroBelow ? "0" : "") + std::to_string(shown);
