@@ -51,7 +51,7 @@ void PunchingMachineGame::Update() {
         if (LevelManager::instance->Result != LevelResult::NotDecided) return;
         StartRoutine(EndGame());
     }
-    if (shown != scoreTmp && !SoundManager::Instance()->IsPlayingOther() && (timeDelaySound -= Time::Delta()) < 0) {
+    if (shown != scoreTmp && !SoundManager::Instance()->IsPlayingOther() && CountDown(timeDelaySound)) {
         scoreTmp = shown;
         timeDelaySound = TickSeconds;
         PlaySound(GameSound::Gacha_Spin);

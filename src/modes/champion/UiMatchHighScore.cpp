@@ -83,8 +83,7 @@ void UiMatchHighScore::OnBtnCooldown() {
 
 void UiMatchHighScore::CoolDown(::TypeMode mode, float& timeLeft, bool& isRunning) {
     if (!isRunning) return;
-    timeLeft -= Time::Delta();
-    if (timeLeft < 0) {
+    if (CountDown(timeLeft)) {
         isRunning = false;
         timeLeft = 0;
         if (TypeMode == mode) ShowFight(true);
