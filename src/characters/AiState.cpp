@@ -2,6 +2,7 @@
 
 #include "characters/Surroundings.h"
 #include "characters/model/PrefabsController.h"
+#include "core/base/VarnelExtensions.h"
 #include "core/data/GymData.h"
 #include "core/utility/NameGenerator.h"
 #include "engine/animation/Animator.h"
@@ -44,7 +45,7 @@ void AiState::CreateModelLevel() {
         _level = met.front();
         met.erase(met.begin());
     } else {
-        _level = Random::Range(0, int(Manager().DataHuman->dataHumanUps.size()));
+        _level = VarnelExtensions::RandomIndex(Manager().DataHuman->dataHumanUps);
     }
     HumanState::CreateModelLevel();
 }

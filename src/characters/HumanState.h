@@ -67,6 +67,8 @@ public:
     void ChangeHP(int change);
     /// Pairs the player with the scene's first opponent, dressed from the chosen record, or an opponent with him.
     void SetOpponent();
+    /// Sets `variant` to a random one of `count`, then fires the trigger.
+    void PlayVariant(const char* trigger, const char* variant, int count);
 
     // The model (model/HumanModel.cpp).
     Engine::Ref<PrefabsController> prefabsController;
@@ -222,8 +224,6 @@ protected:
     void BeginAction(const GameAction& action);
     void TakeBoxingCounts();
     void TakeSlapCounts();
-    /// Sets `variant` to a random one of `count`, then fires the trigger.
-    void PlayVariant(const char* trigger, const char* variant, int count);
 
     bool isInit = false;
 

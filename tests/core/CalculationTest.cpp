@@ -1,5 +1,6 @@
 #include "core/base/Calculation.h"
 
+#include "engine/base/Random.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>

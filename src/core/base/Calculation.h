@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/base/Random.h"
-
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,10 +39,10 @@ std::string FormatNumber(int num);
 std::string FormatNumber(double num);
 /// With `num` decimals at most; halves go to the even neighbour.
 std::string FormatNumberRound(int value, int num);
+/// "999m", "2.3km", "1.24mile": to hundredths, halves going to the even neighbour.
 std::string FormatValueDistance(int distance);
-
-inline int Random(int a, int b) { return Engine::Random::Range(a, b); }
-inline float Random(float a, float b) { return Engine::Random::Range(a, b); }
+/// A distance in whole metres below a kilometre, else in kilometres cut to hundredths: 523m, 1.23km, 2.3km.
+std::string DistanceText(double distance, const char* metres, const char* kilometres);
 
 // A picture as the base64 text of a PNG, and back; a text that is no picture gives an empty sprite.
 std::string ConvertSpriteToString(const Engine::Sprite& sprite);

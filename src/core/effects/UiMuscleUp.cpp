@@ -1,6 +1,7 @@
 #include "core/effects/UiMuscleUp.h"
 
 #include "core/base/Calculation.h"
+#include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 
 using namespace Engine;

@@ -82,22 +82,26 @@ void MarkPrism(rcContext& context, rcCompactHeightfield& ground, const std::vect
                          prism.back().y + (area == RC_NULL_AREA ? -AgentClimb : 0), area, ground);
 }
 
-dtNavMesh* Bake(const std::vector<Ref<Collider>>& scenery, float agentRadius,
-                const std::vector<Ref<Collider>>& avoided) {
-    Geometry geometry;
-    for (Ref<Collider> collider : scenery) geometry.Add(Prism(*collider));
-    if (geometry.points.empty()) return nullptr;
-    const Bounds bounds = geometry.bounds.Grown(AgentHeight);
-    const float cell = std::max(FinestCell, 2 * std::max(bounds.Extents().x, bounds.Extents().z) / MostCellsAcross);
-    const int height = RoundToInt(AgentHeight / CellHeight);
-    const int climb = RoundToInt(AgentClimb / CellHeight);
-    rcContext context(false);
+/// The cells of the grid, their size across and the heights that an agent needs and can climb, in cells.
+struct Grid {
+    explicit Grid(const Bounds& ground)
+        : bounds(ground.Grown(AgentHeight)),
+          cell(std::max(FinestCell, 2 * std::max(bounds.Extents().x, bounds.Extents().z) / MostCellsAcross)) {}
 
+    Bounds bounds;
+    float cell;
+    int height = RoundToInt(AgentHeight / CellHeight);
+    int climb = RoundToInt(AgentClimb / CellHeight);
+};
+
+/// The triangles as spans of the grid, walkable where an agent can stand on them.
+auto Rasterise(rcContext& context, const Geometry& geometry, const Grid& grid) {
     int width = 0;
     int depth = 0;
-    rcCalcGridSize(&bounds.min.x, &bounds.max.x, cell, &width, &depth);
-    const auto field = Owned<rcFreeHeightField>(rcAllocHeightfield());
-    Require(rcCreateHeightfield(&context, *field, width, depth, &bounds.min.x, &bounds.max.x, cell, CellHeight));
+    rcCalcGridSize(&grid.bounds.min.x, &grid.bounds.max.x, grid.cell, &width, &depth);
+    auto field = Owned<rcFreeHeightField>(rcAllocHeightfield());
+    Require(rcCreateHeightfield(&context, *field, width, depth, &grid.bounds.min.x, &grid.bounds.max.x, grid.cell,
+                                CellHeight));
     const float* points = &geometry.points[0].x;
     const int pointCount = int(geometry.points.size());
     const int triangleCount = int(geometry.triangles.size() / 3);
@@ -105,12 +109,17 @@ dtNavMesh* Bake(const std::vector<Ref<Collider>>& scenery, float agentRadius,
     rcMarkWalkableTriangles(&context, SteepestSlope, points, pointCount, geometry.triangles.data(), triangleCount,
                             areas.data());
     rcRasterizeTriangles(&context, points, pointCount, geometry.triangles.data(), areas.data(), triangleCount, *field,
-                         climb);
-    rcFilterLowHangingWalkableObstacles(&context, climb, *field);
-    rcFilterWalkableLowHeightSpans(&context, height, *field);
+                         grid.climb);
+    rcFilterLowHangingWalkableObstacles(&context, grid.climb, *field);
+    rcFilterWalkableLowHeightSpans(&context, grid.height, *field);
+    return field;
+}
 
-    const auto ground = Owned<rcFreeCompactHeightfield>(rcAllocCompactHeightfield());
-    Require(rcBuildCompactHeightfield(&context, height, climb, *field, *ground));
+/// The ground that an agent of this radius may stand on, with the avoided places marked dear.
+auto Ground(rcContext& context, rcHeightfield& field, const Grid& grid, const std::vector<Ref<Collider>>& scenery,
+            float agentRadius, const std::vector<Ref<Collider>>& avoided) {
+    auto ground = Owned<rcFreeCompactHeightfield>(rcAllocCompactHeightfield());
+    Require(rcBuildCompactHeightfield(&context, grid.height, grid.climb, field, *ground));
     // A collider is solid: the floor inside a house is no place to walk to.
     for (Ref<Collider> collider : scenery) {
         auto prism = Prism(*collider);
@@ -120,8 +129,50 @@ dtNavMesh* Bake(const std::vector<Ref<Collider>>& scenery, float agentRadius,
         const bool isObstacle = box.max.y - box.min.y > 2 * AgentClimb + CellHeight;
         if (isUpright && isObstacle) MarkPrism(context, *ground, prism, RC_NULL_AREA);
     }
-    Require(rcErodeWalkableArea(&context, int(std::ceil(agentRadius / cell)), *ground));
+    Require(rcErodeWalkableArea(&context, int(std::ceil(agentRadius / grid.cell)), *ground));
     for (Ref<Collider> collider : avoided) MarkPrism(context, *ground, Prism(*collider, 2 * agentRadius), AvoidedArea);
+    return ground;
+}
+
+/// Detour's mesh of Recast's polygons, or nothing when they make none.
+dtNavMesh* ToNavMesh(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail, const Grid& grid, float agentRadius) {
+    dtNavMeshCreateParams params{.verts = polygons.verts,
+                                 .vertCount = polygons.nverts,
+                                 .polys = polygons.polys,
+                                 .polyFlags = polygons.flags,
+                                 .polyAreas = polygons.areas,
+                                 .polyCount = polygons.npolys,
+                                 .nvp = polygons.nvp,
+                                 .detailMeshes = detail.meshes,
+                                 .detailVerts = detail.verts,
+                                 .detailVertsCount = detail.nverts,
+                                 .detailTris = detail.tris,
+                                 .detailTriCount = detail.ntris,
+                                 .walkableHeight = AgentHeight,
+                                 .walkableRadius = agentRadius,
+                                 .walkableClimb = AgentClimb,
+                                 .cs = grid.cell,
+                                 .ch = CellHeight,
+                                 .buildBvTree = true};
+    rcVcopy(params.bmin, polygons.bmin);
+    rcVcopy(params.bmax, polygons.bmax);
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) return nullptr;
+    dtNavMesh* mesh = dtAllocNavMesh();
+    mesh->init(data, size, DT_TILE_FREE_DATA);
+    return mesh;
+}
+
+dtNavMesh* Bake(const std::vector<Ref<Collider>>& scenery, float agentRadius,
+                const std::vector<Ref<Collider>>& avoided) {
+    Geometry geometry;
+    for (Ref<Collider> collider : scenery) geometry.Add(Prism(*collider));
+    if (geometry.points.empty()) return nullptr;
+    const Grid grid(geometry.bounds);
+    rcContext context(false);
+    const auto field = Rasterise(context, geometry, grid);
+    const auto ground = Ground(context, *field, grid, scenery, agentRadius, avoided);
 
     constexpr int SmallestIslandCells = 64;
     constexpr int MergedRegionCells = 400;
@@ -131,37 +182,12 @@ dtNavMesh* Bake(const std::vector<Ref<Collider>>& scenery, float agentRadius,
     const auto detail = Owned<rcFreePolyMeshDetail>(rcAllocPolyMeshDetail());
     Require(rcBuildDistanceField(&context, *ground) &&
             rcBuildRegions(&context, *ground, 0, SmallestIslandCells, MergedRegionCells));
-    Require(rcBuildContours(&context, *ground, ContourError, int(12 / cell), *contours));
+    Require(rcBuildContours(&context, *ground, ContourError, int(12 / grid.cell), *contours));
     Require(rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons));
-    Require(rcBuildPolyMeshDetail(&context, *polygons, *ground, 8 * cell, CellHeight, *detail));
+    Require(rcBuildPolyMeshDetail(&context, *polygons, *ground, 8 * grid.cell, CellHeight, *detail));
     std::fill_n(polygons->flags, polygons->npolys, 1);
 
-    dtNavMeshCreateParams params{.verts = polygons->verts,
-                                 .vertCount = polygons->nverts,
-                                 .polys = polygons->polys,
-                                 .polyFlags = polygons->flags,
-                                 .polyAreas = polygons->areas,
-                                 .polyCount = polygons->npolys,
-                                 .nvp = polygons->nvp,
-                                 .detailMeshes = detail->meshes,
-                                 .detailVerts = detail->verts,
-                                 .detailVertsCount = detail->nverts,
-                                 .detailTris = detail->tris,
-                                 .detailTriCount = detail->ntris,
-                                 .walkableHeight = AgentHeight,
-                                 .walkableRadius = agentRadius,
-                                 .walkableClimb = AgentClimb,
-                                 .cs = cell,
-                                 .ch = CellHeight,
-                                 .buildBvTree = true};
-    rcVcopy(params.bmin, polygons->bmin);
-    rcVcopy(params.bmax, polygons->bmax);
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) return nullptr;
-    dtNavMesh* mesh = dtAllocNavMesh();
-    mesh->init(data, size, DT_TILE_FREE_DATA);
-    return mesh;
+    return ToNavMesh(*polygons, *detail, grid, agentRadius);
 }
 
 }  // namespace

@@ -23,11 +23,13 @@ template <class Getter, class Shower> Tween FromCurrent(Lifetime owner, float se
     return Tween(tween);
 }
 
-/// One vector property of an object.
-struct Property {
-    Vec3 (*get)(const Object&);
-    void (*set)(Object&, Vec3);
+/// One property of an object.
+template <class Value> struct PropertyOf {
+    Value (*get)(const Object&);
+    void (*set)(Object&, Value);
 };
+using Property = PropertyOf<Vec3>;
+using RotationProperty = PropertyOf<Quat>;
 
 constexpr Property WorldPosition{[](const Object& o) { return o.Position(); },
                                  [](Object& o, Vec3 v) { o.SetPosition(v); }};
@@ -39,11 +41,16 @@ constexpr Property LocalScale{[](const Object& o) { return o.LocalScale(); },
                               [](Object& o, Vec3 v) { o.SetLocalScale(v); }};
 constexpr Property AnchoredPosition{[](const Object& o) { return Vec3(o.Get<RectTransform>()->AnchoredPosition(), 0); },
                                     [](Object& o, Vec3 v) { o.Get<RectTransform>()->SetAnchoredPosition(Vec2(v)); }};
+constexpr RotationProperty WorldRotation{[](const Object& o) { return o.Rotation(); },
+                                         [](Object& o, Quat q) { o.SetRotation(q); }};
+constexpr RotationProperty LocalRotation{[](const Object& o) { return o.LocalRotation(); },
+                                         [](Object& o, Quat q) { o.SetLocalRotation(q); }};
 
-template <class Shape> Tween Animate(ObjectRef target, Property property, float seconds, Shape shape) {
+template <class Value, class Shape>
+Tween Animate(ObjectRef target, PropertyOf<Value> property, float seconds, Shape shape) {
     return FromCurrent(
         target, seconds, [=] { return property.get(*target); },
-        [=](Vec3 start, float t) { property.set(*target, shape(start, t)); });
+        [=](Value start, float t) { property.set(*target, shape(start, t)); });
 }
 
 Tween To(ObjectRef target, Property property, Vec3 to, float seconds) {
@@ -70,6 +77,12 @@ Quat Turn(Quat from, Quat to, float t) {
     // Past an end, it goes on by the same arc.
     return t > 1 ? Slerp(from, to, t - 1) * glm::conjugate(from) * to
                  : from * glm::conjugate(Slerp(from, to, -t)) * from;
+}
+
+/// To Euler angles by the shorter way.
+Tween TurnTo(ObjectRef target, RotationProperty property, Vec3 to, float seconds) {
+    const Quat end = Euler(to);
+    return Animate(target, property, seconds, [end](Quat start, float t) { return Turn(start, end, t); });
 }
 
 template <class Target, class Value, class Field>
@@ -129,17 +142,8 @@ Tween AnchoredMoveAxis(ObjectRef target, int axis, float to, float seconds) {
     return AxisTo(target, AnchoredPosition, axis, to, seconds);
 }
 
-Tween Rotate(ObjectRef target, Vec3 to, float seconds) {
-    return FromCurrent(
-        target, seconds, [=] { return target->Rotation(); },
-        [=](Quat start, float t) { target->SetRotation(Turn(start, Euler(to), t)); });
-}
-
-Tween LocalRotate(ObjectRef target, Vec3 to, float seconds) {
-    return FromCurrent(
-        target, seconds, [=] { return target->LocalRotation(); },
-        [=](Quat start, float t) { target->SetLocalRotation(Turn(start, Euler(to), t)); });
-}
+Tween Rotate(ObjectRef target, Vec3 to, float seconds) { return TurnTo(target, WorldRotation, to, seconds); }
+Tween LocalRotate(ObjectRef target, Vec3 to, float seconds) { return TurnTo(target, LocalRotation, to, seconds); }
 
 Tween Jump(ObjectRef target, Vec3 to, float height, int hops, float seconds) {
     const auto arc = [=](Vec3 start, float t) {

@@ -5,6 +5,7 @@
 #include "characters/camera/CinemachineCameraController.h"
 #include "characters/model/PrefabsController.h"
 #include "characters/model/RagdollScripts.h"
+#include "core/base/VarnelExtensions.h"
 #include "core/data/GymData.h"
 #include "core/effects/Vibra.h"
 #include "engine/animation/Animator.h"
@@ -215,7 +216,7 @@ void AiInheritanceState::InitPunchingChampion() {
         *mine = drawn < 0 ? 1 : std::min(drawn, RivalLevelMax);
     }
     countLv = float(TrainingRank()) / RivalLevelScale;
-    InitItemGym(Random::Range(0, int(Manager().DataItem->dataPunchingBags.size())), true);
+    InitItemGym(VarnelExtensions::RandomIndex(Manager().DataItem->dataPunchingBags), true);
     animator->SetFloat(IDLE_TYPE, 0);
     if (Random::Value() < HalfChance) animator->SetLayerWeight(GymLayer::FreeArms, 1);
     isInit = true;

@@ -1,6 +1,7 @@
 #include "modes/champion/CreateWall.h"
 
 #include "characters/Surroundings.h"
+#include "core/base/VarnelExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,7 +18,7 @@ constexpr int MetresPerSlot = 100;
 }  // namespace
 
 void CheckWallCollider::Start() {
-    for (ObjectRef up = Owner().Parent(); up && !CreateWall; up = up->Parent()) CreateWall = up->Get<::CreateWall>();
+    if (ObjectRef parent = Owner().Parent()) CreateWall = parent->GetInParents<::CreateWall>();
 }
 
 void CheckWallCollider::Ragdoll() {
@@ -82,7 +83,7 @@ void CreateWall::ChangeSkin(CheckWallCollider& wall) const {
     if (skinWalls.empty()) return;
     const auto renderers = wall.Owner().GetAllInChildren<MeshRenderer>();
     if (renderers.empty()) return Log::Error("Render null");
-    const TextureRef& skin = skinWalls.at(std::size_t(Random::Range(0, int(skinWalls.size()))));
+    const TextureRef& skin = VarnelExtensions::GetRandom(skinWalls);
     for (auto renderer : renderers) renderer->material.SetTexture("_BaseMap", skin);
 }
 

@@ -41,7 +41,7 @@ void PunchingMachineGame::SetScore(int targetScore, float seconds) {
 
 void PunchingMachineGame::Update() {
     if (!isStart) return;
-    const float factor = std::clamp(speed * Time::Delta() / duration, 0.0f, 1.0f);
+    const float factor = Clamp01(speed * Time::Delta() / duration);
     score += (target - score) * factor;
     const int shown = SCORE();
     txtScore->text = (shown < LeadingZeroBelow ? "0" : "") + std::to_string(shown);
@@ -51,7 +51,7 @@ void PunchingMachineGame::Update() {
         if (LevelManager::instance->Result != LevelResult::NotDecided) return;
         StartRoutine(EndGame());
     }
-    if (shown != scoreTmp && !SoundManager::Instance()->IsPlayingOther() && (timeDelaySound -= Time::Delta()) < 0) {
+    if (shown != scoreTmp && !SoundManager::Instance()->IsPlayingOther() && CountDown(timeDelaySound)) {
         scoreTmp = shown;
         timeDelaySound = TickSeconds;
         PlaySound(GameSound::Gacha_Spin);
@@ -66,7 +66,6 @@ Routine PunchingMachineGame::EndGame() {
     CharacterState& player = *scene.characterState;
     player.fsmGameAction.ChangeState(GameActionId::None);
     player.prefabsController->UseController(AnimSlot::Boxing);
-    player.animator->SetFloat(HumanState::WIN_TYPE, float(Random::Range(0, player.CountWin)));
-    player.animator->SetTrigger(HumanState::WIN_STATE);
+    player.PlayVariant(HumanState::WIN_STATE, HumanState::WIN_TYPE, player.CountWin);
     Tweens::Rotate(scene.characterState, {0, WinYaw, 0}, TurnSeconds);
 }

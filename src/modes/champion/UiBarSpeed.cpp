@@ -1,6 +1,7 @@
 #include "modes/champion/UiBarSpeed.h"
 
 #include "characters/Surroundings.h"
+#include "core/base/VarnelExtensions.h"
 #include "core/effects/Vibra.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
@@ -31,7 +32,7 @@ int ItemBarSpeed::GetFill(float angle) const {
 }
 
 void UiBarSpeed::Start() {
-    const int variant = Random::Range(0, int(itemBarSpeeds.size()));
+    const int variant = VarnelExtensions::RandomIndex(itemBarSpeeds);
     itemBar = itemBarSpeeds.at(variant).Instantiate(objInitBar);
     itemBar->Owner().SetLocalPosition(Vec3(0));
 }

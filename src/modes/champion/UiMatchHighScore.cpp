@@ -1,10 +1,10 @@
 #include "modes/champion/UiMatchHighScore.h"
 
 #include "characters/Surroundings.h"
+#include "core/base/Calculation.h"
 #include "core/base/Helper.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "modes/champion/UiPowerPunch.h"
 
 using namespace Engine;
 
@@ -39,7 +39,9 @@ void UiMatchHighScore::SetMatch(::TypeMode typeMode) {
     TypeMode = typeMode;
 }
 
-std::string UiMatchHighScore::GetDistanceScore(double distance) { return DistanceText(distance, "M", "KM"); }
+std::string UiMatchHighScore::GetDistanceScore(double distance) {
+    return Calculation::DistanceText(distance, "M", "KM");
+}
 
 void UiMatchHighScore::SetCooldown(::TypeMode mode) {
     if (mode == ::TypeMode::Kick_Champion) {
@@ -81,8 +83,7 @@ void UiMatchHighScore::OnBtnCooldown() {
 
 void UiMatchHighScore::CoolDown(::TypeMode mode, float& timeLeft, bool& isRunning) {
     if (!isRunning) return;
-    timeLeft -= Time::Delta();
-    if (timeLeft < 0) {
+    if (CountDown(timeLeft)) {
         isRunning = false;
         timeLeft = 0;
         if (TypeMode == mode) ShowFight(true);

@@ -6,8 +6,6 @@
 #include "engine/base/Fault.h"
 #include "engine/ui/Graphic.h"
 
-#include <fmt/core.h>
-
 using namespace Engine;
 
 namespace {
@@ -22,19 +20,6 @@ std::string Grouped(int number) {
 }
 
 }  // namespace
-
-std::string DistanceText(double distance, const char* metres, const char* kilometres) {
-    constexpr double Kilometre = 1000;
-    constexpr std::int64_t MetresPerHundredth = 10;
-    const auto whole = std::int64_t(distance);
-    if (distance < Kilometre) return std::to_string(whole) + metres;
-    // In whole numbers, so that 2300 m is 2.3 km and never 2.29.
-    const std::int64_t hundredths = whole / MetresPerHundredth;
-    std::string text = std::to_string(hundredths / 100);
-    if (const std::int64_t rest = hundredths % 100; rest != 0)
-        text += rest % 10 == 0 ? fmt::format(".{}", rest / 10) : fmt::format(".{:02}", rest);
-    return text + kilometres;
-}
 
 void UiPowerPunch::OnEnable() {
     maxValue = expMax.at(0);

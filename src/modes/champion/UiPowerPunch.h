@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/Calculation.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 
@@ -7,9 +8,6 @@ namespace Engine {
 class Image;
 }
 class UiMuscleUp;
-
-/// A distance in whole metres below a kilometre, else in kilometres cut to hundredths: 523m, 1.23km, 2.3km.
-std::string DistanceText(double distance, const char* metres, const char* kilometres);
 
 /// The champions' HUD: the level and its experience bar during training, then the best score and the kick's
 /// distance.
@@ -43,7 +41,7 @@ public:
     void SetExp(int exp, int expMaximum);
     void CreateStar(const std::string& star);
     void SetHighScore();
-    static std::string GetDistanceScore(double distance) { return DistanceText(distance, "m", "km"); }
+    static std::string GetDistanceScore(double distance) { return Calculation::DistanceText(distance, "m", "km"); }
     void SetDistanceScore(float distanceCurrent);
 
 private:

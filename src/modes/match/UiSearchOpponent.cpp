@@ -23,8 +23,8 @@ constexpr int UsualSpread = 3;
 constexpr int BeginnerHandicap = 5;
 
 int DrawLevel(int own) {
-    const int level = Random::Range(0, 100) < StrongPercent ? Random::Range(own, own + StrongLead)
-                                                            : Random::Range(own - UsualSpread, own + UsualSpread);
+    const int level = RollPercent(StrongPercent) ? Random::Range(own, own + StrongLead)
+                                                 : Random::Range(own - UsualSpread, own + UsualSpread);
     return IsStepDone(TutorialStep::FirstBattleOver) ? level : Random::Range(level - BeginnerHandicap, level);
 }
 

@@ -74,10 +74,10 @@ void RacingCheckPoint::TurnAndPose(Ref<HumanState> runner, int place) {
 
     const bool hasWon = place < Winners;
     Tweens::Rotate(runner, Vec3(0), TurnSeconds).OnComplete(this, [this, runner, hasWon] {
-        Animator& animator = *runner->animator;
-        animator.SetInt(hasWon ? HumanState::WIN_TYPE : HumanState::LOSE_TYPE,
-                        Random::Range(0, hasWon ? CountWin : CountLose));
-        animator.SetTrigger(hasWon ? HumanState::WIN_STATE : HumanState::LOSE_STATE);
+        if (hasWon)
+            runner->PlayVariant(HumanState::WIN_STATE, HumanState::WIN_TYPE, CountWin);
+        else
+            runner->PlayVariant(HumanState::LOSE_STATE, HumanState::LOSE_TYPE, CountLose);
         if (!runner->isCharacter) return;
 
         if (hasWon)

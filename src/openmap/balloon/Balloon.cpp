@@ -41,7 +41,6 @@ constexpr float SecondsLostToIce = 1;
 enum Trail { Boosted, Normal };
 constexpr float NormalTrailWidth = 0.49f;
 
-bool Roll(int percent) { return Random::Range(0, 100) < percent; }
 float DrawStrength() { return Random::Range(1.5f, 2.0f); }
 float DrawSwapSeconds() { return Random::Range(1.0f, 1.5f); }
 float DrawBoostPause() { return Random::Range(0.2f, 0.75f); }
@@ -93,13 +92,13 @@ void Balloon::InitPlayer() {
 
 void Balloon::InitOpponent() {
     obj->SetLocalScale(Manager().GetSizeBalloonAi());
-    if (Roll(UpgradedOpponentPercent)) {
+    if (RollPercent(UpgradedOpponentPercent)) {
         const int level = Random::Range(0, PlayerDataManager::GetLvSpeed() + OpponentLevelSpread);
         speedSetting += speedGacha + float(level / LevelsPerSpeed);
     }
     speed = speedSetting;
 
-    if (!Roll(StrongOpponentPercent) || Screens().uiMatching->number <= FewOpponents) return;
+    if (!RollPercent(StrongOpponentPercent) || Screens().uiMatching->number <= FewOpponents) return;
     obj->SetLocalScale(obj->LocalScale() * DrawStrength());
     speedSetting *= DrawStrength();
     speed *= DrawStrength();
