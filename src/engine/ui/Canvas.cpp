@@ -53,7 +53,10 @@ void Canvas::Fit() {
 }
 
 void Canvas::KeepClear(const Camera& camera) {
-    Owner().SetPosition(Owner().Position() - std::exchange(shift, Vec3(0)));
+    // Back home first, unless something else has moved it since.
+    if (Owner().Position() == placed) Owner().SetPosition(placed - shift);
+    shift = Vec3(0);
+    placed = Owner().Position();
     if (camera.WorldToScreen(Owner().Position()).z <= 0) return;
     const Rect own = Frame().ScreenRect();
     if (own.IsEmpty()) return;
@@ -71,7 +74,8 @@ void Canvas::KeepClear(const Camera& camera) {
     // The canvas faces the camera, so its width on the screen and in the world give the scale at its depth.
     const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / width;
     shift = camera.Owner().Right() * (move * metresPerUnit);
-    Owner().SetPosition(Owner().Position() + shift);
+    placed = Owner().Position() + shift;
+    Owner().SetPosition(placed);
 }
 
 void Obstruction::OnEnable() { Roster<Obstruction>::Join(this); }

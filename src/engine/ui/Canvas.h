@@ -36,7 +36,8 @@ private:
     void KeepClear(const Camera& camera);
 
     Space space;
-    Vec3 shift{0};  ///< How far KeepClear last moved it.
+    Vec3 shift{0};   ///< How far KeepClear last moved it,
+    Vec3 placed{0};  ///< and to where.
 };
 
 /// Marks a widget of the screen, such as a column of buttons at its edge, that world canvases which keep clear slide
