@@ -43,6 +43,7 @@ void Canvas::Fit() {
             Owner().SetRotation(camera->Owner().Rotation());
             if (keepsClear) KeepClear(*camera);
         }
+        if (fadesWithin > 0 && camera) FadeNear(*camera);
         return;
     }
     const bool isNested = Owner().Parent() && Owner().Parent()->GetInParents<Canvas>();
@@ -76,6 +77,14 @@ void Canvas::KeepClear(const Camera& camera) {
     shift = camera.Owner().Right() * (move * metresPerUnit);
     placed = Owner().Position() + shift;
     Owner().SetPosition(placed);
+}
+
+void Canvas::FadeNear(const Camera& camera) {
+    const float distance = camera.WorldToScreen(Owner().Position()).z;
+    const float alpha = Clamp01(2 * distance / fadesWithin - 1);
+    auto group = Owner().GetOrAdd<CanvasGroup>();
+    group->blocksPointer = false;
+    group->alpha = alpha;
 }
 
 void Obstruction::OnEnable() { Roster<Obstruction>::Join(this); }

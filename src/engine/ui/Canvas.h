@@ -19,6 +19,9 @@ public:
     /// One in the world that faces the camera slides sideways, by up to its own width, out from under the live
     /// obstructions of the screen, so that the controls at the edges do not hide it.
     bool keepsClear = false;
+    /// Above 0, one in the world fades out within this many metres of the camera, as a name tag does when its walker
+    /// passes close by, rather than filling the screen.
+    float fadesWithin = 0;
 
     explicit Canvas(Space space = Space::Screen, int sortingOrder = 0) : sortingOrder(sortingOrder), space(space) {}
 
@@ -34,6 +37,7 @@ private:
     void OnDisable() override;
     void Fit();
     void KeepClear(const Camera& camera);
+    void FadeNear(const Camera& camera);
 
     Space space;
     Vec3 shift{0};   ///< How far KeepClear last moved it,

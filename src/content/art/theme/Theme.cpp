@@ -299,7 +299,10 @@ CounterParts Sign(ObjectRef parent, Name name, const Picture& icon, Name title, 
 }
 
 Ref<Label> NameTag(ObjectRef parent, Name name, Name text, Vec3 position, Color color) {
-    return Text(WorldCanvas(parent, name + "Tag", position, {520, 64}), name, text, 40, At::Fill(), color);
+    constexpr float FadesWithin = 4;
+    ObjectRef tag = WorldCanvas(parent, name + "Tag", position, {520, 64});
+    tag->Get<Canvas>()->fadesWithin = FadesWithin;
+    return Text(tag, name, text, 40, At::Fill(), color);
 }
 
 CounterParts Speech(ObjectRef parent, Name name, Name text, Vec3 position) {

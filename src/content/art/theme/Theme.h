@@ -187,7 +187,7 @@ inline constexpr float WorldUnitsPerMetre = 100;
 ObjectRef WorldCanvas(ObjectRef parent, Name name, Engine::Vec3 position, Engine::Vec2 size, bool facesCamera = true);
 /// An icon and a title on a coloured board that floats facing the camera.
 CounterParts Sign(ObjectRef parent, Name name, const Picture& icon, Name title, Color color, Engine::Vec3 position);
-/// Words over someone's head; the label's parent is their canvas.
+/// Words over someone's head, which fade as the camera comes close; the label's parent is their canvas.
 Ref<Engine::Label> NameTag(ObjectRef parent, Name name, Name text, Engine::Vec3 position, Color color = Engine::White);
 /// Words in a speech balloon.
 CounterParts Speech(ObjectRef parent, Name name, Name text, Engine::Vec3 position);
