@@ -65,7 +65,9 @@ protected:
 
     /// The pixel at this share of the window's width and height, from the top left, so that a raw touch lands in
     /// the same place at any shape.
-    static Engine::Vec2 AtShare(float x, float y) { return Engine::Vec2(Engine::Screen::PixelSize()) * Engine::Vec2(x, y); }
+    static Engine::Vec2 AtShare(float x, float y) {
+        return Engine::Vec2(Engine::Screen::PixelSize()) * Engine::Vec2(x, y);
+    }
     /// Drags across the middle of an object by this share of the window, as a finger turns a page.
     void Swipe(const std::string& name, Engine::Vec2 share, float seconds = 0.3f) {
         const Engine::Vec2 middle = game->PointOf(name);
