@@ -1,3 +1,4 @@
+#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -126,6 +127,32 @@ TEST_F(UiTest, APagerAcrossTheScreenShowsOnePageAtAnyShapeAtOnce) {
         EXPECT_NEAR(pageAt(2).Center().x, view.Center().x, 0.5f) << pixels.x;
         EXPECT_GE(pageAt(3).min.x, view.max.x - 0.5f) << pixels.x;
         EXPECT_LE(pageAt(1).max.x, view.min.x + 0.5f) << pixels.x;
+    }
+}
+
+TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesOutFromUnderAColumnByAtMostItsWidth) {
+    root->AddChild<Camera>("camera", {0, 0, 10})->Owner().LookAt(Vec3(0));
+    const auto column = Make<Obstruction>(canvas, {});
+    column->Frame().Place(Anchor::Right, {}, {300, 800});
+    Step();
+    const float edge = column->Frame().ScreenRect().min.x;
+    for (auto [under, slid] : {std::pair(0.0f, 0.0f), {0.5f, 0.5f}, {1.5f, 1.0f}}) {
+        SCOPED_TRACE(under);
+        column->Owner().SetActive(true);
+        const auto board = root->AddChild("board")->Add<Canvas>(Canvas::Space::World);
+        board->facesCamera = board->keepsClear = true;
+        board->Frame().SetSize({200, 50});
+        board->Owner().SetLocalScale(0.01f);
+        Step();
+        const float width = board->Frame().ScreenRect().Size().x;
+        // So that this share of its width lies under the column.
+        board->Owner().SetPosition(Camera::Main()->ScreenToWorld({edge + (under - 0.5f) * width, middle.y, 10}));
+        Step();
+        EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge + (under - slid) * width, 1);
+        column->Owner().SetActive(false);
+        Step();
+        EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge + under * width, 1) << "home again";
+        board->Owner().Destroy();
     }
 }
 

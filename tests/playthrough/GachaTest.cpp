@@ -49,7 +49,7 @@ TEST_F(GachaTest, APullByGemsRollsOntoAPetThatThenFollows) {
     EXPECT_FALSE(game->IsShown("UiGachapon"));
     EXPECT_EQ(Gems(), 50);
 
-    game->Drag({240, 580}, {240, 680}, 2);
+    game->Drag(AtShare(0.19f, 0.8f), AtShare(0.19f, 0.94f), 2);
     EXPECT_FALSE(game->IsShown("UiGacha"));
     game->Wait(2);
     const CharacterMove& avatar = *OpenMap().characterMove;
@@ -111,7 +111,7 @@ TEST_F(GachaTest, TheCollectionEquipsWhatIsOwnedAndGivesAStarToTheCardThatPaid) 
     game->Tap("Item_1/btnUnequip");
     EXPECT_FALSE(Lifter().pet);
 
-    game->Drag({1150, 300}, {700, 300}, 0.3f);
+    Swipe("ShopGachaCharacter/Pager", {-0.35f, 0});
     game->Wait(1);
     game->Tap("Item_8/btnSelect");
     EXPECT_EQ(game->TextOf("ShopGachaCharacter/txtName"), "Unicorn");

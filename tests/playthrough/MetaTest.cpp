@@ -38,8 +38,8 @@ struct MetaTest : FightTest {
         game->Await("UiQuest", 2);
         game->Wait(0.6f);
     }
-    void SwipeLeft() {
-        game->Drag({1100, 330}, {500, 330}, 0.3f);
+    void SwipeLeft(const std::string& pager) {
+        Swipe(pager, {-0.45f, 0});
         game->Wait(1);
     }
     static int WornHat() {
@@ -164,7 +164,7 @@ TEST_F(MetaTest, EveryHatIsOnSomePage) {
     for (auto [noAds, pages] : {std::pair(0, 3), {1, 2}}) {
         Arrive(3, {{"NoAds", noAds}, {"GOLD", "1000000"}, {"DataEquipSkinHat", -1}, {"DataTypeSkinHat13", 0}});
         Tap("btnShop");
-        for (int page = 1; page < pages; ++page) SwipeLeft();
+        for (int page = 1; page < pages; ++page) SwipeLeft("ShopCharacter/Pages");
         EXPECT_TRUE(game->IsShown(fmt::format("listObjTabBottom{}", pages - 1)) &&
                     !game->IsShown(fmt::format("listObjTabBottom{}", pages)));
         Tap("Item_13/btnBuy");
@@ -297,7 +297,7 @@ TEST_F(MetaTest, AnUnlockIsAnnouncedAndItsGuideLeadsToTheHostAlsoOnTheIsland) {
             Tap("btnSelectMap");
             EXPECT_TRUE(game->IsShown("MapLobby/objPin") && game->IsShown("objTutDragLeft") &&
                         game->IsShown("objTutEnterIsland"));
-            SwipeLeft();
+            SwipeLeft("UiSelectMap/Pages");
             Tap("MapIsland/btnEnter");
             game->AwaitScene(SceneIndex::Island);
             game->Wait(1);
@@ -307,6 +307,19 @@ TEST_F(MetaTest, AnUnlockIsAnnouncedAndItsGuideLeadsToTheHostAlsoOnTheIsland) {
     }
     LaunchToHub();
     EXPECT_EQ(game->GetState().scene, SceneIndex::Island);
+}
+
+TEST_F(MetaTest, TheMapPickerShowsThatThereIsAnotherMapAndTurnsToIt) {
+    Arrive(6, {{"DataComeback", "null"}});
+    Tap("btnSelectMap");
+    EXPECT_FALSE(game->IsShown("UiSelectMap/btnPrevious"));
+    EXPECT_FALSE(game->CanTap("MapIsland/btnEnter"));
+    Tap("UiSelectMap/btnNext");
+    EXPECT_TRUE(game->CanTap("MapIsland/btnEnter"));
+    EXPECT_FALSE(game->IsShown("UiSelectMap/btnNext")) << "the island is the last map";
+    Tap("UiSelectMap/btnPrevious");
+    EXPECT_NEAR(game->PointOf("MapLobby").x, float(Screen::PixelSize().x) / 2, 2) << "the town is back in the middle";
+    EXPECT_FALSE(game->CanTap("MapIsland/btnEnter"));
 }
 
 TEST_F(MetaTest, TheGrowthListScrollsToThePlayerAndHidesWhatLiesFarAhead) {

@@ -81,6 +81,7 @@ TEST_F(RaceTest, ABriskTapperWinsThirdAtTheLineAndLosesFourth) {
         const int secondsLeft = std::stoi(Screens().UiRace->txtTimeRace->text.substr(3));
         EXPECT_GE(secondsLeft, 3) << "a brisk tapper finishes well inside the time";
         EXPECT_FALSE(game->IsShown("UiRace"));
+        EXPECT_FALSE(game->IsShown("Joystick")) << "there is nowhere to walk at the line";
 
         AwaitResult(ahead < 3 ? "UiGymWin" : "UiGymLose", 2);
         EXPECT_EQ(Place(), ahead);

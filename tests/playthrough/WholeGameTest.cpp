@@ -356,8 +356,7 @@ protected:
         SitOutAdBreak();
         Settle("btnSelectMap");
         EXPECT_TRUE(game->IsShown("MapLobby"));
-        const Vec2 middle = game->PointOf("UiSelectMap/Pages");
-        game->Drag(middle + Vec2(300, 0), middle - Vec2(300, 0), 0.3f);
+        Swipe("UiSelectMap/Pages", {-0.45f, 0});
         game->Wait(1);
         Settle("MapIsland/btnEnter");
         game->AwaitScene(SceneIndex::Island);
@@ -366,7 +365,7 @@ protected:
     void GoToTown() {
         SitOutAdBreak();
         Settle("btnSelectMap");
-        game->Drag({500, 330}, {1100, 330}, 0.3f);
+        Swipe("UiSelectMap/Pages", {0.45f, 0});
         game->Wait(1);
         Settle("MapLobby/btnEnter");
         AwaitHub();

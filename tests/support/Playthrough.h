@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Window.h"
 #include "support/ScreenFit.h"
@@ -60,6 +61,17 @@ protected:
         for (const auto& event : game->Events())
             if (event.service == service) names.push_back(event.name);
         return names;
+    }
+
+    /// The pixel at this share of the window's width and height, from the top left, so that a raw touch lands in
+    /// the same place at any shape.
+    static Engine::Vec2 AtShare(float x, float y) {
+        return Engine::Vec2(Engine::Screen::PixelSize()) * Engine::Vec2(x, y);
+    }
+    /// Drags across the middle of an object by this share of the window, as a finger turns a page.
+    void Swipe(const std::string& name, Engine::Vec2 share, float seconds = 0.3f) {
+        const Engine::Vec2 middle = game->PointOf(name);
+        game->Drag(middle, middle + AtShare(share.x, share.y), seconds);
     }
 
     /// While the app is closed.

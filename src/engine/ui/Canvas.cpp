@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -37,7 +38,12 @@ void Canvas::OnDisable() { Roster<Canvas>::Leave(this); }
 
 void Canvas::Fit() {
     if (IsInWorld()) {
-        if (facesCamera && Camera::Main()) Owner().SetRotation(Camera::Main()->Owner().Rotation());
+        const Ref<Camera> camera = Camera::Main();
+        if (facesCamera && camera) {
+            Owner().SetRotation(camera->Owner().Rotation());
+            if (keepsClear) KeepClear(*camera);
+        }
+        if (fadesWithin > 0 && camera) FadeNear(*camera);
         return;
     }
     const bool isNested = Owner().Parent() && Owner().Parent()->GetInParents<Canvas>();
@@ -45,6 +51,50 @@ void Canvas::Fit() {
     Owner().IgnoreParentPose();
     Frame().Place(Anchor::Center, Vec2(0), Screen::Size());
     SetPosition({Screen::Size() / 2.0f, 0});
+}
+
+void Canvas::KeepClear(const Camera& camera) {
+    // Back home first, unless something else has moved it since.
+    if (Owner().Position() == placed) Owner().SetPosition(placed - shift);
+    shift = Vec3(0);
+    placed = Owner().Position();
+    if (camera.WorldToScreen(Owner().Position()).z <= 0) return;
+    const Rect own = Frame().ScreenRect();
+    if (own.IsEmpty()) return;
+    const float middle = Screen::Size().x / 2;
+    float move = 0;
+    for (Ref<Obstruction> obstruction : Roster<Obstruction>::All()) {
+        const Rect rect = obstruction->Frame().ScreenRect();
+        if (rect.Intersection(own).IsEmpty()) continue;
+        const float out = rect.Center().x < middle ? rect.max.x - own.min.x : rect.min.x - own.max.x;
+        if (std::abs(out) > std::abs(move)) move = out;
+    }
+    const float width = own.Size().x;
+    move = std::clamp(move, -width, width);
+    if (move == 0) return;
+    // The canvas faces the camera, so its width on the screen and in the world give the scale at its depth.
+    const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / width;
+    shift = camera.Owner().Right() * (move * metresPerUnit);
+    placed = Owner().Position() + shift;
+    Owner().SetPosition(placed);
+}
+
+void Canvas::FadeNear(const Camera& camera) {
+    const float distance = camera.WorldToScreen(Owner().Position()).z;
+    const float alpha = Clamp01(2 * distance / fadesWithin - 1);
+    auto group = Owner().GetOrAdd<CanvasGroup>();
+    group->blocksPointer = false;
+    group->alpha = alpha;
+}
+
+void Obstruction::OnEnable() { Roster<Obstruction>::Join(this); }
+
+void Obstruction::OnDisable() { Roster<Obstruction>::Leave(this); }
+
+void GrowsWithHeight::Grow() {
+    const float taller = Screen::Size().y / Screen::ReferenceSize.y;
+    const float scale = std::clamp(taller, 1.0f, most);
+    if (Owner().LocalScale().x != scale) Owner().SetLocalScale(scale);
 }
 
 }  // namespace Engine

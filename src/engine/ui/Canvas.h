@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Camera;
+
 /// The root of a user interface. What is below it is drawn in sibling order, later over earlier.
 class Canvas final : public Widget {
 public:
@@ -14,6 +16,12 @@ public:
 
     int sortingOrder = 0;  ///< Higher screen canvases lie on top.
     bool facesCamera = false;
+    /// One in the world that faces the camera slides sideways, by up to its own width, out from under the live
+    /// obstructions of the screen, so that the controls at the edges do not hide it.
+    bool keepsClear = false;
+    /// Above 0, one in the world fades out within this many metres of the camera, as a name tag does when its walker
+    /// passes close by, rather than filling the screen.
+    float fadesWithin = 0;
 
     explicit Canvas(Space space = Space::Screen, int sortingOrder = 0) : sortingOrder(sortingOrder), space(space) {}
 
@@ -28,8 +36,20 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Fit();
+    void KeepClear(const Camera& camera);
+    void FadeNear(const Camera& camera);
 
     Space space;
+    Vec3 shift{0};   ///< How far KeepClear last moved it,
+    Vec3 placed{0};  ///< and to where.
+};
+
+/// Marks a widget of the screen, such as a column of buttons at its edge, that world canvases which keep clear slide
+/// out from under toward the middle.
+class Obstruction final : public Widget {
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Fades or locks everything below it.
@@ -38,6 +58,18 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksPointer = true;  ///< Off, touches pass through all of it.
+};
+
+/// Scales its object evenly with a screen taller than 16:9, up to `most`, so that something that cannot show more
+/// at 4:3 at least reads larger there.
+class GrowsWithHeight final : public Widget {
+public:
+    float most = 1.5f;
+
+private:
+    void OnEnable() override { Grow(); }
+    void LateUpdate() override { Grow(); }
+    void Grow();
 };
 
 /// Shows, and lets a finger reach, only what is inside its rectangle.

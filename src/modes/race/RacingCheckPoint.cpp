@@ -71,6 +71,8 @@ void RacingCheckPoint::SetEndGame(Ref<HumanState> humanState, int place) {
 void RacingCheckPoint::TurnAndPose(Ref<HumanState> runner, int place) {
     runner->fsmGameAction.ChangeState(GameActionId::None);
     runner->animator->SetBool(HumanState::RUN_STATE, false);
+    // Leaving the run brings the joystick back, but there is nowhere to walk while he turns to take his place.
+    if (runner->isCharacter) Screens().ShowJoystick(false);
 
     const bool hasWon = place < Winners;
     Tweens::Rotate(runner, Vec3(0), TurnSeconds).OnComplete(this, [this, runner, hasWon] {

@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PageMarks.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 
@@ -121,6 +122,8 @@ void Heighten(const PopupParts& popup) {
     card.SetAnchoredPosition(at);
 }
 
+void Enlarge(const PopupParts& popup) { ObjectRef(popup)->Add<GrowsWithHeight>(); }
+
 ObjectRef Row(ObjectRef parent, Name name, float gap, const Spot& spot) {
     return Arranged(parent, name, Layout::Kind::Row, gap, spot);
 }
@@ -149,6 +152,21 @@ ListParts<SnapPager> Pager(ObjectRef parent, Name name, float pageWidth, const S
     auto pager = Scrolling<SnapPager>(parent, name, Layout::Kind::Row, 40, spot);
     pager.view->pageWidth = pageWidth;
     return pager;
+}
+
+ObjectRef PageMarks(const ListParts<SnapPager>& pager, float apart, const Spot& dots) {
+    ObjectRef root = Group(pager.view, "PageMarks");
+    auto marks = root->Add<Engine::PageMarks>();
+    marks->pager = pager.view;
+    marks->previous = ArrowButton(root, "btnPrevious", false, At::Center(-apart / 2, 0, 140, 140));
+    marks->next = ArrowButton(root, "btnNext", true, At::Center(apart / 2, 0, 140, 140));
+    for (ObjectRef arrow : {ObjectRef(marks->previous), ObjectRef(marks->next)}) Pulse(arrow);
+    marks->lit = Sprites::RoundButton(Yellow);
+    marks->unlit = Sprites::RoundButton(Grey);
+    ObjectRef row = Row(root, "Dots", 16, dots);
+    for (int page = 0; page < pager.view->PageCount(); ++page)
+        marks->dots.push_back(Icon(row, "Dot", marks->unlit, At::Size(40)));
+    return root;
 }
 
 Ref<Label> Text(ObjectRef parent, Name name, Name text, float size, const Spot& spot, Color color) {
@@ -281,7 +299,10 @@ CounterParts Sign(ObjectRef parent, Name name, const Picture& icon, Name title, 
 }
 
 Ref<Label> NameTag(ObjectRef parent, Name name, Name text, Vec3 position, Color color) {
-    return Text(WorldCanvas(parent, name + "Tag", position, {520, 64}), name, text, 40, At::Fill(), color);
+    constexpr float FadesWithin = 4;
+    ObjectRef tag = WorldCanvas(parent, name + "Tag", position, {520, 64});
+    tag->Get<Canvas>()->fadesWithin = FadesWithin;
+    return Text(tag, name, text, 40, At::Fill(), color);
 }
 
 CounterParts Speech(ObjectRef parent, Name name, Name text, Vec3 position) {

@@ -70,6 +70,8 @@ PopupParts Popup(ObjectRef parent, Name title, Engine::Vec2 size, Color ribbon =
 /// Lets a popup's card grow with a screen taller than 16:9 and keep its margins above and below, so that a list on it
 /// shows more at 4:3.
 void Heighten(const PopupParts& popup);
+/// Draws a popup larger, evenly, on a screen taller than 16:9: for one whose rows are fixed and so cannot show more.
+void Enlarge(const PopupParts& popup);
 
 // These arrange their active children. Sides left at 0 hug the children, growing away from the spot's anchor.
 ObjectRef Row(ObjectRef parent, Name name, float gap, const Spot& spot = {});
@@ -82,6 +84,9 @@ ListParts<Engine::ScrollView> ScrollList(ObjectRef parent, Name name, int column
 ListParts<Engine::ScrollView> ScrollRow(ObjectRef parent, Name name, float gap, const Spot& spot);
 /// Rests with one item, `pageWidth` wide, in the middle, and keeps the others out of view on a screen of any shape.
 ListParts<Engine::SnapPager> Pager(ObjectRef parent, Name name, float pageWidth, const Spot& spot);
+/// Shows that a pager holds more than the page in view: arrows `apart` units from each other across its middle, which
+/// turn it and hide at its ends, and a dot a page at the spot. Add it once the pages are in.
+ObjectRef PageMarks(const ListParts<Engine::SnapPager>& pager, float apart, const Spot& dots);
 
 // Text and pictures. Text is centred, but ranged left or right when its spot is anchored on that side.
 
@@ -182,7 +187,7 @@ inline constexpr float WorldUnitsPerMetre = 100;
 ObjectRef WorldCanvas(ObjectRef parent, Name name, Engine::Vec3 position, Engine::Vec2 size, bool facesCamera = true);
 /// An icon and a title on a coloured board that floats facing the camera.
 CounterParts Sign(ObjectRef parent, Name name, const Picture& icon, Name title, Color color, Engine::Vec3 position);
-/// Words over someone's head; the label's parent is their canvas.
+/// Words over someone's head, which fade as the camera comes close; the label's parent is their canvas.
 Ref<Engine::Label> NameTag(ObjectRef parent, Name name, Name text, Engine::Vec3 position, Color color = Engine::White);
 /// Words in a speech balloon.
 CounterParts Speech(ObjectRef parent, Name name, Name text, Engine::Vec3 position);

@@ -138,7 +138,8 @@ Ref<CityBuilderCamera> AddCamera(ObjectRef root) {
     constexpr float Height = 44, Pitch = 38, SetBack = 56;
     auto rig = root->AddChild<CityBuilderCamera>("CityBuilderCamera", {0, Height, SetBack + 2});
     rig->Owner().SetLocalEuler({Pitch, 180, 0});
-    rig->fieldOfView = 30;
+    // Wide enough that the first view shows every plot clear of the buttons in the corners.
+    rig->fieldOfView = 35;
     rig->speedModifier = 0.04f;
     rig->defaultPos = root->AddChild("defaultPos", AxisZ * (SetBack - 6));
     rig->areaSize = Vec2(3 * CityBlock);

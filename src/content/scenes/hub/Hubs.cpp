@@ -222,6 +222,7 @@ void AddHosts(Level& level, std::initializer_list<Host> hosts) {
         if (!host.label) continue;
         // Over his head, where the player who walks up to him cannot stand in front of it.
         ObjectRef board = Theme::WorldCanvas(zone, "Status", AxisY * (host.person.build.height + 0.45f), {320, 56});
+        board->Get<Canvas>()->keepsClear = true;
         *GameManager::Instance->CheckUnlock.*host.label =
             Theme::Text(Theme::Plate(board, "Plate", At::Fill()), "txtStatus", "", 34, At::Fill(10, 2, 14, 2));
     }

@@ -55,6 +55,8 @@ void AddHubPanels(UiMainLobby& lobby) {
     ObjectRef hub = Theme::Group(&lobby, "Hub");
     ObjectRef left = lobby.objUiLeft = Hidden(Theme::Column(hub, "objUiLeft", Gap, At::TopLeft(Margin, PanelTop)));
     ObjectRef right = lobby.objUiRight = Hidden(Theme::Grid(hub, "objUiRight", 2, Gap, At::TopRight(Margin, PanelTop)));
+    // The boards over the hosts slide out from under the columns.
+    for (ObjectRef column : {left, right}) column->Add<Obstruction>();
     lobby.adHolder = Hidden(Theme::Group(hub, "adHolder"));
 
     lobby.btnShop = HubButton(left, "btnShop", "🎩", "SHOP", Theme::Yellow);

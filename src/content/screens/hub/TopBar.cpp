@@ -80,8 +80,9 @@ void AddTopBar(const Master& master) {
     claim->expTarget = master.ui->UiInfoHuman->txtLv;
     claim->gemTarget = gemIcon;
 
+    // Either side of a popup, which is rarely wider than 1000, rather than over its words.
     for (float side : {-1.0f, 1.0f}) {
-        auto burst = Fx::Fireworks(claim, "fxPhaos", {side * 360, 0, 0});
+        auto burst = Fx::Fireworks(claim, "fxPhaos", {side * 720, 0, 0});
         burst->Owner().SetLocalScale(110);
         master.game->fxPhaos.push_back(burst);
     }

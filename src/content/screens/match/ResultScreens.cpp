@@ -26,7 +26,7 @@ private:
         auto figure = view->Stage()->GetInChildren<People::Figure>();
         if (!figure) return;
         view->framing.height = figure->body->build.height * headroom;
-        view->framing.target = AxisY * view->framing.height * 0.44f;
+        view->framing.target = AxisY * view->framing.height * 0.47f;
     }
 };
 
@@ -46,7 +46,8 @@ ObjectRef AddStage(UiGymResult& screen, Color color, float headroom) {
 
 void AddWin(const Master& master) {
     UiGymWin& win = *(master.ui->UiGymWin = MatchScreen<UiGymWin>(master, "UiGymWin"));
-    win.objLight = AddStage(win, Theme::Blue, 1.5f);
+    // A winner may leap with his arms up.
+    win.objLight = AddStage(win, Theme::Blue, 1.75f);
     for (float x : {ModelX - 300, ModelX + 300}) {
         auto confetti = Fx::Confetti(&win, "Confetti", {x, -200, 0});
         confetti->Owner().SetLocalScale(170);

@@ -30,7 +30,9 @@ FakeBxhGlobal::Row AddRow(ObjectRef parent, const std::string& name, const Sprit
 
 void AddLeaderboard(const Master& master) {
     ObjectRef screen = master.ui->bxhGlobal = Theme::Hidden(Theme::Group(master.canvas, "bxhGlobal"));
-    ObjectRef panel = Theme::Popup(screen, "WORLD RANKING", {920, 830}, Theme::Yellow);
+    auto panel = Theme::Popup(screen, "WORLD RANKING", {920, 830}, Theme::Yellow);
+    // The board always holds the same eight rows, so at 4:3 it is shown larger rather than longer.
+    Theme::Enlarge(panel);
     ObjectRef window = Theme::Group(panel, "Window", At::Top(0, 86, 860, WindowHeight));
     ObjectRef rows = Theme::Group(window, "posScoll")->Add<Mask>();
 

@@ -101,6 +101,7 @@ void AddMapSelect(const Master& master) {
     pages.view->onPageChanged.Add(select, [select](int) { select->PageChangeEvent(); });
     AddMapCard(pages, TypeMode::Lobby, "MUSCLE TOWN", Theme::Yellow, BuildTownModel, hints.objTutEnterLobby);
     AddMapCard(pages, TypeMode::Island, "PALM ISLAND", Theme::Green, BuildIslandModel, hints.objTutEnterIsland);
+    Theme::PageMarks(pages, MapCardWidth + 260, At::Bottom(0, 6));
     hints.objTutDragLeft->SetParent(select, false);
 }
 
