@@ -40,7 +40,6 @@ ObjectRef Studio::Stage(const Template::Builder& build) {
 }
 
 void Studio::StageScreen(const Template::Builder& build) {
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the stage owns the copied builder and frees it
     Stage([build](ObjectRef root) { build(root->AddChild<Canvas>("Canvas")); });
 }
 

@@ -84,7 +84,6 @@ void RunningRoutine::Fail() {
 }
 
 void Pause::await_suspend(std::coroutine_handle<> waiting) const {
-    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): only a routine, while it runs, awaits a pause
     RunningRoutine& routine = *PerRun<Scheduler>().current;
     routine.waiting = waiting;
     routine.pause = *this;

@@ -19,7 +19,6 @@ inline constexpr int BoyEmbraceLayer = 3;
 /// Walks at an even pace; `arrived`, if any, runs unless the human is gone by then.
 inline void Walk(HumanState& human, Engine::ObjectRef to, float seconds, std::function<void()> arrived = {}) {
     human.animator->SetBool(HumanState::WALK_STATE, true);
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the tween owns the copied callback and frees it
     Engine::Tweens::Move(&human, to->Position(), seconds)
         .SetEase(Engine::Ease::Linear)
         .OnComplete(&human, [animator = human.animator, arrived] {
