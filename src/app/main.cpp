@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -68,9 +69,7 @@ void Play(const Options& options) {
     RunFrames(*window, world, *renderer);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     Options options;
     CLI::App command("Brawnex: tap to train, grow huge, and take on the town.");
     command.set_version_flag("--version", "Brawnex " BRAWNEX_VERSION);
@@ -81,12 +80,22 @@ int main(int argc, char** argv) {
     command.add_flag("--verbose", options.verbose, "Show the game's log");
     try {
         command.parse(argc, argv);
-        Play(options);
-        return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return command.exit(request);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "brawnex: {}\n", error.what());
-        return EXIT_FAILURE;
     }
+    Play(options);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brawnex: %s\n", error.what());
+    } catch (...) {
+        std::fputs("brawnex: stopped by an unknown error\n", stderr);
+    }
+    return EXIT_FAILURE;
 }

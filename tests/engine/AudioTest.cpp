@@ -13,6 +13,7 @@ struct Ear : IAudioOutput {
 
     auto Heard() const {
         std::vector<float> heard;
+        heard.reserve(volumes.size());
         for (const auto& [voice, volume] : volumes) heard.push_back(volume);
         return heard;
     }

@@ -65,7 +65,7 @@ TEST_F(Boot, WaitsForConsentOnce) {
 }
 
 TEST_F(Boot, SurvivesRubbishInTheSave) {
-    for (PrefValue rubbish : {PrefValue("{\"x\xff"), PrefValue(2.5), PrefValue(std::int64_t(-7))}) {
+    for (const PrefValue& rubbish : {PrefValue("{\"x\xff"), PrefValue(2.5), PrefValue(std::int64_t(-7))}) {
         Quit();
         PrefStore::Values save;
         for (const char* key : {"GOLD",

@@ -93,7 +93,7 @@ TEST_F(GymRewardsTest, TheGiftAndTheVideoButtonsPayForGood) {
 
     LaunchToHub();
     EXPECT_EQ(Gems(), 1000);
-    EXPECT_EQ(Coins(), gift + 1000 + 3 * (Hero()._exp - 250));
+    EXPECT_EQ(Coins(), gift + 1000 + 3 * std::int64_t(Hero()._exp - 250));
 }
 
 TEST_F(GymRewardsTest, AKeySlidesItsRowIntoViewAndAway) {

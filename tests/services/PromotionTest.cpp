@@ -134,7 +134,7 @@ TEST_F(Promotion, BrokenCreativesShowNothingAndLeaveNothingBehind) {
         {App("a.b", 0, File("huge")), App("c.d", 2, server.Url() + "/endless")},
         {App("a.b", 0, server.Url() + "/escape"), App("c.d", 1, File("picture"))}};
     for (const auto& [first, second] : pairs) {
-        Serve(List(first + "," + second));
+        Serve(List(fmt::format("{},{}", first, second)));
         ShowStrip();
         Until([&] { return game->Get("TorvikPromoJsonCache") == PrefValue(list); });
         Linger();

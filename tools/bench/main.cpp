@@ -83,13 +83,16 @@ public:
         fs::remove_all(folder);
     }
 
+    Drive::Driver& Game() { return *game; }  // NOLINT(bugprone-unchecked-optional-access): made by the constructor
+
+private:
     fs::path folder;
     std::optional<Drive::Driver> game;
 };
 
 void Measure(const Scenario& scenario) {
     Sitting sitting(scenario.save);
-    Drive::Driver& game = *sitting.game;
+    Drive::Driver& game = sitting.Game();
     scenario.reach(game);
     const Drive::Stats way = game.TakeStats();
     scenario.play(game);
@@ -110,7 +113,7 @@ void Measure(const Scenario& scenario) {
 
 void MeasureGrowth() {
     Sitting sitting(Veteran(1));
-    Drive::Driver& game = *sitting.game;
+    Drive::Driver& game = sitting.Game();
     double before = 0;
     for (int change = -WarmUpChanges; change < SceneChanges; ++change) {
         if (change == 0) before = game.TakeStats().residentMiB;

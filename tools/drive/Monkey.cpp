@@ -40,8 +40,7 @@ void Driver::Monkey(float seconds) {
         std::erase_if(zones, [](Ref<Collider> zone) { return !zone->isTrigger || zone->Owner().tag.empty(); });
         try {
             if (!zones.empty()) Walk(pick(zones)->Owner().tag, std::min(8.0f, float(end - GetState().time)));
-        } catch (const Failure&) {
-            // Not getting there is no fault of the game's.
+        } catch (const Failure&) {  // NOLINT(bugprone-empty-catch): not getting there is no fault of the game's
         }
     };
     const auto pause = [&] {

@@ -3,9 +3,12 @@
 #include "platform/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     Drive::Options options;
     std::string size = "1280x720";
     bool verbose = false;
@@ -18,14 +21,24 @@ int main(int argc, char** argv) {
     command.add_flag("--verbose", verbose, "Show the game's log");
     try {
         command.parse(argc, argv);
-        if (verbose) Engine::Log::SetVerbosity(Engine::Log::Verbosity::Verbose);
-        options.size = Platform::ParseWindowSize(size);
-        Drive::Driver driver(options);
-        return Drive::RunScript(driver, std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::Success& request) {
         return command.exit(request);
-    } catch (const std::exception& error) {
-        std::cerr << "brawnex-drive: " << error.what() << '\n';
-        return EXIT_FAILURE;
     }
+    if (verbose) Engine::Log::SetVerbosity(Engine::Log::Verbosity::Verbose);
+    options.size = Platform::ParseWindowSize(size);
+    Drive::Driver driver(options);
+    return Drive::RunScript(driver, std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brawnex-drive: %s\n", error.what());
+    } catch (...) {
+        std::fputs("brawnex-drive: stopped by an unknown error\n", stderr);
+    }
+    return EXIT_FAILURE;
 }

@@ -44,6 +44,7 @@ const Sheet stages{
     "stages", [](Studio& studio) {
         PrefetchStages();
         std::vector<Cell> cells;
+        cells.reserve(StageCount);
         for (int stage = 0; stage < StageCount; ++stage)
             cells.push_back({std::to_string(stage + 1),
                              Photograph(studio, Stage(stage), Clips::Named("Flex"), 0,

@@ -16,6 +16,7 @@ Bitmap AllProps(Studio& studio) {
     std::ranges::stable_sort(props, {}, &Props::Prop::group);
     studio.Stage([](ObjectRef) {});
     std::vector<Cell> cells;
+    cells.reserve(props.size());
     for (const Props::Prop* prop : props)
         cells.push_back({fmt::format("{} {}", prop->model.Name(), prop->Shape().TriangleCount()),
                          studio.Picture(*prop->model.BuildDormant(), {.yaw = 30, .pitch = 18}, {240, 190})});

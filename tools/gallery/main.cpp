@@ -14,7 +14,7 @@ bool Write(const Gallery::Sheet& sheet, const std::filesystem::path& folder) {
     auto path = folder / (sheet.name + ".png");
     std::ofstream file(path, std::ios::binary);
     file << sheet.draw(studio).EncodePng() << std::flush;
-    std::cout << path.string() << (file ? "" : " could not be written") << std::endl;
+    std::cout << path.string() << (file ? "" : " could not be written") << '\n';
     return file && studio.Driver().GetState().faults.empty();
 }
 

@@ -125,6 +125,7 @@ void BrawnexManager::Racing() {
     camDollyTrack->camRacing->SetActive(true);
 
     std::vector<std::string> names;
+    names.reserve(aiStates.size());
     for (auto opponent : aiStates) names.push_back(opponent->_name);
     Staging::LineUp(*characterBalloon, aiBalloons, names, posRacings);
 }

@@ -9,6 +9,7 @@ struct SingletonAttribute {
 };
 
 /// A component of which there is only one.
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): a popup's own base stands between some of them and this
 template <class T> class Singleton : public Engine::Component {
 public:
     static constexpr SingletonAttribute Attribute{};

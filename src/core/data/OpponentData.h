@@ -34,7 +34,7 @@ struct DataOpponent {
 enum class TypeOpponent { Random, Lock, Bonus };
 
 struct InfoLevel {
-    TypeOpponent _TypeOpponent = TypeOpponent::Random;
+    TypeOpponent _TypeOpponent = TypeOpponent::Random;  // NOLINT(bugprone-reserved-identifier): the ladder data's name
     int _id = 0;
     int _hp = 0;
     int _atk = 0;

@@ -26,9 +26,10 @@ void GameManager::SetModeMap() {
     SetAllActive(
         {objBalloon, objBoxing, objMapAll, objRunning, objSlap, objSumo, arena, objCollider, objIsland, objIslandDeco},
         false);
-    if (!CurrentMode()) return;
+    const auto mode = CurrentMode();
+    if (!mode) return;
 
-    switch (*CurrentMode()) {
+    switch (*mode) {
     case TypeMode::Lobby: return SetAllActive({objMapAll}, true);
     case TypeMode::Boxing: return SetAllActive({arena, objBoxing}, true);
     case TypeMode::Slap: return SetAllActive({arena, objSlap}, true);

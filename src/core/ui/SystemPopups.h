@@ -13,6 +13,9 @@ protected:
     virtual void Init() {}
 
 private:
+    SystemPopup() = default;
+    friend T;
+
     void OnAwake() final {
         if (this->isDestroy) return;
         // Being looked up is what moves it out of its scene.

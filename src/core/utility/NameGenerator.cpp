@@ -26,6 +26,7 @@ std::string GetName(int length) { return CutName(VarnelExtensions::GetRandom(Nam
 
 std::vector<std::string> ListClone() {
     std::vector<std::string> names;
+    names.reserve(std::size(Names));
     for (const char* name : Names) names.push_back(CutName(name));
     return names;
 }

@@ -38,6 +38,8 @@ void ChainIk::Solve() {
     if (!target || chain.size() < 2 || weight <= 0) return;
     std::vector<Vec3> joints;
     std::vector<float> lengths;
+    joints.reserve(chain.size());
+    lengths.reserve(chain.size() - 1);
     for (ObjectRef bone : chain) joints.push_back(bone->Position());
     for (std::size_t i = 1; i < joints.size(); ++i) lengths.push_back(glm::distance(joints[i - 1], joints[i]));
 

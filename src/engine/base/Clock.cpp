@@ -59,6 +59,7 @@ DateTime DateTime::Midnight() const { return {std::floor(seconds / SecondsPerDay
 
 DateTime Clock::Now() {
     const auto& source = PerRun<ClockSource>().now;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the first of March is always a date
     return source ? source() : *DateTime::From({2026, 3, 1, 12}) + Time::UnscaledNow();
 }
 

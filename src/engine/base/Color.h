@@ -43,7 +43,15 @@ struct Color32 {
     constexpr Color ToColor() const { return Color{float(r), float(g), float(b), float(a)} * (1.0f / 255); }
     bool operator==(const Color32&) const = default;
 
-    static constexpr std::uint8_t ToByte(float v) { return v <= 0 ? 0 : v >= 1 ? 255 : std::uint8_t(v * 255 + 0.5f); }
+    /// To the nearest step; a half rounds up. Adding a half before truncating would also round up what lies just
+    /// below a half, since the sum rounds to a whole number.
+    static constexpr std::uint8_t ToByte(float v) {
+        if (v <= 0) return 0;
+        if (v >= 1) return 255;
+        const float scaled = v * 255;
+        const auto whole = std::uint8_t(scaled);
+        return scaled - float(whole) < 0.5f ? whole : std::uint8_t(whole + 1);
+    }
 };
 
 }  // namespace Engine

@@ -30,6 +30,9 @@ inline const Vec3 AxisY{0, 1, 0};
 inline const Vec3 AxisZ{0, 0, 1};
 inline const Quat NoRotation{1, 0, 0, 0};
 
+/// How many whole `step`s fit in `value`, rounded down: for counting lanes, rows and storeys rather than measuring.
+constexpr int FloorDiv(int value, int step) { return value / step - (value % step != 0 && (value < 0) != (step < 0)); }
+
 constexpr float Clamp01(float value) { return value < 0 ? 0 : value > 1 ? 1 : value; }
 
 /// Blends from `a` to `b`; `t` is clamped to [0, 1].

@@ -39,8 +39,8 @@ private:
             lock.unlock();
             try {
                 job();
-            } catch (...) {
-                // The value stays unbuilt, so the main thread meets the same error and records it.
+            } catch (...) {  // NOLINT(bugprone-empty-catch): the main thread meets the same error and records it
+                // The value stays unbuilt, so building it again on the main thread fails the same way.
             }
             --unfinished;
         }

@@ -87,7 +87,7 @@ void Renderer::Passes::DrawFrame(bool mayPutOff) {
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    if (camera) {
+    if (camera && world) {
         glBindTexture(GL_TEXTURE_2D, world->Resolve());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         smoothing.Use();

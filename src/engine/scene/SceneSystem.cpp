@@ -20,7 +20,7 @@ void SceneSystem::RunNextRequest() {
     Request& request = requests.front();
     if (!request.load)
         Destroy({request.root});
-    else if (!AdvanceLoad(request))
+    else if (!AdvanceLoad(request, *request.load))
         return;
 
     const auto operation = request.operation;
@@ -29,8 +29,7 @@ void SceneSystem::RunNextRequest() {
     operation->completed();
 }
 
-bool SceneSystem::AdvanceLoad(Request& request) {
-    const Recipe& recipe = *request.load;
+bool SceneSystem::AdvanceLoad(Request& request, const Recipe& recipe) {
     if (!request.root) {
         request.root = roots.emplace_back(new Object(recipe.address)).get();
         request.root->underConstruction = true;
@@ -41,6 +40,7 @@ bool SceneSystem::AdvanceLoad(Request& request) {
 
     if (request.mode == LoadMode::Single) {
         std::vector<ObjectRef> replaced;
+        replaced.reserve(loaded.size());
         for (const Scene& scene : loaded) replaced.push_back(scene.root);
         Destroy(replaced);
     }

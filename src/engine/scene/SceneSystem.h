@@ -51,7 +51,7 @@ private:
         std::shared_ptr<SceneOperation> operation = std::make_shared<SceneOperation>();
     };
 
-    bool AdvanceLoad(Request& request);
+    bool AdvanceLoad(Request& request, const Recipe& recipe);
     void RunStarts();
     void RunPhase(bool Component::Lifecycle::*wanted, void (Component::*callback)(), const char* name);
     void Destroy(const std::vector<ObjectRef>& objects);

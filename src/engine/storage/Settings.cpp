@@ -26,7 +26,8 @@ void Merge(Json& base, const Json& overlay, const std::string& path) {
         base = overlay;
         return;
     }
-    for (const auto& [name, value] : overlay.items()) Merge(base[name], value, path.empty() ? name : path + "." + name);
+    for (const auto& [name, value] : overlay.items())
+        Merge(base[name], value, path.empty() ? name : fmt::format("{}.{}", path, name));
 }
 
 void OverlayFile(const std::string& text, const std::string& path) {

@@ -20,7 +20,7 @@ std::vector<DataBxh> ParseBoard(std::string_view text) {
         const std::size_t bar = text.find('|');
         const std::size_t end = text.find('?');
         const auto rank = Helper::ParseNumber<int>(text.substr(0, bar));
-        if (end == text.npos || bar > end || rank.value_or(0) < 1) return {};
+        if (end == text.npos || bar > end || !rank || *rank < 1) return {};
         board.push_back({*rank, std::string(text.substr(bar + 1, end - bar - 1))});
         text.remove_prefix(end + 1);
     }

@@ -4,6 +4,7 @@
 #include "core/effects/UiMuscleUp.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/base/Fault.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Graphic.h"
 
 using namespace Engine;
@@ -68,8 +69,9 @@ void UiPowerPunch::CreateStar(const std::string& star) {
             shown->SetActive(true);
         }
         shown->SetUiMuscleUp(star, ObjectRef(this));
-    } catch (const std::exception&) {
-        // A star is only decoration.
+    } catch (const std::exception& error) {
+        // A star is only decoration: say why it is missing, and go on.
+        Log::Warning(error.what());
     }
 }
 

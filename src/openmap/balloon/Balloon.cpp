@@ -82,7 +82,7 @@ void Balloon::Init() {
 
 void Balloon::InitPlayer() {
     characterRacing->isPlayer = true;
-    SetSpeed(speedSetting + speedGacha + float(PlayerDataManager::GetLvSpeed() / LevelsPerSpeed));
+    SetSpeed(speedSetting + speedGacha + float(FloorDiv(PlayerDataManager::GetLvSpeed(), LevelsPerSpeed)));
     if (Pump().isDoubleBalloon) {
         obj = doubleSkinBalloon[0]->Owner().Parent();
         SetSpeed(speedSetting * 2);
@@ -94,7 +94,7 @@ void Balloon::InitOpponent() {
     obj->SetLocalScale(Manager().GetSizeBalloonAi());
     if (RollPercent(UpgradedOpponentPercent)) {
         const int level = Random::Range(0, PlayerDataManager::GetLvSpeed() + OpponentLevelSpread);
-        speedSetting += speedGacha + float(level / LevelsPerSpeed);
+        speedSetting += speedGacha + float(FloorDiv(level, LevelsPerSpeed));
     }
     speed = speedSetting;
 

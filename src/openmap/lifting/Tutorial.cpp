@@ -165,6 +165,7 @@ void TutHand::OnEnable() {
     constexpr float StartDelay = 0.5f, LapSeconds = 2;
     After(StartDelay, [this] {
         std::vector<Vec3> paths;
+        paths.reserve(listTransPoint.size());
         for (ObjectRef point : listTransPoint) paths.push_back(point->Position());
         tween = Tweens::Path(transHands, paths, LapSeconds).SetEase(Ease::Linear).SetLoops(Tween::Forever);
     });

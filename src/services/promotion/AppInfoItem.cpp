@@ -59,6 +59,8 @@ void AppInfoItem::LoadData() {
                           {this, &AppInfoItem::OnDownloaded});
 }
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): these run only once Download() has found a config, which is never
+// cleared
 std::string AppInfoItem::CreativePath() const {
     return config->Type == CreativeType::Video
                ? fmt::format("AppPromotion/Video/{}.mp4", config->PackageName)
@@ -97,6 +99,7 @@ void AppInfoItem::OnVideoReady() {
     videoPlayer->Play();
     Reveal(videoPlayer->Picture());
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 void AppInfoItem::Reveal(TextureRef texture) {
     Icon->sprite = {std::move(texture)};

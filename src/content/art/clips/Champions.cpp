@@ -154,8 +154,8 @@ ControllerRef KickChampionController() {
         training.Add("Ready", {Named("Spar.Guard")})
             .To("Train", {When("Train")}, Snap)
             .To("KickRotate", {When("KickRotate")}, Snap);
-        for (auto [state, clips] : {std::pair<const char*, Clips::List>{"Train", Family("KickTrain")},
-                                    {"KickRotate", {Named("KickSpin.Round")}}}) {
+        for (const auto& [state, clips] : {std::pair<const char*, Clips::List>{"Train", Family("KickTrain")},
+                                           {"KickRotate", {Named("KickSpin.Round")}}}) {
             AnimState& kick = training.Add(state, clips).Variants("TrainType").SpeedFrom("SpeedGym").Then("Ready");
             for (const char* next : {"Train", "KickRotate"})
                 kick.transitions.push_back({next, {When(next)}, Snap, Landed});

@@ -29,7 +29,8 @@ ControllerRef SlapController() {
         }
         // A mood never cuts in on a move.
         AnimState& idle = base.states.front();
-        for (auto [mood, family] : {std::pair<std::string, const char*>{"HappySlap", "Gloat"}, {"SadSlap", "Sulk"}}) {
+        for (const auto& [mood, family] :
+             {std::pair<std::string, const char*>{"HappySlap", "Gloat"}, {"SadSlap", "Sulk"}}) {
             base.Add(mood, Family(family)).Variants(mood + "Type").Then("Idle");
             idle.To(mood, {When(mood)});
         }

@@ -76,6 +76,7 @@ Region Region::Polygon(std::vector<Vec2> corners) {
 
 Region Region::Star(Vec2 center, float outerRadius, float innerRadius, int points) {
     std::vector<Vec2> corners;
+    corners.reserve(2 * std::size_t(points));
     for (int i = 0; i < 2 * points; i++)
         corners.push_back(center + Toward(90 + 180.0f * i / points) * (i % 2 ? innerRadius : outerRadius));
     return Polygon(corners);

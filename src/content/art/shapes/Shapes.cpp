@@ -317,6 +317,7 @@ std::vector<Vec3> Smooth(std::vector<Vec3> path, int times) {
 
 std::vector<Vec2> StarOutline(float outerRadius, float innerRadius, int points) {
     std::vector<Vec2> outline;
+    outline.reserve(2 * std::size_t(points));
     for (int i = 0; i < 2 * points; i++)
         outline.push_back(Circle(0.25f + 0.5f * i / points) * (i % 2 ? innerRadius : outerRadius));
     return outline;

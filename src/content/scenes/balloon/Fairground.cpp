@@ -148,7 +148,8 @@ void FairMarkings(Shapes& s) {
     for (int i = 0; i < Squares; ++i)
         for (int row = 0; row < 2; ++row)
             s.Tile((i + row) % 2 ? Navy : Snow,
-                   {Square * (i - Squares / 2 + 0.5f), 0.014f, StartLine - 1 - Square * row}, Vec2(Square));
+                   {Square * (float(i - FloorDiv(Squares, 2)) + 0.5f), 0.014f, StartLine - 1 - Square * row},
+                   Vec2(Square));
 }
 
 void BigTop(Shapes& s) {

@@ -16,7 +16,9 @@ inline constexpr float StartLine = -5.5f;  ///< Its z.
 inline constexpr float CourseLength = 500;
 
 /// Numbered from the middle outward, so that the player, who gets a low one, always has neighbours.
-constexpr float LaneX(int lane) { return (float(lane / 2) + 0.5f) * LaneWidth * (lane % 2 ? 1.0f : -1.0f); }
+constexpr float LaneX(int lane) {
+    return (float(Engine::FloorDiv(lane, 2)) + 0.5f) * LaneWidth * (lane % 2 ? 1.0f : -1.0f);
+}
 
 /// Out of sight of the fairground.
 inline const Engine::Vec3 BigTopCenter{0, 0, 400};

@@ -73,7 +73,7 @@ const Prop ClawMachine("Arcade/ClawMachine", {.solid = {1.3f, 2.6f, 1.3f}}, [](S
     s.sides = 5;
     for (int i = 0; i < 7; ++i)
         s.Ball(Candy[i % 6],
-               {0.32f * float(i % 3 - 1) + 0.08f * float(i / 3), 1.13f + 0.1f * float(i / 3 % 2),
+               {0.32f * float(i % 3 - 1) + 0.08f * float(FloorDiv(i, 3)), 1.13f + 0.1f * float(i / 3 % 2),
                 0.3f * float(i % 2) - 0.15f},
                0.15f);
     s.sides = 4;

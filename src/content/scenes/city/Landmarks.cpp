@@ -44,7 +44,7 @@ void Block(Shapes& s, Color wall, Color trim, Vec3 base, float width, int storey
         s.Around(4, [&](int) {
             for (int i = 0; i < storeys * bays; ++i) {
                 const Vec3 at{width * ((float(i % bays) + 0.5f) / float(bays) - 0.5f),
-                              Storey * (float(i / bays) + 0.5f), width / 2 + 0.04f};
+                              Storey * (float(FloorDiv(i, bays)) + 0.5f), width / 2 + 0.04f};
                 s.Pane(Glass, at, {1.1f, 1.2f}).FadeTo(Rgb(0xd8f3ff));
             }
         });

@@ -35,6 +35,7 @@ void Encircle(Shapes& s, int sector, const Prop& prop, int count, Vec2 distance,
 
 std::vector<MeshRef> Ring(const std::function<void(Shapes&, int sector)>& build) {
     std::vector<MeshRef> sectors;
+    sectors.reserve(Sectors);
     for (int sector = 0; sector < Sectors; ++sector)
         sectors.push_back(Shapes::Make([=](Shapes& s) { build(s, sector); }));
     return sectors;

@@ -42,6 +42,7 @@ Shapes::Piece Coast(Shapes& s, Color color, Vec2 outer, Vec2 inner) {
 
 std::vector<Vec2> ShoreLine(int points, float out) {
     std::vector<Vec2> line;
+    line.reserve(points);
     for (int i = 0; i < points; i++)
         line.push_back(Shore({std::cos(2 * Pi * i / points), std::sin(2 * Pi * i / points)}, out));
     return line;

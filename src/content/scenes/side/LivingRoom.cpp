@@ -21,7 +21,7 @@ const Prop Piano("Home/Piano", {.gloss = 0.3f}, [](Shapes& s) {
     s.Box(Lacquer, {0, 1.26f, 0.85f}, {1.54f, 0.06f, 0.5f}, 0.02f);
     s.Box(Lacquer, {0, 0.68f, 0.53f}, {1.46f, 0.08f, 0.32f}, 0.02f);
     for (int key = 0; key < WhiteKeys; ++key) {
-        const float x = KeyWidth * float(key - WhiteKeys / 2);
+        const float x = KeyWidth * float(key - FloorDiv(WhiteKeys, 2));
         s.Box(Snow, {x, 0.735f, 0.51f}, {KeyWidth - 0.006f, 0.03f, 0.27f});
         if (key % 7 != 2 && key % 7 != 6) s.Box(Rubber, {x + KeyWidth / 2, 0.76f, 0.57f}, {0.034f, 0.03f, 0.15f});
     }

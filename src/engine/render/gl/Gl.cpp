@@ -4,7 +4,10 @@ namespace Engine::Gl {
 
 namespace {
 
-constexpr int Samples = 2;
+/// Where GL's calls take a pointer into memory, they read an offset into the bound buffer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the form GL asks for
+}
 
 void Attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
@@ -78,7 +81,7 @@ Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attr
     for (const auto& [floats, offset] : attributes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, floats ? floats : 4, floats ? GL_FLOAT : GL_UNSIGNED_BYTE, !floats,
-                              GLsizei(vertexSize), reinterpret_cast<const void*>(offset));
+                              GLsizei(vertexSize), BufferOffset(offset));
     }
 }
 
@@ -92,8 +95,7 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::span<const std::
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount, FrameStats& stats) const {
     if (indexCount == 0) return;
     glBindVertexArray(array);
-    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)));
     ++stats.drawCalls;
     stats.triangles += int(indexCount / 3);
 }

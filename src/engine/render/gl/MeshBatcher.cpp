@@ -146,6 +146,7 @@ std::vector<Vec3> MeshBatcher::PointsOf(const DrawList::Item& item) {
     vertices.clear();
     Stream(item, 0);
     std::vector<Vec3> points;
+    points.reserve(vertices.size());
     for (const Vertex& vertex : vertices) points.push_back(vertex.position);
     return points;
 }

@@ -37,8 +37,7 @@ void QuadBatch::AddObject(const Object& object, bool isOnScreen) {
             if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) graphic->Draw(*this);
             if (const auto* effect = dynamic_cast<const Effect*>(component.get())) effect->Draw(*this);
         }
-        if (const auto* mask = object.Peek<Mask>(); mask && isOnScreen)
-            clip = clip->Intersection(mask->Frame().ScreenRect());
+        if (const auto* mask = object.Peek<Mask>(); mask && clip) clip = clip->Intersection(mask->Frame().ScreenRect());
         const auto* view = object.Peek<ModelView>();
         object.ForEachChild([&](const Object& child) {
             const bool isStage = view && view->Stage().Peek() == &child;
