@@ -5,6 +5,9 @@
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Engine {
 
@@ -76,7 +79,69 @@ bool Crossed(const PhysicsProxy& a, const PhysicsProxy& b, Vec3 travel) {
     return false;
 }
 
+#ifdef __SSE2__
+/// The library's own sums, in its order, with its products worked four at a time.
+struct Lanes {
+    static __m128 Of(const btVector3& v) { return _mm_loadu_ps(v.m_floats); }
+    static float Dot(__m128 a, __m128 b) {
+        const __m128 products = _mm_mul_ps(a, b);
+        const __m128 y = _mm_shuffle_ps(products, products, _MM_SHUFFLE(1, 1, 1, 1));
+        return _mm_cvtss_f32(_mm_add_ss(_mm_add_ss(products, y), _mm_movehl_ps(products, products)));
+    }
+    /// Adds to x, y and z, and leaves the fourth lane, which the library does not use, as it was.
+    static void Add(btVector3& to, __m128 value) {
+        const __m128 xyz = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+        _mm_storeu_ps(to.m_floats, _mm_add_ps(Of(to), _mm_and_ps(value, xyz)));
+    }
+    static void Push(btSolverBody& body, const btVector3& normal, const btVector3& turn, float impulse) {
+        if (!body.m_originalBody) return;
+        const __m128 amount = _mm_set1_ps(impulse);
+        Add(body.m_deltaLinearVelocity,
+            _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Of(normal), Of(body.m_invMass)), amount), Of(body.m_linearFactor)));
+        Add(body.m_deltaAngularVelocity, _mm_mul_ps(Of(turn), _mm_mul_ps(amount, Of(body.m_angularFactor))));
+    }
+};
+
+/// One pass over one row of a constraint, as the library does it, which is most of the time that a ragdoll takes.
+btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    using L = Lanes;
+    btScalar impulse = row.m_rhs - btScalar(row.m_appliedImpulse) * row.m_cfm;
+    const btScalar towardA = L::Dot(L::Of(row.m_contactNormal1), L::Of(a.m_deltaLinearVelocity)) +
+                             L::Dot(L::Of(row.m_relpos1CrossNormal), L::Of(a.m_deltaAngularVelocity));
+    const btScalar towardB = L::Dot(L::Of(row.m_contactNormal2), L::Of(b.m_deltaLinearVelocity)) +
+                             L::Dot(L::Of(row.m_relpos2CrossNormal), L::Of(b.m_deltaAngularVelocity));
+    impulse -= towardA * row.m_jacDiagABInv;
+    impulse -= towardB * row.m_jacDiagABInv;
+    const btScalar sum = btScalar(row.m_appliedImpulse) + impulse;
+    if (sum < row.m_lowerLimit) {
+        impulse = row.m_lowerLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_lowerLimit;
+    } else if (sum > row.m_upperLimit) {
+        impulse = row.m_upperLimit - row.m_appliedImpulse;
+        row.m_appliedImpulse = row.m_upperLimit;
+    } else {
+        row.m_appliedImpulse = sum;
+    }
+    L::Push(a, row.m_contactNormal1, row.m_angularComponentA, impulse);
+    L::Push(b, row.m_contactNormal2, row.m_angularComponentB, impulse);
+    return impulse * (1. / row.m_jacDiagABInv);
+}
+#endif
+
 }  // namespace
+
+btScalar PhysicsSystem::Solver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount,
+                                                             btPersistentManifold** manifolds, int manifoldCount,
+                                                             btTypedConstraint** constraints, int constraintCount,
+                                                             const btContactSolverInfo& info, btIDebugDraw* drawer) {
+    const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+        bodies, bodyCount, manifolds, manifoldCount, constraints, constraintCount, info, drawer);
+#ifdef __SSE2__
+    // The setup picks the library's own whenever the solver's mode changes.
+    m_resolveSingleConstraintRowGeneric = SolveRow;
+#endif
+    return result;
+}
 
 PhysicsSystem::PhysicsSystem() {
     meets.fill(AllLayers);
@@ -414,32 +479,43 @@ void PhysicsSystem::ReportContacts() {
 }
 
 void PhysicsSystem::ReportTriggers() {
-    std::vector<Collider*> all;
+    // What the search for pairs reads of each collider, side by side, as it reads it many times.
+    struct Seen {
+        Collider* collider;
+        const PhysicsProxy* proxy;
+        const Object* owner;
+        Bounds bounds;
+        Vec3 travel;
+        int layer;
+        bool isTrigger, moves, senses;
+    };
+    std::vector<Seen> all;
+    all.reserve(Roster<Collider>::All().size());
     for (Ref<Collider> collider : Roster<Collider>::All()) {
-        PhysicsProxy& proxy = Sync(*all.emplace_back(collider.Peek()));
+        PhysicsProxy& proxy = Sync(*collider);
         const Vec3 center = FromBullet(proxy.transform.getOrigin());
         proxy.travel = center - std::exchange(proxy.lastCenter, center).value_or(center);
         if (glm::length(proxy.travel) > LongestSweep) proxy.travel = Vec3(0);
         proxy.hasMoved = std::exchange(proxy.reportedForm, proxy.form) != proxy.form;
+        all.push_back({collider.Peek(), &proxy, &collider->Owner(), proxy.bounds, proxy.travel, collider->Owner().layer,
+                       collider->isTrigger, proxy.rigidBody || proxy.isController, proxy.senses});
     }
 
     // Two shapes that have not moved since they were last measured are as far apart as they were.
     std::vector<Pair> inside, measuredApart;
-    for (Collider* sensor : all) {
-        const PhysicsProxy& a = *sensor->proxy;
-        if (!a.senses) continue;
-        for (Collider* other : all) {
-            const PhysicsProxy& b = *other->proxy;
-            const bool anyMoves = a.rigidBody || b.rigidBody || a.isController || b.isController;
-            if (!anyMoves || !(sensor->isTrigger || other->isTrigger) || &sensor->Owner() == &other->Owner() ||
-                !LayersMeet(sensor->Owner().layer, other->Owner().layer))
+    for (const Seen& sensor : all) {
+        if (!sensor.senses) continue;
+        for (const Seen& other : all) {
+            if (!(sensor.moves || other.moves) || !(sensor.isTrigger || other.isTrigger) ||
+                sensor.owner == other.owner || !LayersMeet(sensor.layer, other.layer))
                 continue;
-            const Vec3 travel = a.travel - b.travel;
-            Bounds swept = a.bounds;
-            swept.Add(Bounds{a.bounds.min - travel, a.bounds.max - travel});
-            if (!swept.Overlaps(b.bounds)) continue;
+            const Vec3 travel = sensor.travel - other.travel;
+            Bounds swept = sensor.bounds;
+            swept.Add(Bounds{sensor.bounds.min - travel, sensor.bounds.max - travel});
+            if (!swept.Overlaps(other.bounds)) continue;
 
-            const Pair pair(sensor, other);
+            const PhysicsProxy &a = *sensor.proxy, &b = *other.proxy;
+            const Pair pair(sensor.collider, other.collider);
             const bool wasInside = std::ranges::count(overlaps, pair) > 0;
             const bool isKnown = !a.hasMoved && !b.hasMoved && (wasInside || std::ranges::count(apart, pair) > 0);
             if (isKnown ? wasInside

@@ -111,11 +111,19 @@ private:
         static void Restore(const Sweeps& sweeps);
     };
 
+    /// The library's solver, which works each row of a joint to the same result in fewer instructions.
+    struct Solver final : btSequentialImpulseConstraintSolver {
+        btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount,
+                                              btPersistentManifold** manifolds, int manifoldCount,
+                                              btTypedConstraint** constraints, int constraintCount,
+                                              const btContactSolverInfo& info, btIDebugDraw* drawer) override;
+    };
+
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     PairFilter pairFilter;
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    Solver solver;
     SweepingWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::array<LayerMask, 32> meets;
     std::vector<Pair> overlaps;
