@@ -479,43 +479,32 @@ void PhysicsSystem::ReportContacts() {
 }
 
 void PhysicsSystem::ReportTriggers() {
-    // What the search for pairs reads of each collider, side by side, as it reads it many times.
-    struct Seen {
-        Collider* collider;
-        const PhysicsProxy* proxy;
-        const Object* owner;
-        Bounds bounds;
-        Vec3 travel;
-        int layer;
-        bool isTrigger, moves, senses;
-    };
-    std::vector<Seen> all;
-    all.reserve(Roster<Collider>::All().size());
+    std::vector<Collider*> all;
     for (Ref<Collider> collider : Roster<Collider>::All()) {
-        PhysicsProxy& proxy = Sync(*collider);
+        PhysicsProxy& proxy = Sync(*all.emplace_back(collider.Peek()));
         const Vec3 center = FromBullet(proxy.transform.getOrigin());
         proxy.travel = center - std::exchange(proxy.lastCenter, center).value_or(center);
         if (glm::length(proxy.travel) > LongestSweep) proxy.travel = Vec3(0);
         proxy.hasMoved = std::exchange(proxy.reportedForm, proxy.form) != proxy.form;
-        all.push_back({collider.Peek(), &proxy, &collider->Owner(), proxy.bounds, proxy.travel, collider->Owner().layer,
-                       collider->isTrigger, proxy.rigidBody || proxy.isController, proxy.senses});
     }
 
     // Two shapes that have not moved since they were last measured are as far apart as they were.
     std::vector<Pair> inside, measuredApart;
-    for (const Seen& sensor : all) {
-        if (!sensor.senses) continue;
-        for (const Seen& other : all) {
-            if (!(sensor.moves || other.moves) || !(sensor.isTrigger || other.isTrigger) ||
-                sensor.owner == other.owner || !LayersMeet(sensor.layer, other.layer))
+    for (Collider* sensor : all) {
+        const PhysicsProxy& a = *sensor->proxy;
+        if (!a.senses) continue;
+        for (Collider* other : all) {
+            const PhysicsProxy& b = *other->proxy;
+            const bool anyMoves = a.rigidBody || b.rigidBody || a.isController || b.isController;
+            if (!anyMoves || !(sensor->isTrigger || other->isTrigger) || &sensor->Owner() == &other->Owner() ||
+                !LayersMeet(sensor->Owner().layer, other->Owner().layer))
                 continue;
-            const Vec3 travel = sensor.travel - other.travel;
-            Bounds swept = sensor.bounds;
-            swept.Add(Bounds{sensor.bounds.min - travel, sensor.bounds.max - travel});
-            if (!swept.Overlaps(other.bounds)) continue;
+            const Vec3 travel = a.travel - b.travel;
+            Bounds swept = a.bounds;
+            swept.Add(Bounds{a.bounds.min - travel, a.bounds.max - travel});
+            if (!swept.Overlaps(b.bounds)) continue;
 
-            const PhysicsProxy &a = *sensor.proxy, &b = *other.proxy;
-            const Pair pair(sensor.collider, other.collider);
+            const Pair pair(sensor, other);
             const bool wasInside = std::ranges::count(overlaps, pair) > 0;
             const bool isKnown = !a.hasMoved && !b.hasMoved && (wasInside || std::ranges::count(apart, pair) > 0);
             if (isKnown ? wasInside
