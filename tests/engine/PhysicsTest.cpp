@@ -50,6 +50,32 @@ TEST_F(PhysicsTest, AFastMoverMeetsAThinTriggerUnlessTheirLayersIgnoreEachOther)
     EXPECT_EQ(feeler->felt.size(), 2);
 }
 
+TEST_F(PhysicsTest, AFastBodyStopsAtAThinWallAloneOrHangingFromAnother) {
+    // A step of a mover at this speed is longer than it and the wall together: it must be swept.
+    constexpr float Speed = 60;
+    Box("wall", {0, 1, 3}, {4, 2, 0.05f});
+    Physics::SetLayersCollide(5, 5, false);
+    for (const bool hangs : {false, true}) {
+        SCOPED_TRACE(hangs ? "hanging" : "alone");
+        std::vector<Ref<RigidBody>> movers{Ball({0, 1, -3.4f})};
+        if (hangs) {
+            movers.push_back(Ball({0, 1, -4}));
+            const auto joint = movers[1]->Owner().Add<Joint>();
+            joint->swingLimit = Joint::Free;
+            joint->Connect(movers[0]);
+        }
+        for (const auto& mover : movers) {
+            mover->Owner().layer = 5;
+            mover->useGravity = false;
+            mover->velocity = {0, 0, Speed};
+        }
+        Run(0.5f);
+        for (const auto& mover : movers) EXPECT_LT(mover->Position().z, 3);
+        for (const auto& mover : movers) mover->Owner().Destroy();
+        Step();
+    }
+}
+
 TEST_F(PhysicsTest, AControllerSlidesAlongWallsClimbsKerbsAndCanBePutAnywhere) {
     Box("wall", {0, 1, 2}, {30, 2, 0.1f});
     Box("kerb", {6, 0, 0}, {6, 0.3f, 6});

@@ -116,6 +116,17 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     return {Vec4(m[0] * scale.x, 0), Vec4(m[1] * scale.y, 0), Vec4(m[2] * scale.z, 0), Vec4(position, 1)};
 }
 
+Mat4 Uncompose(Vec3 position, Quat rotation, Vec3 scale) {
+    const glm::mat3 back = glm::mat3_cast(glm::conjugate(rotation));
+    Mat4 undo{1};
+    for (int row = 0; row < 3; ++row) {
+        const float shrink = scale[row] != 0 ? 1 / scale[row] : 1;
+        for (int column = 0; column < 3; ++column) undo[column][row] = back[column][row] * shrink;
+    }
+    undo[3] = Vec4(-(glm::mat3(undo) * position), 1);
+    return undo;
+}
+
 bool Bounds::Overlaps(const Bounds& other) const {
     return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z && max.z >= other.min.z &&
            min.y <= other.max.y && max.y >= other.min.y;

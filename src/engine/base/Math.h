@@ -77,6 +77,8 @@ Vec3 RotateTowards(Vec3 from, Vec3 to, float maxDegrees);
 
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
+/// The inverse of `Compose`, except that an axis whose scale has collapsed to nothing is left unscaled.
+Mat4 Uncompose(Vec3 position, Quat rotation, Vec3 scale);
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1)); }
 
 /// An axis-aligned rectangle; it contains its lower edges and not its upper ones.

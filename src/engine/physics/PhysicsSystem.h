@@ -99,12 +99,32 @@ private:
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
+    /// Sweeps a fast body along its step only if something that it could hit is near: a ragdoll that is carried
+    /// through open air at speed need not be swept part by part.
+    struct SweepingWorld final : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void createPredictiveContacts(btScalar timeStep) override;
+        void integrateTransforms(btScalar timeStep) override;
+        using Sweeps = std::vector<std::pair<btRigidBody*, btScalar>>;
+        /// Switches off the sweeps of the fast bodies that are in the clear, and gives their thresholds back.
+        Sweeps SkipSweepsInTheClear(btScalar timeStep);
+        static void Restore(const Sweeps& sweeps);
+    };
+
+    /// The library's solver, which works each row of a joint to the same result in fewer instructions.
+    struct Solver final : btSequentialImpulseConstraintSolver {
+        btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int bodyCount,
+                                              btPersistentManifold** manifolds, int manifoldCount,
+                                              btTypedConstraint** constraints, int constraintCount,
+                                              const btContactSolverInfo& info, btIDebugDraw* drawer) override;
+    };
+
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     PairFilter pairFilter;
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    Solver solver;
+    SweepingWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::array<LayerMask, 32> meets;
     std::vector<Pair> overlaps;
     std::vector<Pair> apart;  ///< Of the pairs measured in the last step, those that were not touching.

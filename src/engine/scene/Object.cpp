@@ -190,14 +190,22 @@ Quat Object::Rotation() const {
 }
 
 Vec3 Object::WorldScale() const {
-    WorldMatrix();
-    return worldScale;
+    // Turning and moving leave the scale alone, so it is found without building the matrix.
+    if (!poseDirty) return worldScale;
+    const Object* above = PoseParent();
+    return above ? localScale * above->WorldScale() : localScale;
 }
 
 void Object::SetPosition(Vec3 position) { SetLocalPosition(PoseParent() ? PoseParent()->ToLocal(position) : position); }
 
 void Object::SetRotation(Quat rotation) {
     SetLocalRotation(PoseParent() ? glm::normalize(glm::conjugate(PoseParent()->Rotation()) * rotation) : rotation);
+}
+
+void Object::SetPose(Vec3 position, Quat rotation) {
+    const Object* above = PoseParent();
+    if (!above) return SetLocalPose(position, rotation);
+    SetLocalPose(above->ToLocal(position), glm::normalize(glm::conjugate(above->Rotation()) * rotation));
 }
 
 void Object::LookAt(Vec3 point) {
@@ -220,9 +228,13 @@ const Mat4& Object::WorldMatrix() const {
     return worldMatrix;
 }
 
-Vec3 Object::ToLocal(Vec3 worldPoint) const {
-    const Vec3 inParent = PoseParent() ? PoseParent()->ToLocal(worldPoint) : worldPoint;
-    return Unscaled(glm::conjugate(localRotation) * (inParent - localPosition), localScale);
+Vec3 Object::ToLocal(Vec3 worldPoint) const { return TransformPoint(WorldToLocal(), worldPoint); }
+
+const Mat4& Object::WorldToLocal() const {
+    if (std::exchange(worldToLocalVersion, PoseVersion()) == poseVersion) return worldToLocal;
+    worldToLocal = Uncompose(localPosition, localRotation, localScale);
+    if (const Object* above = PoseParent()) worldToLocal = worldToLocal * above->WorldToLocal();
+    return worldToLocal;
 }
 
 std::uint32_t Object::PoseVersion() const {

@@ -137,6 +137,8 @@ public:
     Vec3 Up() const { return Rotation() * AxisY; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
+    /// Both at once, which costs half as much as one after the other.
+    void SetPose(Vec3 position, Quat rotation);
     void SetYaw(float degrees) { SetRotation(Euler(0, degrees, 0)); }
     /// Turns +z toward a point; does nothing when already there.
     void LookAt(Vec3 point);
@@ -161,6 +163,8 @@ private:
     void MarkActive(std::vector<Ref<Component>>& affected);
     void InvalidatePose();
     const Object* PoseParent() const { return ignoresParentPose ? nullptr : parent; }
+    /// The inverse of the chain of poses down to this object, built from its parent's.
+    const Mat4& WorldToLocal() const;
 
     Object* parent = nullptr;
     std::vector<std::unique_ptr<Object>> children;
@@ -184,6 +188,8 @@ private:
     mutable Mat4 worldMatrix{1};
     mutable Quat worldRotation = NoRotation;
     mutable Vec3 worldScale{1};
+    mutable Mat4 worldToLocal{1};
+    mutable std::uint32_t worldToLocalVersion = 0;  ///< The pose version it was built for; poses count from 1.
 };
 
 }  // namespace Engine
