@@ -105,14 +105,14 @@ struct Lanes {
 /// One pass over one row of a constraint, as the library does it, which is most of the time that a ragdoll takes.
 btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
     using L = Lanes;
-    btScalar impulse = row.m_rhs - btScalar(row.m_appliedImpulse) * row.m_cfm;
+    btScalar impulse = row.m_rhs - row.m_appliedImpulse * row.m_cfm;
     const btScalar towardA = L::Dot(L::Of(row.m_contactNormal1), L::Of(a.m_deltaLinearVelocity)) +
                              L::Dot(L::Of(row.m_relpos1CrossNormal), L::Of(a.m_deltaAngularVelocity));
     const btScalar towardB = L::Dot(L::Of(row.m_contactNormal2), L::Of(b.m_deltaLinearVelocity)) +
                              L::Dot(L::Of(row.m_relpos2CrossNormal), L::Of(b.m_deltaAngularVelocity));
     impulse -= towardA * row.m_jacDiagABInv;
     impulse -= towardB * row.m_jacDiagABInv;
-    const btScalar sum = btScalar(row.m_appliedImpulse) + impulse;
+    const btScalar sum = row.m_appliedImpulse + impulse;
     if (sum < row.m_lowerLimit) {
         impulse = row.m_lowerLimit - row.m_appliedImpulse;
         row.m_appliedImpulse = row.m_lowerLimit;
