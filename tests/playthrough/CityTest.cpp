@@ -41,7 +41,7 @@ protected:
     /// How far the camera moves for this drag.
     float Pan(Vec2 by) {
         const Vec3 before = Camera::Main()->Position();
-        game->Drag({640, 360}, Vec2(640, 360) + by, 0.08f);
+        game->Drag(AtShare(0.5f, 0.5f), AtShare(0.5f, 0.5f) + by, 0.08f);
         return glm::distance(before, Camera::Main()->Position());
     }
 
@@ -90,11 +90,11 @@ TEST_F(CityTest, FromTheFreePlotToAnEmptyWalletAndBack) {
 TEST_F(CityTest, AFinishedMapUnlocksTheNextForGood) {
     Begin(1000, {{VillageKey, "[100,150,200,290,400,500,650,9999]"}});
     game->Tap("openBtn");
-    game->Drag({1000, 320}, {400, 320}, 0.3f);
+    game->Drag(AtShare(0.78f, 0.44f), AtShare(0.31f, 0.44f), 0.3f);
     game->Wait(0.5f);
     EXPECT_EQ(game->TextOf("selectMsg"), "LOCKED");
     EXPECT_FALSE(game->CanTap("selectBtn"));
-    for (int i = 0; i < 2; ++i) game->Drag({10, 320}, {1270, 320}, 0.3f);
+    for (int i = 0; i < 2; ++i) game->Drag(AtShare(0.01f, 0.44f), AtShare(0.99f, 0.44f), 0.3f);
     EXPECT_EQ(game->TextOf("selectMsg"), "ENTER");
     game->Tap("returnBtn");
 
@@ -109,7 +109,7 @@ TEST_F(CityTest, AFinishedMapUnlocksTheNextForGood) {
     EnterCity();
     EXPECT_EQ(game->TextOf("MapInfoUI"), "Palm Harbor");
     game->Tap("openBtn");
-    game->Drag({400, 320}, {1000, 320}, 0.3f);
+    game->Drag(AtShare(0.31f, 0.44f), AtShare(0.78f, 0.44f), 0.3f);
     game->Tap("selectBtn");
     game->Wait(1);
     EXPECT_EQ(game->TextOf("buildingProgressDisplay"), "8 / 8");
