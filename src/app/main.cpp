@@ -41,6 +41,7 @@ void RunFrames(Platform::Window& window, World& world, Renderer& renderer) {
         // Half a step of grace keeps a 60 Hz display from getting now two steps and now none.
         const auto now = Clock::now() + Step / 2;
         for (due = std::max(due, now - Step * MostStepsPerFrame); due <= now; due += Step) world.Step();
+        world.BeforeDraw();
         renderer.DrawFrame();
         window.Present();
     }

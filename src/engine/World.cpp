@@ -66,7 +66,7 @@ void World::Step() {
     scenes.RunNextRequest();
 
     scenes.FixedUpdate();
-    Physics::Advance();
+    Physics::FinishStep();
     scenes.Update();
     Routines::ResumeDue();
     Tweens::Advance();
@@ -79,7 +79,10 @@ void World::Step() {
 
     scenes.DestroyDoomed();
     if (--stepsUntilSaveRetry <= 0) Save();
+    Physics::StartStep();
 }
+
+void World::BeforeDraw() { Physics::RunAside(); }
 
 void World::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;

@@ -34,6 +34,8 @@ public:
 
     /// Advances the game by Time::Step.
     void Step();
+    /// Call before drawing a frame: what the next step needs is worked out beside the drawing.
+    void BeforeDraw();
     /// Tells every live component that the app was put away or brought back, and saves.
     void SetPaused(bool paused);
     bool IsPaused() const { return isPaused; }

@@ -154,3 +154,77 @@ TEST_F(PhysicsTest, AgentsWalkRoundObstaclesOnTheBakedGround) {
     EXPECT_FALSE(agent->HasPath());
     EXPECT_THAT(agent->Position(), IsNear({0, 0, 10}, 0.4f));
 }
+
+TEST_F(PhysicsTest, ASimulationRunAsideWhileAFrameIsDrawnEndsAsOneRunInPlace) {
+    // A ragdoll-like chain swinging against the floor and a wall, stepped with and without drawing between steps.
+    const auto swing = [&](bool drawn) {
+        const ObjectRef scene = root->AddChild("scene");
+        const auto anchor = scene->AddChild<RigidBody>("anchor", {0, 3, 0});
+        anchor->isKinematic = true;
+        Ref<RigidBody> above = anchor;
+        std::vector<Ref<RigidBody>> links;
+        for (int i = 0; i < 4; ++i) {
+            const auto link = Collider::AddSphere(scene->AddChild("link", {0.4f * float(i + 1), 3, 0}), 0.2f)
+                                  ->Owner()
+                                  .Add<RigidBody>();
+            const auto joint = link->Owner().Add<Joint>();
+            joint->swingLimit = Joint::Free;
+            joint->Connect(above);
+            links.push_back(above = link);
+        }
+        Collider::AddBox(scene->AddChild("wall", {-1.2f, 2, 0}), {0.1f, 4, 4});
+        for (int i = 0; i < 120; ++i) {
+            if (drawn) world.BeforeDraw();
+            Step();
+        }
+        std::vector<Vec3> ends;
+        ends.reserve(links.size());
+        for (const auto& link : links) ends.push_back(link->Position());
+        scene->Destroy();
+        Step();
+        return ends;
+    };
+    const auto inPlace = swing(false);
+    EXPECT_GT(glm::distance(inPlace.back(), Vec3(1.6f, 3, 0)), 0.5f) << "the chain swings";
+    EXPECT_EQ(swing(true), inPlace);
+}
+
+TEST_F(PhysicsTest, WhatIsSetWhileTheSimulationRunsWinsOverWhatItBringsBack) {
+    const auto ball = Ball({0, 5, 0});
+    const auto other = Ball({3, 5, 0});
+    Run(0.5f);
+    world.BeforeDraw();
+    ball->SetPosition({0, 10, 0});
+    other->velocity = {0, 20, 0};
+    Step();
+    EXPECT_THAT(ball->Position(), IsNear({0, 10, 0}, 0.001f));
+    EXPECT_THAT(other->velocity, IsNear({0, 20, 0}, 0.001f));
+    Run(0.5f);
+    EXPECT_LT(ball->Position().y, 10) << "and the simulation goes on from there";
+    EXPECT_GT(other->Position().y, 8);
+}
+
+TEST_F(PhysicsTest, AnythingTakenAwayWhileTheSimulationRunsIsForgottenSafely) {
+    // Each wall is hit in a step that runs aside and goes before that step is brought home: the first is switched
+    // off, the second goes with its scene, which a load at the start of the next step unloads.
+    for (const bool unloads : {false, true}) {
+        SCOPED_TRACE(unloads ? "unloaded" : "switched off");
+        const auto wall = Box("wall", {0, 1, 1}, {4, 2, 0.05f});
+        const auto ball = Ball({0, 1, 0});
+        const auto feeler = ball->Owner().Add<Feeler>();
+        ball->useGravity = false;
+        ball->velocity = {0, 0, 60};
+        Step();
+        world.BeforeDraw();
+        if (unloads) {
+            Scenes::Load("Empty", LoadMode::Single);
+            Step(3);
+            continue;
+        }
+        wall->Owner().SetActive(false);
+        Step(3);
+        EXPECT_THAT(feeler->felt, testing::Not(testing::Contains("hit wall")));
+        EXPECT_GT(ball->Position().z, 2) << "nothing stands in its way now";
+        ball->Owner().Destroy();
+    }
+}

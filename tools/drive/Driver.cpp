@@ -103,6 +103,7 @@ void Driver::Step() {
     run->logicMsSinceDraw += run->logicMs.back();
     if (run->options.afterStep) run->options.afterStep();
     if (!run->options.render || Time::FrameCount() % run->stepsPerDraw != 0) return;
+    run->world.BeforeDraw();
     run->drawMs.push_back(Milliseconds([&] {
         Renderer().DrawFrame();
         Renderer().Finish();

@@ -67,6 +67,8 @@ bool Overlaps(Collider& a, Collider& b) {
     return Touches(*proxy.shape, proxy.transform, proxy.bounds, b);
 }
 
-void Advance() { PhysicsSystem::Get().Advance(); }
+void FinishStep() { PhysicsSystem::Get().FinishStep(); }
+void StartStep() { PhysicsSystem::Get().StartStep(); }
+void RunAside() { PhysicsSystem::Get().RunAside(); }
 
 }  // namespace Engine::Physics

@@ -32,8 +32,11 @@ std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = 1000, LayerMa
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = AllLayers);
 bool Overlaps(Collider& a, Collider& b);
 
-/// Simulates and reports triggers; the World calls it once a step.
-void Advance();
+/// The World calls these once a step: the first where the simulation's results are wanted, the second last.
+void FinishStep();
+void StartStep();
+/// Lets the simulation that the next step needs run beside whatever the caller does next.
+void RunAside();
 
 }  // namespace Physics
 

@@ -153,6 +153,40 @@ PhysicsSystem::PhysicsSystem() {
     broadphase.m_deferedcollide = true;
 }
 
+PhysicsSystem::~PhysicsSystem() {
+    if (!stepper.joinable()) return;
+    Settle();
+    isClosing = true;
+    stepStarted.release();
+    stepper.join();
+}
+
+void PhysicsSystem::Simulate() {
+    for (int i = 0; i < SubSteps; ++i) world.stepSimulation(stepDelta / SubSteps, 0);
+}
+
+void PhysicsSystem::RunAside() {
+    if (step != Step::Waiting) return;
+    if (!stepper.joinable())
+        stepper = std::thread([this] {
+            for (stepStarted.acquire(); !isClosing; stepStarted.acquire()) {
+                Simulate();
+                stepDone.release();
+            }
+        });
+    step = Step::Aside;
+    stepStarted.release();
+}
+
+void PhysicsSystem::Settle() {
+    if (step == Step::None || step == Step::Done) return;
+    if (std::exchange(step, Step::Done) == Step::Aside)
+        stepDone.acquire();
+    else
+        Simulate();
+    NoteContacts();
+}
+
 bool PhysicsSystem::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const auto isSimulated = [](const btBroadphaseProxy* proxy) {
         return !static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticOrKinematicObject();
@@ -281,6 +315,7 @@ void PhysicsSystem::SetLayersMeet(int a, int b, bool meet) {
 }
 
 void PhysicsSystem::Forget(Collider& collider) {
+    Settle();
     DropBody(collider);
     collider.proxy->lastCenter.reset();
     const auto involves = [&](const Pair& pair) {
@@ -292,30 +327,16 @@ void PhysicsSystem::Forget(Collider& collider) {
 }
 
 void PhysicsSystem::Unlink(Joint& joint) {
+    Settle();
     if (joint.link->constraint) world.removeConstraint(joint.link->constraint.get());
     *joint.link = {};
 }
 
-void PhysicsSystem::Advance() {
+void PhysicsSystem::FinishStep() {
     if (Time::Delta() <= 0) return;
-    bool anyDynamic = false;
-    for (Ref<RigidBody> body : std::vector(Roster<RigidBody>::All())) {
-        if (!body->Get<Collider>()) Collider::AddSphere(body, SmallestSize * 10)->isTrigger = true;
-        anyDynamic |= !body->isKinematic;
-    }
+    Settle();
     for (Ref<Collider> collider : Roster<Collider>::All()) Inspect(*collider);
-    for (Ref<Joint> joint : Roster<Joint>::All()) {
-        if (!anyDynamic || !joint->connected) continue;
-        const Ref<RigidBody> own = joint->Get<RigidBody>();
-        if (!own || (own->isKinematic && joint->connected->isKinematic)) continue;
-        for (Ref<RigidBody> end : {own, joint->connected})
-            if (Ref<Collider> collider = end->Get<Collider>()) collider->proxy->isJointed = true;
-    }
-
-    if (anyDynamic) {
-        for (Ref<Collider> collider : Roster<Collider>::All()) PushBody(*collider);
-        for (Ref<Joint> joint : Roster<Joint>::All()) PushJoint(*joint);
-        for (int i = 0; i < SubSteps; ++i) world.stepSimulation(Time::Delta() / SubSteps, 0);
+    if (std::exchange(step, Step::None) == Step::Done) {
         PullBodies();
         ReportContacts();
     }
@@ -325,10 +346,45 @@ void PhysicsSystem::Advance() {
     ReportTriggers();
 }
 
+void PhysicsSystem::StartStep() {
+    if (Time::Delta() <= 0) return;
+    Settle();
+    bool anyDynamic = false;
+    for (Ref<RigidBody> body : std::vector(Roster<RigidBody>::All())) {
+        if (!body->Get<Collider>()) Collider::AddSphere(body, SmallestSize * 10)->isTrigger = true;
+        anyDynamic |= !body->isKinematic;
+    }
+    if (!anyDynamic) return;
+    for (Ref<Collider> collider : Roster<Collider>::All()) {
+        Inspect(*collider);
+        collider->proxy->isJointed = false;
+    }
+    for (Ref<Joint> joint : Roster<Joint>::All()) {
+        if (!joint->connected) continue;
+        const Ref<RigidBody> own = joint->Get<RigidBody>();
+        if (!own || (own->isKinematic && joint->connected->isKinematic)) continue;
+        for (Ref<RigidBody> end : {own, joint->connected})
+            if (Ref<Collider> collider = end->Get<Collider>()) collider->proxy->isJointed = true;
+    }
+    for (Ref<Collider> collider : Roster<Collider>::All()) PushBody(*collider);
+    for (Ref<Joint> joint : Roster<Joint>::All()) PushJoint(*joint);
+
+    // Parents first, as placing one moves all below it. Ordered here, where the objects are fresh in memory.
+    std::vector<std::pair<int, Ref<Collider>>> byDepth;
+    for (Ref<Collider> collider : Roster<Collider>::All())
+        if (collider->proxy->body && collider->proxy->role.dynamic)
+            byDepth.emplace_back(Depth(collider->Owner()), collider);
+    std::ranges::stable_sort(byDepth, {}, &decltype(byDepth)::value_type::first);
+    simulated.clear();
+    for (const auto& [depth, collider] : byDepth) simulated.push_back(collider);
+
+    stepDelta = Time::Delta();
+    step = Step::Waiting;
+}
+
 void PhysicsSystem::Inspect(Collider& collider) {
     PhysicsProxy& proxy = *collider.proxy;
     const Object& object = collider.Owner();
-    proxy.isJointed = false;
     if (std::exchange(proxy.knownComponents, object.Components().size()) == object.Components().size()) return;
     proxy.rigidBody = object.Get<RigidBody>();
     proxy.senses = object.Peek<ITriggerHandler>() != nullptr;
@@ -369,6 +425,8 @@ void PhysicsSystem::PushBody(Collider& collider) {
     body.setRestitution(own->bounce);
     body.setLinearFactor(ToBullet(Vec3(own->freezePosition ? 0 : 1)));
     body.setAngularFactor(own->freezeRotation ? 0 : 1);
+    proxy.pushedVelocity = own->velocity;
+    proxy.pushedTwist = own->angularVelocity;
     body.setLinearVelocity(ToBullet(own->freezePosition ? Vec3(0) : own->velocity));
     body.setAngularVelocity(ToBullet(own->freezeRotation ? Vec3(0) : own->angularVelocity));
     body.applyCentralImpulse(ToBullet(std::exchange(own->pendingImpulse, Vec3(0))));
@@ -441,14 +499,18 @@ void PhysicsSystem::PushJoint(Joint& joint) {
 }
 
 void PhysicsSystem::PullBodies() {
-    // Parents first: placing one moves all below it.
-    std::vector<std::pair<int, Collider*>> moved;
-    for (Ref<Collider> collider : Roster<Collider>::All())
-        if (collider->proxy->body && collider->proxy->role.dynamic)
-            moved.emplace_back(Depth(collider->Owner()), collider.Peek());
-    std::ranges::stable_sort(moved, {}, &decltype(moved)::value_type::first);
+    // Whatever was moved, made kinematic or taken out while the step ran is left as it was put, and found before
+    // any parent moves it.
+    std::vector<Collider*> moved;
+    for (Ref<Collider> collider : simulated) {
+        const PhysicsProxy* proxy = collider ? collider->proxy.get() : nullptr;
+        const RigidBody* own = proxy ? proxy->rigidBody.Peek() : nullptr;
+        if (own && proxy->body && proxy->role.dynamic && own->IsLive() && !own->isKinematic &&
+            collider->Owner().PoseVersion() == proxy->simulatedVersion)
+            moved.push_back(collider.Peek());
+    }
 
-    for (const auto& [depth, collider] : moved) {
+    for (Collider* collider : moved) {
         PhysicsProxy& proxy = *collider->proxy;
         Object& object = collider->Owner();
         const btTransform& transform = proxy.body->getWorldTransform();
@@ -458,18 +520,28 @@ void PhysicsSystem::PullBodies() {
         // Its shape stands where the body does, which the next look at the object would only work out again.
         proxy.form.poseVersion = proxy.simulatedVersion = object.PoseVersion();
         Place(proxy, transform);
-        proxy.rigidBody->velocity = FromBullet(proxy.body->getLinearVelocity());
-        proxy.rigidBody->angularVelocity = FromBullet(proxy.body->getAngularVelocity());
+        RigidBody& own = *proxy.rigidBody;
+        if (own.velocity == proxy.pushedVelocity) own.velocity = FromBullet(proxy.body->getLinearVelocity());
+        if (own.angularVelocity == proxy.pushedTwist)
+            own.angularVelocity = FromBullet(proxy.body->getAngularVelocity());
+    }
+}
+
+void PhysicsSystem::NoteContacts() {
+    // Taken at once: a body removed later would leave the library's sweep contacts pointing at it.
+    touched.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() > 0)
+            touched.emplace_back(static_cast<Collider*>(manifold.getBody0()->getUserPointer()),
+                                 static_cast<Collider*>(manifold.getBody1()->getUserPointer()));
     }
 }
 
 void PhysicsSystem::ReportContacts() {
     std::vector<Pair> touching;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        if (manifold.getNumContacts() == 0) continue;
-        auto* a = static_cast<Collider*>(manifold.getBody0()->getUserPointer());
-        auto* b = static_cast<Collider*>(manifold.getBody1()->getUserPointer());
+    for (const auto& [a, b] : std::exchange(touched, {})) {
+        if (!a || !b || !a->IsLive() || !b->IsLive()) continue;
         if (a->Owner().Peek<ICollisionHandler>()) touching.emplace_back(a, b);
         if (b->Owner().Peek<ICollisionHandler>()) touching.emplace_back(b, a);
     }

@@ -5,6 +5,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
+#include <semaphore>
+#include <thread>
+
 namespace Engine {
 
 /// A collider as the physics library sees it.
@@ -39,6 +42,8 @@ struct Detail::PhysicsProxy {
     std::unique_ptr<btRigidBody> body;
     std::shared_ptr<btConvexShape> bodyShape;  ///< Kept alive until the body is made anew.
     std::uint32_t simulatedVersion = 0;        ///< The object's pose version when physics last agreed with it.
+    Vec3 pushedVelocity{0};                    ///< As handed to the step that is running.
+    Vec3 pushedTwist{0};
     bool isJointed = false;
 
     Ref<RigidBody> rigidBody;
@@ -60,6 +65,12 @@ struct Detail::JointLink {
 ///
 /// Only what blocks or is simulated has a body there. Triggers, rays and the character controller test
 /// shapes directly, so they always see where an object is now, and a ragdoll at rest costs next to nothing.
+///
+/// The library's step is started at the end of one game step and brought home in the middle of the next, so
+/// that a frame drawn in between can be drawn while it runs on a thread of its own. Either way it sees the world
+/// as the step before left it: what input handlers change at the start of a step reaches the simulation a step
+/// later, and a pose or velocity that they set wins over what the simulation brings back. Only that thread
+/// touches the library's world while it runs; anything else that would waits for it first.
 class PhysicsSystem {
 public:
     struct Separation {
@@ -69,6 +80,9 @@ public:
 
     static PhysicsSystem& Get() { return PerRun<PhysicsSystem>(); }
     PhysicsSystem();
+    ~PhysicsSystem();
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
 
     /// With its shape, place and bounds brought up to date.
     static Detail::PhysicsProxy& Sync(const Collider& collider);
@@ -78,7 +92,12 @@ public:
     void SetLayersMeet(int a, int b, bool meet);
     void Forget(Collider& collider);
     void Unlink(Joint& joint);
-    void Advance();
+    /// Brings home the step that is running, then reports contacts and triggers.
+    void FinishStep();
+    /// Hands the components' state to the library, for a step that runs when it is needed or when asked to.
+    void StartStep();
+    /// Runs the step that was started on its own thread, while the caller gets on with something else.
+    void RunAside();
 
 private:
     using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
@@ -89,7 +108,11 @@ private:
     void MakeBody(Collider& collider, const Detail::PhysicsProxy::Role& role);
     void DropBody(Collider& collider);
     void PushJoint(Joint& joint);
+    /// Waits for the step that was started, or runs it here if nothing has yet.
+    void Settle();
+    void Simulate();
     void PullBodies();
+    void NoteContacts();
     void ReportContacts();
     void ReportTriggers();
 
@@ -129,6 +152,16 @@ private:
     std::vector<Pair> overlaps;
     std::vector<Pair> apart;  ///< Of the pairs measured in the last step, those that were not touching.
     std::vector<Pair> contacts;
+    std::vector<Pair> touched;             ///< Pairs that the last step left touching.
+    std::vector<Ref<Collider>> simulated;  ///< What the last step moved, parents first.
+
+    enum class Step { None, Waiting, Aside, Done };
+    Step step = Step::None;
+    btScalar stepDelta = 0;
+    bool isClosing = false;
+    std::binary_semaphore stepStarted{0};
+    std::binary_semaphore stepDone{0};
+    std::thread stepper;  ///< Last, so that it stops before the world that it steps goes.
 };
 
 }  // namespace Engine
