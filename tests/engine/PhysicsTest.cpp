@@ -228,3 +228,20 @@ TEST_F(PhysicsTest, AnythingTakenAwayWhileTheSimulationRunsIsForgottenSafely) {
         ball->Owner().Destroy();
     }
 }
+
+TEST_F(PhysicsTest, NothingFeelsThePartsThatHangFromIt) {
+    // A character with a limb of his own swinging inside him, and a stranger's limb passing through.
+    const auto body = Box("body", {0, 1, 0}, {1, 2, 1});
+    body->isTrigger = true;
+    const auto feeler = body->Owner().Add<Feeler>();
+    const auto limb = Collider::AddSphere(body->Owner().AddChild("limb"), 0.25f)->Owner().Add<RigidBody>();
+    limb->isKinematic = true;
+    const auto stranger = Ball({0, 1, 3});
+    stranger->isKinematic = true;
+    for (float z : {0.2f, -0.2f, 0.2f}) {
+        limb->SetPosition({0, 1, z});
+        stranger->SetPosition({0, 1, z});
+        Step();
+    }
+    EXPECT_THAT(feeler->felt, ElementsAre("enter ball"));
+}

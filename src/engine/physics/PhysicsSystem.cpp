@@ -575,6 +575,8 @@ void PhysicsSystem::ReportTriggers() {
             Bounds swept = a.bounds;
             swept.Add(Bounds{a.bounds.min - travel, a.bounds.max - travel});
             if (!swept.Overlaps(b.bounds)) continue;
+            // Nothing feels what hangs from it or what it hangs from, such as the ragdoll inside a character.
+            if (other->Owner().IsWithin(sensor->Owner()) || sensor->Owner().IsWithin(other->Owner())) continue;
 
             const Pair pair(sensor, other);
             const bool wasInside = std::ranges::count(overlaps, pair) > 0;
