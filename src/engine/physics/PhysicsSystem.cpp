@@ -335,7 +335,6 @@ void PhysicsSystem::Unlink(Joint& joint) {
 void PhysicsSystem::FinishStep() {
     if (Time::Delta() <= 0) return;
     Settle();
-    for (Ref<Collider> collider : Roster<Collider>::All()) Inspect(*collider);
     if (std::exchange(step, Step::None) == Step::Done) {
         PullBodies();
         ReportContacts();
@@ -553,6 +552,7 @@ void PhysicsSystem::ReportContacts() {
 void PhysicsSystem::ReportTriggers() {
     std::vector<Collider*> all;
     for (Ref<Collider> collider : Roster<Collider>::All()) {
+        Inspect(*collider);
         PhysicsProxy& proxy = Sync(*all.emplace_back(collider.Peek()));
         const Vec3 center = FromBullet(proxy.transform.getOrigin());
         proxy.travel = center - std::exchange(proxy.lastCenter, center).value_or(center);
