@@ -50,8 +50,11 @@ void MeshPass::Draw(const DrawList& list, const View& view, const Target& target
 }
 
 Program& MeshPass::SurfaceProgram(const Material& material) {
-    const std::string defines =
-        std::string(material.texture ? "#define TEXTURED\n" : "") + (material.progress < 1 ? "#define CUT\n" : "");
+    // What is not lit skips the light and the shadows altogether: on the software rasteriser they are most of the
+    // cost of a pixel.
+    const std::string defines = std::string(material.texture ? "#define TEXTURED\n" : "") +
+                                (material.progress < 1 ? "#define CUT\n" : "") +
+                                (material.lit ? "" : "#define UNLIT\n");
     return surfacePrograms.try_emplace(defines, Shaders::SurfaceVertex, Shaders::SurfaceFragment, defines)
         .first->second;
 }
@@ -83,7 +86,6 @@ void MeshPass::DrawSurfaces(const std::vector<Call>& calls, const View& view) {
         program.Set("emission", material.emission);
         program.Set("rimLight", lighting.rimLight * material.rim);
         program.Set("gloss", material.gloss);
-        program.Set("unlit", material.lit ? 0.0f : 1.0f);
         program.Set("coverage", material.blend == BlendMode::Additive ? 0.0f : 1.0f);
         program.Set("haze", material.hazy ? Vec2(hazeSlope, -lighting.hazeStart * hazeSlope) : Vec2(0));
         program.Set("cutBelowEye", view.eye.y - call.model[3].y - material.progress * material.height);

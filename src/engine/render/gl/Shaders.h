@@ -34,7 +34,7 @@ uniform sampler2DShadow shadowMap;
 uniform vec4 sunlight, shade, rimLight, emission, hazeColor;
 uniform vec3 toSun;
 uniform vec2 haze;
-uniform float gloss, unlit, shadowStrength, coverage, cutBelowEye;
+uniform float gloss, shadowStrength, coverage, cutBelowEye;
 out vec4 result;
 void main() {
     vec4 base = vec4(albedo.rgb * albedo.a, albedo.a);
@@ -45,6 +45,9 @@ void main() {
     if (toEye.y < cutBelowEye) discard;
 #endif
     float distance = length(toEye);
+#ifdef UNLIT
+    vec3 lit = base.rgb + emission.rgb * base.a;
+#else
     vec3 v = toEye / distance;
     vec3 n = normalize(gl_FrontFacing ? surfaceNormal : -surfaceNormal);
     float facing = dot(n, toSun);
@@ -60,7 +63,8 @@ void main() {
     shine *= shine; shine *= shine; shine *= shine; shine *= shine; shine *= shine;
     vec3 glow = rimLight.rgb * edge * edge * edge * (1.0 - n.y * n.y * 0.9) + gloss * shine * sun * 0.6;
 
-    vec3 lit = mix(base.rgb * light + glow * base.a, base.rgb, unlit) + emission.rgb * base.a;
+    vec3 lit = base.rgb * light + glow * base.a + emission.rgb * base.a;
+#endif
     result = vec4(mix(lit, hazeColor.rgb * base.a * coverage, clamp(distance * haze.x + haze.y, 0.0, 1.0)), base.a * coverage);
 })";
 
