@@ -1,9 +1,11 @@
 #include "characters/AiState.h"
 #include "characters/hub/AiPose.h"
+#include "characters/model/PrefabsController.h"
 #include "characters/model/RagdollScripts.h"
 #include "core/ui/UiController.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
 #include "meta/lobby/UiMainLobby.h"
@@ -42,12 +44,20 @@ protected:
         return GameManager::Instance->uiController->UiMainLobby->ButtonTapTap->imgPower->fillAmount;
     }
     static bool IsDown(const HumanState& wrestler) { return !wrestler.animator->IsEnabled(); }
+    static bool IsBarefoot(const HumanState& man) {
+        const PrefabsController& model = *man.prefabsController;
+        EXPECT_TRUE(model.barefootBody);
+        return model.skinRender->mesh == model.barefootBody;
+    }
 };
 
 TEST_F(SumoTest, TheStrongerOneTapsHisManOutOfTheRing) {
     WriteFighter(6, {{"LevelUpgradeGym_Barbell", 20}, {"LevelUpgradeGym_Dumbbell", 20}});
     LaunchToHub();
+    EXPECT_FALSE(IsBarefoot(Hero()));
     EnterRing();
+    EXPECT_TRUE(IsBarefoot(Hero())) << "like his rival in the ring";
+    EXPECT_TRUE(IsBarefoot(Rival()));
     ASSERT_TRUE(Hero().isForce);
     EXPECT_EQ(Hero().force, 1);
     EXPECT_NEAR(Gauge(), 0.5f, 0.02f);
@@ -67,6 +77,7 @@ TEST_F(SumoTest, TheStrongerOneTapsHisManOutOfTheRing) {
     AwaitResult("UiGymWin");
     game->Tap("btnGotoGym");
     ExpectWorkingHub();
+    EXPECT_FALSE(IsBarefoot(Hero())) << "his trainers are back on";
 }
 
 TEST_F(SumoTest, TheWeakerOneIsOfferedThePushAndWinsWithIt) {

@@ -27,6 +27,8 @@ void HumanState::ReplaceModel(const Template& model) {
         prefabsController->Owner().Destroy();
     }
     prefabsController = model.Instantiate(posCreateModel)->GetInChildren<PrefabsController>();
+    // Nobody wears shoes in the ring.
+    if (brawnex->TypeMode == TypeMode::Sumo) prefabsController->GoBarefoot();
     if (fxSmoke) fxSmoke->Play();
     SetParam();
 }

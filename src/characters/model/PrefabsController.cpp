@@ -1,6 +1,7 @@
 #include "characters/model/PrefabsController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace Engine;
 
@@ -14,6 +15,10 @@ void PrefabsController::Hat(int index) {
 void PrefabsController::ShowGloves() {
     boxLeft->SetActive(true);
     boxRight->SetActive(true);
+}
+
+void PrefabsController::GoBarefoot() {
+    if (barefootBody) skinRender->mesh = barefootBody;
 }
 
 void PrefabsController::UseController(int slot) {

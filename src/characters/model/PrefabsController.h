@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -45,6 +46,7 @@ public:
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::MeshRenderer> skinRender;
     Engine::Ref<Engine::MeshRenderer> faceRender;  ///< Optional.
+    Engine::MeshRef barefootBody;                  ///< Optional: skinRender's mesh with toes in place of trainers.
     Engine::Ref<AnimAction> animAction;
     Engine::Ref<RagdollScripts> ragdollScripts;
 
@@ -73,6 +75,8 @@ public:
     /// An index outside objHats is NoHat.
     void Hat(int index);
     void ShowGloves();
+    /// Takes his trainers off for this copy of the model alone; one without a barefoot body keeps them.
+    void GoBarefoot();
     /// Gives the animator the controller of an AnimSlot; a slot that the model lacks changes nothing.
     void UseController(int slot);
 };

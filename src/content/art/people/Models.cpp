@@ -85,6 +85,10 @@ TemplateOf<PrefabsController> Model(const Person& person) {
                 model->animModes = Clips::ModeControllers();
                 model->animator = figure->animator;
                 model->skinRender = figure->skin;
+                // Bare feet change only the mesh: the skeleton and the painted outfit fit both.
+                Build barefoot = person.build;
+                barefoot.barefoot = true;
+                model->barefootBody = Body::Of(barefoot)->mesh;
                 model->faceRender = figure->face;
                 model->animAction = root->Add<AnimAction>();
                 figure->AddRagdoll();

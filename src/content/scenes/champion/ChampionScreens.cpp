@@ -91,8 +91,9 @@ void AddSpeedBar(const Master& master) {
     bar->imgCanvas = Theme::Image(bar, "imgCanvas", {}, At::Fill(), Black.WithAlpha(0));
     bar->imgCanvas->blocksPointer = true;
     bar->imgCanvas->Owner().Add<BarSpeedTaps>()->bar = bar;
-    // Goes with the panel that takes the first tap.
-    Theme::Text(bar->imgCanvas, "Caption", "TAP ANYWHERE!", 56, At::AboveBanner(0, 330, 800, 70), Theme::Gold);
+    // Goes with the panel that takes the first tap. Left of the gauge, clear of the kicker above it, and of the power
+    // bar and the fist that take the gauge's place later.
+    Theme::Text(bar->imgCanvas, "Caption", "TAP ANYWHERE!", 56, At::AboveBanner(-460, 140, 440, 70), Theme::Gold);
     bar->itemBarSpeeds = {
         BarLayout("Bar.Even", {{60, 30, TypeSpeed::nor},
                                {30, 10, TypeSpeed::medium},
