@@ -61,7 +61,9 @@ void CinemachineCameraController::ChangeCameraSumo(int isCharacter) {
     Choose(isCharacter == 1 ? camEndBattle : camEndBattleAi, {camPlayerBattle});
 }
 
+// The shots stand on either side of the machine, and a blend between them would sweep across it.
 void CinemachineCameraController::ChangeCamPunchingChampion(int index) {
+    Blend(BlendStyle::Cut);
     Choose(index == 0   ? camPlayerBattle
            : index == 1 ? camAiBattle
                         : camEndBattle,

@@ -62,13 +62,15 @@ class FramesCarrier final : public Component {
     }
 };
 
-/// Flies behind the player's balloon, as far back as its size asks.
+/// Flies behind the player's balloon, as far back as its size asks. Once he lets go it stays at the height of the
+/// race, over the signs, and watches him land.
 class FramesRacer final : public Component {
 public:
     Ref<Balloon> balloon;
 
 private:
     void LateUpdate() override {
+        if (balloon->characterRacing->isRacingDone && weave) return WatchLanding();
         // It keeps pace exactly, but softens the weaving.
         const Vec3 followed = balloon->cameraFollow->Position();
         const Vec2 wanted{followed.x, balloon->Position().y};
@@ -77,10 +79,15 @@ private:
         const float tall = balloon->obj->LocalScale().y * Balloons::Height;
         const Vec3 focus = Vec3(*weave, followed.z) + AxisY * (2.8f + tall * 0.42f);
         SetPosition(focus + Vec3(0.1f, 0.19f, 1) * (10 + tall * 0.9f));
-        Owner().LookAt(focus);
+        Owner().LookAt(aim = focus);
+    }
+
+    void WatchLanding() {
+        Owner().LookAt(aim = Lerp(aim, balloon->Position(), 3 * Time::Delta()));
     }
 
     std::optional<Vec2> weave;
+    Vec3 aim{0};
 };
 
 /// Opponents have the player's own growth stages for bodies, so each gets other clothes.
