@@ -82,9 +82,7 @@ private:
         Owner().LookAt(aim = focus);
     }
 
-    void WatchLanding() {
-        Owner().LookAt(aim = Lerp(aim, balloon->Position(), 3 * Time::Delta()));
-    }
+    void WatchLanding() { Owner().LookAt(aim = Lerp(aim, balloon->Position(), 3 * Time::Delta())); }
 
     std::optional<Vec2> weave;
     Vec3 aim{0};
