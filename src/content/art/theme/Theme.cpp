@@ -298,16 +298,20 @@ CounterParts Sign(ObjectRef parent, Name name, const Picture& icon, Name title, 
     return {Text(root, "Title", title, 54, At::Fill(104, 18, 20, 4)), root, picture};
 }
 
+/// Of the camera, for what floats over a walker's head: it goes before it fills the screen.
+constexpr float NameFadesWithin = 4;
+constexpr float SpeechFadesWithin = 6;
+
 Ref<Label> NameTag(ObjectRef parent, Name name, Name text, Vec3 position, Color color) {
-    constexpr float FadesWithin = 4;
     ObjectRef tag = WorldCanvas(parent, name + "Tag", position, {520, 64});
-    tag->Get<Canvas>()->fadesWithin = FadesWithin;
+    tag->Get<Canvas>()->fadesWithin = NameFadesWithin;
     return Text(tag, name, text, 40, At::Fill(), color);
 }
 
 CounterParts Speech(ObjectRef parent, Name name, Name text, Vec3 position) {
     ObjectRef root = WorldCanvas(parent, name, position, {380, 140});
     root->SetLocalScale(0.68f / WorldUnitsPerMetre);
+    root->Get<Canvas>()->fadesWithin = SpeechFadesWithin;
     ObjectRef balloon = SpringIn(Group(root, "Balloon"));
     Image(balloon, "Tail", Sprites::Card(White), At::Bottom(0, -22, 64, 64))->Owner().SetLocalEuler({0, 0, 45});
     Image(balloon, "Card", Sprites::Card(White), At::Fill());

@@ -172,8 +172,9 @@ void AddAttractions(ObjectRef scenery, TownPlaces& places) {
 }
 
 void AddStreetFurniture(ObjectRef scenery) {
-    Put(scenery, Fountain, {{Garden.x, Garden.z, 0, 0.9f}});
-    Put(scenery, Planter, {{-Garden.x, Garden.z}});
+    // The hub's camera rides over the gardens as the player walks the row of attractions, so what stands in them
+    // is low.
+    PutPairs(scenery, Planter, {{Garden.x, Garden.z}});
     PutPairs(scenery, FlowerBush,
              {{Garden.x - 3.6f, Garden.z - 0.6f, 10, 0.8f},
               {Garden.x + 3.6f, Garden.z + 0.4f, -10, 0.8f},
