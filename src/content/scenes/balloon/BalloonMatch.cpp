@@ -82,7 +82,14 @@ private:
         Owner().LookAt(aim = focus);
     }
 
-    void WatchLanding() { Owner().LookAt(aim = Lerp(aim, balloon->Position(), 3 * Time::Delta())); }
+    /// Tilts no further down than keeps the horizon in the picture, with the player low in it.
+    void WatchLanding() {
+        constexpr float SteepestTilt = 25 * Deg2Rad;
+        Vec3 landing = balloon->Position();
+        const float across = glm::length(Vec2(landing.x - Position().x, landing.z - Position().z));
+        landing.y = std::max(landing.y, Position().y - across * std::tan(SteepestTilt));
+        Owner().LookAt(aim = Lerp(aim, landing, 3 * Time::Delta()));
+    }
 
     std::optional<Vec2> weave;
     Vec3 aim{0};
