@@ -354,10 +354,6 @@ void PhysicsSystem::StartStep() {
         anyDynamic |= !body->isKinematic;
     }
     if (!anyDynamic) return;
-    for (Ref<Collider> collider : Roster<Collider>::All()) {
-        Inspect(*collider);
-        collider->proxy->isJointed = false;
-    }
     for (Ref<Joint> joint : Roster<Joint>::All()) {
         if (!joint->connected) continue;
         const Ref<RigidBody> own = joint->Get<RigidBody>();
@@ -365,14 +361,17 @@ void PhysicsSystem::StartStep() {
         for (Ref<RigidBody> end : {own, joint->connected})
             if (Ref<Collider> collider = end->Get<Collider>()) collider->proxy->isJointed = true;
     }
-    for (Ref<Collider> collider : Roster<Collider>::All()) PushBody(*collider);
-    for (Ref<Joint> joint : Roster<Joint>::All()) PushJoint(*joint);
-
-    // Parents first, as placing one moves all below it. Ordered here, where the objects are fresh in memory.
+    // One pass, as each collider's memory is cold after a frame is drawn. Parents are simulated first, as placing
+    // one moves all below it.
     std::vector<std::pair<int, Ref<Collider>>> byDepth;
-    for (Ref<Collider> collider : Roster<Collider>::All())
-        if (collider->proxy->body && collider->proxy->role.dynamic)
-            byDepth.emplace_back(Depth(collider->Owner()), collider);
+    for (Ref<Collider> collider : Roster<Collider>::All()) {
+        Inspect(*collider);
+        PushBody(*collider);
+        PhysicsProxy& proxy = *collider->proxy;
+        proxy.isJointed = false;
+        if (proxy.body && proxy.role.dynamic) byDepth.emplace_back(Depth(collider->Owner()), collider);
+    }
+    for (Ref<Joint> joint : Roster<Joint>::All()) PushJoint(*joint);
     std::ranges::stable_sort(byDepth, {}, &decltype(byDepth)::value_type::first);
     simulated.clear();
     for (const auto& [depth, collider] : byDepth) simulated.push_back(collider);
@@ -550,39 +549,54 @@ void PhysicsSystem::ReportContacts() {
 }
 
 void PhysicsSystem::ReportTriggers() {
-    std::vector<Collider*> all;
+    // What the search below reads of each collider, side by side, so that it does not chase every one of them
+    // through memory for each sensor.
+    struct Entry {
+        Bounds bounds;
+        Vec3 travel;
+        Collider* collider;
+        Object* owner;
+        int layer;
+        bool moves, isTrigger, hasMoved;
+    };
+    std::vector<Entry> all;
+    std::vector<std::size_t> sensors;
+    all.reserve(Roster<Collider>::All().size());
     for (Ref<Collider> collider : Roster<Collider>::All()) {
         Inspect(*collider);
-        PhysicsProxy& proxy = Sync(*all.emplace_back(collider.Peek()));
+        PhysicsProxy& proxy = Sync(*collider);
         const Vec3 center = FromBullet(proxy.transform.getOrigin());
-        proxy.travel = center - std::exchange(proxy.lastCenter, center).value_or(center);
-        if (glm::length(proxy.travel) > LongestSweep) proxy.travel = Vec3(0);
-        proxy.hasMoved = std::exchange(proxy.reportedForm, proxy.form) != proxy.form;
+        Vec3 travel = center - std::exchange(proxy.lastCenter, center).value_or(center);
+        if (glm::length(travel) > LongestSweep) travel = Vec3(0);
+        const bool hasMoved = std::exchange(proxy.reportedForm, proxy.form) != proxy.form;
+        if (proxy.senses) sensors.push_back(all.size());
+        all.push_back({proxy.bounds, travel, collider.Peek(), &collider->Owner(), collider->Owner().layer,
+                       proxy.rigidBody || proxy.isController, collider->isTrigger, hasMoved});
     }
 
     // Two shapes that have not moved since they were last measured are as far apart as they were.
     std::vector<Pair> inside, measuredApart;
-    for (Collider* sensor : all) {
-        const PhysicsProxy& a = *sensor->proxy;
-        if (!a.senses) continue;
-        for (Collider* other : all) {
-            const PhysicsProxy& b = *other->proxy;
-            const bool anyMoves = a.rigidBody || b.rigidBody || a.isController || b.isController;
-            if (!anyMoves || !(sensor->isTrigger || other->isTrigger) || &sensor->Owner() == &other->Owner() ||
-                !LayersMeet(sensor->Owner().layer, other->Owner().layer))
+    for (const std::size_t index : sensors) {
+        const Entry& a = all[index];
+        for (const Entry& b : all) {
+            if (!(a.moves || b.moves) || !(a.isTrigger || b.isTrigger) || a.owner == b.owner ||
+                !LayersMeet(a.layer, b.layer))
                 continue;
             const Vec3 travel = a.travel - b.travel;
             Bounds swept = a.bounds;
             swept.Add(Bounds{a.bounds.min - travel, a.bounds.max - travel});
             if (!swept.Overlaps(b.bounds)) continue;
             // Nothing feels what hangs from it or what it hangs from, such as the ragdoll inside a character.
-            if (other->Owner().IsWithin(sensor->Owner()) || sensor->Owner().IsWithin(other->Owner())) continue;
+            if (b.owner->IsWithin(*a.owner) || a.owner->IsWithin(*b.owner)) continue;
 
-            const Pair pair(sensor, other);
+            const PhysicsProxy& shapeA = *a.collider->proxy;
+            const PhysicsProxy& shapeB = *b.collider->proxy;
+            const Pair pair(a.collider, b.collider);
             const bool wasInside = std::ranges::count(overlaps, pair) > 0;
             const bool isKnown = !a.hasMoved && !b.hasMoved && (wasInside || std::ranges::count(apart, pair) > 0);
             if (isKnown ? wasInside
-                        : Measure(*a.shape, a.transform, b).distance <= 0 || (!wasInside && Crossed(a, b, travel)))
+                        : Measure(*shapeA.shape, shapeA.transform, shapeB).distance <= 0 ||
+                              (!wasInside && Crossed(shapeA, shapeB, travel)))
                 inside.push_back(pair);
             else
                 measuredApart.push_back(pair);

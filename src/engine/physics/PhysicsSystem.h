@@ -51,9 +51,7 @@ struct Detail::PhysicsProxy {
     bool isController = false;
     std::size_t knownComponents = 0;
     std::optional<Vec3> lastCenter;
-    Vec3 travel{0};
     Form reportedForm;  ///< As when triggers were last worked out.
-    bool hasMoved = true;
 };
 
 struct Detail::JointLink {
