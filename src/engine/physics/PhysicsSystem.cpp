@@ -16,7 +16,7 @@ using Detail::PhysicsProxy;
 namespace {
 
 constexpr int SubSteps = 1;
-constexpr int SolverIterations = 16;
+constexpr int SolverIterations = 10;
 constexpr float SmallestSize = 0.01f;
 /// A move longer than this in one step is a teleport, which sweeps through nothing.
 constexpr float LongestSweep = 25;
