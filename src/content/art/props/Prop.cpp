@@ -29,17 +29,34 @@ Prop::Prop(std::string_view name, Traits traits, std::function<void(Art::Shapes&
     : group(name.substr(0, name.find('/'))),
       mesh(Art::Shapes::Make(std::move(build))),
       model(std::string(name.substr(name.find('/') + 1)),
-            [mesh = mesh, traits](ObjectRef object) { Dress(object, mesh, traits); }) {
+            [mesh = mesh, traits](ObjectRef object) { Dress(object, mesh, traits); }),
+      look(model.Name(), [mesh = mesh, traits](ObjectRef object) {
+          Traits seen = traits;
+          seen.solid = Vec3(0);
+          Dress(object, mesh, seen);
+      }) {
     Defined().push_back(this);
 }
 
 const std::vector<const Prop*>& Prop::Catalogue() { return Defined(); }
 
-ObjectRef Prop::Place(ObjectRef parent, Vec3 position, float yaw, float scale) const {
+namespace {
+
+ObjectRef Put(const Template& model, ObjectRef parent, Vec3 position, float yaw, float scale) {
     return model.Instantiate(parent, [&](ObjectRef object) {
         object->SetLocalPose(position, Euler(0, yaw, 0));
         object->SetLocalScale(scale);
     });
+}
+
+}  // namespace
+
+ObjectRef Prop::Place(ObjectRef parent, Vec3 position, float yaw, float scale) const {
+    return Put(model, parent, position, yaw, scale);
+}
+
+ObjectRef Prop::PlaceLook(ObjectRef parent, Vec3 position, float yaw, float scale) const {
+    return Put(look, parent, position, yaw, scale);
 }
 
 ObjectRef Show(ObjectRef parent, std::string name, MeshRef mesh, const Traits& traits) {

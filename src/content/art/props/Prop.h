@@ -24,12 +24,17 @@ public:
     static const std::vector<const Prop*>& Catalogue();
 
     Engine::ObjectRef Place(Engine::ObjectRef parent, Engine::Vec3 position, float yaw = 0, float scale = 1) const;
+    /// With no collider, for scenery that is only flown over or looked at from afar.
+    Engine::ObjectRef PlaceLook(Engine::ObjectRef parent, Engine::Vec3 position, float yaw = 0, float scale = 1) const;
     /// Its triangles, to build into a larger mesh with Shapes::Add.
     const Engine::MeshData& Shape() const { return mesh->Get().levels.front(); }
 
     const std::string group;
     const Engine::MeshRef mesh;
     const Engine::Template model;
+
+private:
+    const Engine::Template look;
 };
 
 /// A mesh that only one scene uses, drawn like a prop. Keep the mesh in a function-local static.

@@ -165,15 +165,15 @@ void Scatter(ObjectRef scenery, const Country& country, float from, float to) {
             if (std::ranges::any_of(taken, [&](Vec3 other) { return glm::distance(at, Flat(other)) < room + other.y; }))
                 continue;
             taken.push_back(at + AxisY * room);
-            prop.Place(scenery, at, rng.Range(-35.0f, 35.0f),
-                       std::abs(at.x) < Corridor ? 0.85f : rng.Range(1.0f, 1.5f));
+            prop.PlaceLook(scenery, at, rng.Range(-35.0f, 35.0f),
+                           std::abs(at.x) < Corridor ? 0.85f : rng.Range(1.0f, 1.5f));
             ++placed;
         }
     }
     for (float along = from + 18; along < to - 8; along += 36)
         for (float side : {-1.0f, 1.0f})
-            country.skyline.Place(scenery, {side * rng.Range(82.0f, 100.0f), 0, -along}, rng.Range(0.0f, 90.0f),
-                                  rng.Range(0.9f, 1.4f));
+            country.skyline.PlaceLook(scenery, {side * rng.Range(82.0f, 100.0f), 0, -along}, rng.Range(0.0f, 90.0f),
+                                      rng.Range(0.9f, 1.4f));
 }
 
 void AddClouds(ObjectRef land) {
@@ -254,7 +254,9 @@ void BuildLandscape(ObjectRef land) {
 }
 
 ObjectRef AddMarkers(MapMove& track, ObjectRef land) {
-    constexpr int Count = 100, SignEvery = 5, ShownAhead = 24;
+    // Those shown ahead of the leader reach beyond where the haze closes for a player well behind him; no more, as
+    // each is a trigger that every racer is measured against.
+    constexpr int Count = 100, SignEvery = 5, ShownAhead = 10;
     auto& markers = track.boxPointTargets;
     for (int i = 1; i <= Count; ++i) {
         auto marker = markers.emplace_back(
