@@ -165,6 +165,33 @@ TEST_F(SceneTest, TemplatesWakeWhenBuiltAndTheirObjectsCanBeCopiedAndReparented)
     EXPECT_THROW(holder->SetParent(holder->Child(0)), std::logic_error);
 }
 
+TEST_F(SceneTest, WorldPosesFollowEveryMoveAboveThemHoweverTheyWereLastAskedFor) {
+    // A move goes no deeper than the poses that were worked out since the last one, so each case asks in another
+    // order before the move.
+    const ObjectRef a = root->AddChild("a", {1, 0, 0});
+    const ObjectRef b = root->AddChild("b", {0, 0, 5});
+    const ObjectRef child = a->AddChild("child", {0, 1, 0});
+    const ObjectRef grandchild = child->AddChild("grandchild", {0, 0, 1});
+    const ObjectRef loner = child->AddChild("loner", {7, 0, 0});
+    loner->IgnoreParentPose();
+
+    EXPECT_THAT(grandchild->Position(), IsNear({1, 1, 1})) << "asked for before its parent ever was";
+    a->SetPosition({2, 0, 0});
+    EXPECT_THAT(child->Position(), IsNear({2, 1, 0}));
+    EXPECT_THAT(grandchild->Position(), IsNear({2, 1, 1}));
+
+    a->SetPosition({3, 0, 0});  // Nothing below was asked for since the last move.
+    a->SetPosition({4, 0, 0});
+    EXPECT_THAT(grandchild->Position(), IsNear({4, 1, 1}));
+
+    child->SetParent(b, false);  // Its pose was worked out under the other parent.
+    b->SetPosition({0, 0, 6});
+    EXPECT_THAT(grandchild->Position(), IsNear({0, 1, 7}));
+    EXPECT_THAT(loner->Position(), IsNear({7, 0, 0})) << "what ignores the poses above it stays put";
+    a->SetPosition({9, 9, 9});
+    EXPECT_THAT(child->Position(), IsNear({0, 1, 6}));
+}
+
 TEST_F(RoutineTest, WaitsLastExactlyTheirTimeAndOnlyGameTimeIsScaled) {
     const auto actor = root->AddChild<Actor>("actor");
     Time::SetScale(0.2f);

@@ -78,6 +78,7 @@ void Object::SetParent(ObjectRef newParent, bool keepWorldPose) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
+    InvalidatePose();
     const auto place = parent->children.begin() + SiblingIndex();
     auto self = std::move(*place);
     parent->children.erase(place);
@@ -224,6 +225,7 @@ const Mat4& Object::WorldMatrix() const {
         worldScale = localScale * above->worldScale;
     }
     poseDirty = false;
+    if (parent) ++parent->cleanChildren;
     ++poseVersion;
     return worldMatrix;
 }
@@ -248,8 +250,10 @@ void Object::IgnoreParentPose() {
 }
 
 void Object::InvalidatePose() {
-    // All that hangs from a stale object is stale already.
+    // All that hangs from a stale object is stale already, and so is all that hangs from a stale child.
     if (std::exchange(poseDirty, true)) return;
+    if (parent) --parent->cleanChildren;
+    if (cleanChildren == 0) return;
     for (const auto& child : children) child->InvalidatePose();
 }
 

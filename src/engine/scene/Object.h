@@ -184,6 +184,8 @@ private:
     Quat localRotation = NoRotation;
     Vec3 localScale{1};
     mutable bool poseDirty = true;
+    /// Of its children, those whose pose is worked out, which alone an invalidation has to go down to.
+    mutable std::uint32_t cleanChildren = 0;
     mutable std::uint32_t poseVersion = 0;
     mutable Mat4 worldMatrix{1};
     mutable Quat worldRotation = NoRotation;
