@@ -1,6 +1,6 @@
 #include "characters/BuffController.h"
-#include "core/ui/UiController.h"
 #include "core/effects/UiMuscleUp.h"
+#include "core/ui/UiController.h"
 #include "engine/render/Environment.h"
 #include "engine/ui/Canvas.h"
 #include "modes/champion/CharacterFlyingKick.h"

@@ -12,7 +12,7 @@ namespace {
 constexpr float LifeSeconds = 2;
 constexpr float Speed = 50;
 constexpr float Rise = 200;
-constexpr float Scatter = 0.75f;  ///< Of half the screen.
+constexpr float Scatter = 0.75f;     ///< Of half the screen.
 constexpr float FadeSeconds = 0.6f;  ///< The end of its life, over which it fades out.
 
 }  // namespace
