@@ -48,6 +48,16 @@ protected:
         return view;
     }
 
+    /// A board of 200 by 50 that faces a camera 10 m away.
+    Ref<Canvas> BoardKeepingClear(ObjectRef parent) {
+        if (!Camera::Main()) root->AddChild<Camera>("camera", {0, 0, 10})->Owner().LookAt(Vec3(0));
+        const auto board = parent->AddChild("board")->Add<Canvas>(Canvas::Space::World);
+        board->facesCamera = board->keepsClear = true;
+        board->Frame().SetSize({200, 50});
+        board->Owner().SetLocalScale(0.01f);
+        return board;
+    }
+
     ObjectRef canvas = root->AddChild<Canvas>("canvas");
     Vec2 middle = Screen::Size() / 2.0f;
     int clicks = 0;
@@ -131,7 +141,6 @@ TEST_F(UiTest, APagerAcrossTheScreenShowsOnePageAtAnyShapeAtOnce) {
 }
 
 TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesOutFromUnderAColumnByAtMostItsWidth) {
-    root->AddChild<Camera>("camera", {0, 0, 10})->Owner().LookAt(Vec3(0));
     const auto column = Make<Obstruction>(canvas, {});
     column->Frame().Place(Anchor::Right, {}, {300, 800});
     Step();
@@ -139,10 +148,7 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesOutFromUnderAColumnByAtMostItsWidt
     for (auto [under, slid] : {std::pair(0.0f, 0.0f), {0.5f, 0.5f}, {1.5f, 1.0f}}) {
         SCOPED_TRACE(under);
         column->Owner().SetActive(true);
-        const auto board = root->AddChild("board")->Add<Canvas>(Canvas::Space::World);
-        board->facesCamera = board->keepsClear = true;
-        board->Frame().SetSize({200, 50});
-        board->Owner().SetLocalScale(0.01f);
+        const auto board = BoardKeepingClear(root);
         Step();
         const float width = board->Frame().ScreenRect().Size().x;
         // So that this share of its width lies under the column.
@@ -151,9 +157,30 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesOutFromUnderAColumnByAtMostItsWidt
         EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge + (under - slid) * width, 1);
         column->Owner().SetActive(false);
         Step();
-        EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge + under * width, 1) << "home again";
+        // Home again, but not past the side of the screen.
+        EXPECT_NEAR(board->Frame().ScreenRect().max.x, std::min(edge + under * width, Screen::Size().x), 1);
         board->Owner().Destroy();
     }
+}
+
+TEST_F(UiTest, AWorldBoardThatKeepsClearGoesWithWhatCarriesItInFromTheSideOfTheScreenOrWhollyOff) {
+    const ObjectRef walker = root->AddChild("walker");
+    const auto board = BoardKeepingClear(walker);
+    Step();
+    const float width = board->Frame().ScreenRect().Size().x;
+    // How much of its width would lie beyond the left side, and where it is drawn.
+    for (auto [out, left] : {std::pair(-0.25f, 0.25f), {0.25f, 0.0f}, {0.45f, 0.0f}, {0.9f, -1.0f}, {1.5f, -1.5f}}) {
+        SCOPED_TRACE(out);
+        for (int step = 0; step < 3; ++step) {  // and as he edges along
+            walker->SetPosition(
+                Camera::Main()->ScreenToWorld({(0.5f - out) * width + 0.3f * float(step), middle.y, 10}));
+            Step();
+            EXPECT_NEAR(board->Frame().ScreenRect().min.x, left * width, 1) << step;
+        }
+    }
+    walker->SetPosition(Camera::Main()->ScreenToWorld({middle.x, middle.y, 10}));
+    Step();
+    EXPECT_EQ(board->Owner().LocalPosition(), Vec3(0)) << "back over him";
 }
 
 TEST_F(UiTest, LabelsReadMarkupUnlessToldNotToAndShrinkOrWrapToFit) {

@@ -1,6 +1,8 @@
 #include "characters/BuffController.h"
+#include "core/effects/UiMuscleUp.h"
 #include "core/ui/UiController.h"
 #include "engine/render/Environment.h"
+#include "engine/ui/Canvas.h"
 #include "modes/champion/CharacterFlyingKick.h"
 #include "modes/champion/CharacterInheritanceState.h"
 #include "modes/champion/CreateWall.h"
@@ -91,6 +93,27 @@ TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldow
     EXPECT_THAT(game->TextOf("txtCooldown"), testing::MatchesRegex("00:[12][0-9]"));
     Watch("btnCooldown");
     EXPECT_TRUE(game->CanTap("btnFight"));
+}
+
+TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSeconds) {
+    ArriveOnTheIsland(7);
+    EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
+    game->Tap("btnNoThanks");
+    game->Await("UiBarSpeed/obj");
+    game->Tap("UiBarSpeed/imgCanvas");
+    game->Tap("btnGym");
+    const auto& stars = BrawnexManager::Current()->UiPowerPunchCharacter->uiMuscleUps;
+    ASSERT_EQ(stars.size(), 1u);
+    const ObjectRef star = ObjectRef(stars.front());
+    const auto shown = [&] { return star->Get<CanvasGroup>()->alpha; };
+    const float start = RectTransform::Of(star).AnchoredPosition().y;
+    EXPECT_EQ(shown(), 1);
+    game->Wait(1.6f);
+    EXPECT_GT(RectTransform::Of(star).AnchoredPosition().y, start + 60) << "rises";
+    EXPECT_LT(shown(), 0.8f) << "fades";
+    EXPECT_GT(shown(), 0);
+    game->Wait(0.5f);
+    EXPECT_FALSE(star->IsActive());
 }
 
 TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunch) {

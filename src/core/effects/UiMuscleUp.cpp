@@ -3,6 +3,7 @@
 #include "core/base/Calculation.h"
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 
 using namespace Engine;
 
@@ -11,7 +12,8 @@ namespace {
 constexpr float LifeSeconds = 2;
 constexpr float Speed = 50;
 constexpr float Rise = 200;
-constexpr float Scatter = 0.75f;  ///< Of half the screen.
+constexpr float Scatter = 0.75f;     ///< Of half the screen.
+constexpr float FadeSeconds = 0.6f;  ///< The end of its life, over which it fades out.
 
 }  // namespace
 
@@ -25,12 +27,18 @@ void UiMuscleUp::SetUiMuscleUp(const std::string& txtScaleUp, ObjectRef parent) 
     Owner().SetLocalRotation(NoRotation);
 }
 
-void UiMuscleUp::OnEnable() { timer = LifeSeconds; }
+void UiMuscleUp::OnEnable() {
+    timer = LifeSeconds;
+    look = Owner().GetOrAdd<CanvasGroup>();
+    look->blocksPointer = false;
+    look->alpha = 1;
+}
 
 void UiMuscleUp::Update() {
     RectTransform& rect = RectTransform::Of(this);
     rect.SetAnchoredPosition(MoveTowards(Vec3(rect.AnchoredPosition(), 0), Vec3(target, 0), Speed * Time::Delta()));
     Owner().SetLocalScale(1);
     timer -= Time::Delta();
+    look->alpha = Clamp01(timer / FadeSeconds);
     if (timer <= 0) SetActive(false);
 }

@@ -2,7 +2,11 @@
 
 #include "engine/ui/Label.h"
 
-/// A "+N" that drifts up the screen for two seconds.
+namespace Engine {
+class CanvasGroup;
+}
+
+/// A "+N" that drifts up the screen for two seconds, fading out at the end.
 class UiMuscleUp final : public Engine::Component {
 public:
     Engine::Ref<Engine::Label> txtMuscleUp;
@@ -16,4 +20,5 @@ private:
 
     Engine::Vec2 target{0};
     float timer = 0;
+    Engine::Ref<Engine::CanvasGroup> look;
 };

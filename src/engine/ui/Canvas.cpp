@@ -54,29 +54,37 @@ void Canvas::Fit() {
 }
 
 void Canvas::KeepClear(const Camera& camera) {
-    // Back home first, unless something else has moved it since.
-    if (Owner().Position() == placed) Owner().SetPosition(placed - shift);
-    shift = Vec3(0);
-    placed = Owner().Position();
-    if (camera.WorldToScreen(Owner().Position()).z <= 0) return;
+    // Back home first, unless something else has moved it since. Kept in the parent's space, so that one over a
+    // walker goes along with him.
+    if (Owner().LocalPosition() == placed) Owner().SetLocalPosition(home);
+    home = placed = Owner().LocalPosition();
+    const Vec3 point = camera.WorldToScreen(Owner().Position());
+    if (point.z <= 0) return;
     const Rect own = Frame().ScreenRect();
     if (own.IsEmpty()) return;
-    const float middle = Screen::Size().x / 2;
+    const float right = Screen::Size().x, middle = right / 2;
     float move = 0;
-    for (Ref<Obstruction> obstruction : Roster<Obstruction>::All()) {
-        const Rect rect = obstruction->Frame().ScreenRect();
-        if (rect.Intersection(own).IsEmpty()) continue;
-        const float out = rect.Center().x < middle ? rect.max.x - own.min.x : rect.min.x - own.max.x;
+    const auto consider = [&move](float out) {
         if (std::abs(out) > std::abs(move)) move = out;
+    };
+    if (point.x < 0 || point.x > right) {
+        // One over someone who has walked off the screen goes with him, rather than standing cut at its side.
+        consider(point.x < 0 ? std::min(-own.max.x, 0.0f) : std::max(right - own.min.x, 0.0f));
+    } else {
+        for (Ref<Obstruction> obstruction : Roster<Obstruction>::All()) {
+            const Rect rect = obstruction->Frame().ScreenRect();
+            if (rect.Intersection(own).IsEmpty()) continue;
+            consider(rect.Center().x < middle ? rect.max.x - own.min.x : rect.min.x - own.max.x);
+        }
+        consider(own.min.x < 0 ? -own.min.x : std::min(right - own.max.x, 0.0f));
     }
     const float width = own.Size().x;
     move = std::clamp(move, -width, width);
     if (move == 0) return;
     // The canvas faces the camera, so its width on the screen and in the world give the scale at its depth.
     const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / width;
-    shift = camera.Owner().Right() * (move * metresPerUnit);
-    placed = Owner().Position() + shift;
-    Owner().SetPosition(placed);
+    Owner().SetPosition(Owner().Position() + camera.Owner().Right() * (move * metresPerUnit));
+    placed = Owner().LocalPosition();
 }
 
 void Canvas::FadeNear(const Camera& camera) {

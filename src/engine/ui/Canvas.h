@@ -17,7 +17,8 @@ public:
     int sortingOrder = 0;  ///< Higher screen canvases lie on top.
     bool facesCamera = false;
     /// One in the world that faces the camera slides sideways, by up to its own width, out from under the live
-    /// obstructions of the screen, so that the controls at the edges do not hide it.
+    /// obstructions of the screen and in from its sides, so that neither the controls at the edges nor the edges
+    /// themselves hide it; while its own point is off the screen, it slides wholly off instead.
     bool keepsClear = false;
     /// Above 0, one in the world fades out within this many metres of the camera, as a name tag does when its walker
     /// passes close by, rather than filling the screen.
@@ -40,8 +41,8 @@ private:
     void FadeNear(const Camera& camera);
 
     Space space;
-    Vec3 shift{0};   ///< How far KeepClear last moved it,
-    Vec3 placed{0};  ///< and to where.
+    Vec3 home{0};    ///< Where KeepClear last found it, in its parent,
+    Vec3 placed{0};  ///< and where it put it.
 };
 
 /// Marks a widget of the screen, such as a column of buttons at its edge, that world canvases which keep clear slide

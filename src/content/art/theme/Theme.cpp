@@ -311,7 +311,9 @@ Ref<Label> NameTag(ObjectRef parent, Name name, Name text, Vec3 position, Color 
 CounterParts Speech(ObjectRef parent, Name name, Name text, Vec3 position) {
     ObjectRef root = WorldCanvas(parent, name, position, {380, 140});
     root->SetLocalScale(0.68f / WorldUnitsPerMetre);
-    root->Get<Canvas>()->fadesWithin = SpeechFadesWithin;
+    auto canvas = root->Get<Canvas>();
+    canvas->fadesWithin = SpeechFadesWithin;
+    canvas->keepsClear = true;
     ObjectRef balloon = SpringIn(Group(root, "Balloon"));
     Image(balloon, "Tail", Sprites::Card(White), At::Bottom(0, -22, 64, 64))->Owner().SetLocalEuler({0, 0, 45});
     Image(balloon, "Card", Sprites::Card(White), At::Fill());
