@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Lazy.h"
 #include "engine/base/Random.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
@@ -46,6 +47,7 @@ World::World(WorldOptions options) {
     Clock::SetSource(std::move(options.clock));
     Screen::SetPixelSize(options.screenPixels);
     SceneSystem::Get().loadsWaitForWorkers = options.loadsWaitForWorkers;
+    if (options.workersKeepToSteps) Workers::Hold();
 }
 
 World::~World() {
@@ -56,6 +58,8 @@ World::~World() {
 
 void World::Step() {
     SceneSystem& scenes = SceneSystem::Get();
+    // Before anything in this step can ask them for more.
+    const bool workersWereIdle = Workers::AreIdle();
     Time::Advance();
 
     Input::Advance();
@@ -63,7 +67,7 @@ void World::Step() {
 
     Detail::DeliverPosted();
     Http::Advance();
-    scenes.RunNextRequest();
+    scenes.RunNextRequest(workersWereIdle);
 
     scenes.FixedUpdate();
     Physics::FinishStep();
@@ -83,6 +87,8 @@ void World::Step() {
 }
 
 void World::BeforeDraw() { Physics::RunAside(); }
+
+void World::CatchUpWorkers() { Workers::CatchUp(); }
 
 void World::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;

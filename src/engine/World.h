@@ -19,8 +19,11 @@ struct WorldOptions {
     glm::ivec2 screenPixels{1280, 720};
     std::function<DateTime()> clock;  ///< By default a fixed date that moves with the steps.
     /// A scene wakes only when the workers have built what it shows. Frames stay short, but the step in
-    /// which it wakes then depends on the machine.
+    /// which it wakes then depends on the machine, unless the workers keep to the steps.
     bool loadsWaitForWorkers = false;
+    /// For a run on a simulated clock: the workers build only in CatchUpWorkers(), which the host calls between
+    /// steps, so that their pace never shows in what a step or a frame finds built.
+    bool workersKeepToSteps = false;
 };
 
 /// One run of the engine; only one exists at a time. It needs no window, GL or sound.
@@ -36,6 +39,8 @@ public:
     void Step();
     /// Call before drawing a frame: what the next step needs is worked out beside the drawing.
     void BeforeDraw();
+    /// Builds all that the workers were asked for so far, and returns when it is done.
+    void CatchUpWorkers();
     /// Tells every live component that the app was put away or brought back, and saves.
     void SetPaused(bool paused);
     bool IsPaused() const { return isPaused; }

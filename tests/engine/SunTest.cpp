@@ -1,4 +1,5 @@
 #include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sun.h"
 #include "support/Near.h"
 #include "support/Playthrough.h"
@@ -67,4 +68,26 @@ TEST_F(SunLightTest, TurningTheSunMovesTheLitSideAndTheShadows) {
     const auto [wallFromBehind, groundFromBehind] = look(glm::normalize(Vec3(0.2f, 0.6f, -1)));
     EXPECT_GT(wallFromTheFront, wallFromBehind + 0.1f);
     EXPECT_GT(groundFromTheFront, groundFromBehind + 0.1f);
+}
+
+TEST_F(SunLightTest, ACasterOutOfViewStillLaysItsShadowInIt) {
+    Launch();
+    game->Await("Wall");
+    const ObjectRef yard = game->Find("Wall")->SceneRoot();
+    const auto sun = yard->AddChild<Sun>("Sun");
+    sun->Owner().LookAt(sun->Position() - glm::normalize(Vec3(0, 0.45f, 1)));
+    // The camera looks along -z from z = 15, so this stands behind it, and the low sun behind lays it down the yard.
+    const ObjectRef pole = yard->AddChild("Pole", {-3, 6, 19});
+    pole->SetLocalScale({1, 12, 1});
+    pole->Add<MeshRenderer>(game->Find("Walker/Body/Look")->Get<MeshRenderer>()->mesh);
+    yard->AddChild("Spot", {-3, 0, 5});
+    const auto ground = [&] {
+        game->Wait(0.1f);
+        const Bitmap picture = game->Capture();
+        const Vec2 point = game->PointOf("Spot");
+        return picture.At(int(point.x), picture.height - 1 - int(point.y)).ToColor().g;
+    };
+    const float shaded = ground();
+    pole->SetActive(false);
+    EXPECT_GT(ground(), shaded + 0.1f);
 }

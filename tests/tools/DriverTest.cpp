@@ -1,9 +1,15 @@
 #include "drive/Script.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
 #include "support/Playthrough.h"
 #include "tools/YardScene.h"
 
 #include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
 
 using namespace Engine;
 using nlohmann::json;
@@ -97,4 +103,35 @@ TEST_F(DriverTest, DrawsAScreenshotWithNoDisplay) {
     EXPECT_GT(ground.g, ground.r + 50);
     EXPECT_GT(wall.r, wall.g + 50);
     EXPECT_GT(stats["triangles"], 100);
+}
+
+TEST_F(DriverTest, HoweverLongTheWorkersTakeAScriptWakesItsScenesAndDrawsItsFramesAlike) {
+    // As on a slower machine: a scene that waits for the workers has a mesh that takes them a while.
+    std::chrono::milliseconds buildTime{};
+    options.render = true;
+    options.loadsWaitForWorkers = true;
+    options.start = [&] {
+        StartYard();
+        Scenes::Register("Statue", [&](ObjectRef root) {
+            const MeshRef slow = Mesh::Make([time = buildTime] {
+                std::this_thread::sleep_for(time);
+                return MeshData{{{{0, 0, 0}, AxisZ}, {{1, 0, 0}, AxisZ}, {{0, 1, 0}, AxisZ}}, {0, 1, 2}};
+            });
+            root->AddChild("Statue", {0, 1, 0})->Add<MeshRenderer>(slow);
+        });
+        Scenes::Load("Statue", LoadMode::Additive);
+    };
+    const auto play = [&](int milliseconds) {
+        buildTime = std::chrono::milliseconds(milliseconds);
+        Launch();
+        std::vector<std::pair<bool, int>> frames;
+        for (int step = 0; step < 20; ++step) {
+            game->Step();
+            frames.emplace_back(game->IsShown("Statue"), game->Renderer().Stats().triangles);
+        }
+        return frames;
+    };
+    const auto quick = play(0);
+    EXPECT_TRUE(quick.back().first);
+    EXPECT_EQ(play(100), quick);
 }

@@ -45,6 +45,8 @@ WorldOptions WorldOptionsFor(const Options& options, const double& secondsPaused
     world.screenPixels = options.size;
     world.clock = [start, &secondsPaused] { return *start + Time::UnscaledNow() + secondsPaused; };
     world.loadsWaitForWorkers = options.loadsWaitForWorkers;
+    // On the simulated clock their building takes no time, so one script draws the same frames on any machine.
+    world.workersKeepToSteps = true;
     return world;
 }
 
@@ -99,6 +101,7 @@ void Driver::Step() {
         run->secondsPaused += Time::Step;
         return;
     }
+    run->world.CatchUpWorkers();
     run->logicMs.push_back(Milliseconds([&] { run->world.Step(); }));
     run->logicMsSinceDraw += run->logicMs.back();
     if (run->options.afterStep) run->options.afterStep();

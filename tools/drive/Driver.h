@@ -29,7 +29,7 @@ struct Options {
     std::string now = "2026-03-01 12:00:00";
     glm::ivec2 size{1280, 720};
     bool render = false;               ///< Draws every frame, not only those of Shot().
-    bool loadsWaitForWorkers = false;  ///< As in the real window; runs then differ in when scenes wake.
+    bool loadsWaitForWorkers = false;  ///< As in the real window: a scene wakes with what it shows built.
     std::function<void()> start;       ///< Sets up the fresh World; by default it starts the game.
     std::function<void()> afterStep;   ///< Called after each step of logic, as for taking pictures on the way.
 };

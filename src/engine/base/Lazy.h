@@ -15,7 +15,13 @@ void Start();
 bool AreRunning();
 /// Dropped unless the workers are running. `job` must not touch the scene.
 void Submit(std::function<void()> job);
+/// Whether every job submitted so far has finished; a held one has not.
 bool AreIdle();
+/// From now on in this run, jobs wait for CatchUp() instead of starting at once, so that what is built at any point
+/// between two calls of it does not depend on how fast the machine is.
+void Hold();
+/// Runs the jobs that wait, and those that they submit, and returns once all have finished.
+void CatchUp();
 
 }  // namespace Workers
 

@@ -21,12 +21,31 @@ public:
     void Submit(std::function<void()> job) {
         ++unfinished;
         std::scoped_lock lock(mutex);
+        if (isHolding) {
+            held.push_back(std::move(job));
+            return;
+        }
         jobs.push_back(std::move(job));
         wake.notify_one();
     }
 
     bool IsRunning() const { return !threads.empty(); }
     bool IsIdle() const { return unfinished == 0; }
+
+    void Hold() {
+        std::scoped_lock lock(mutex);
+        isHolding = true;
+    }
+
+    void CatchUp() {
+        std::unique_lock lock(mutex);
+        const bool wasHolding = std::exchange(isHolding, false);
+        std::ranges::move(held, std::back_inserter(jobs));
+        held.clear();
+        wake.notify_all();
+        finished.wait(lock, [this] { return unfinished == 0; });
+        isHolding = wasHolding;
+    }
 
 private:
     void Work(std::stop_token stop) {
@@ -42,13 +61,17 @@ private:
             } catch (...) {  // NOLINT(bugprone-empty-catch): the main thread meets the same error and records it
                 // The value stays unbuilt, so building it again on the main thread fails the same way.
             }
-            --unfinished;
+            lock.lock();
+            if (--unfinished == 0) finished.notify_all();
         }
     }
 
     std::mutex mutex;
     std::condition_variable_any wake;
+    std::condition_variable finished;
     std::deque<std::function<void()>> jobs;
+    std::vector<std::function<void()>> held;
+    bool isHolding = false;
     std::atomic<int> unfinished = 0;
     std::vector<std::jthread> threads;
 };
@@ -58,6 +81,8 @@ private:
 void Start() { PerRun<Pool>().Start(); }
 bool AreRunning() { return PerRun<Pool>().IsRunning(); }
 bool AreIdle() { return PerRun<Pool>().IsIdle(); }
+void Hold() { PerRun<Pool>().Hold(); }
+void CatchUp() { PerRun<Pool>().CatchUp(); }
 
 void Submit(std::function<void()> job) {
     if (AreRunning()) PerRun<Pool>().Submit(std::move(job));

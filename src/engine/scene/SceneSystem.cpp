@@ -1,6 +1,5 @@
 #include "engine/scene/SceneSystem.h"
 
-#include "engine/base/Lazy.h"
 #include "engine/base/Log.h"
 
 namespace Engine {
@@ -15,12 +14,12 @@ std::shared_ptr<SceneOperation> SceneSystem::QueueUnload(ObjectRef root) {
     return requests.emplace_back(Request{.root = root}).operation;
 }
 
-void SceneSystem::RunNextRequest() {
+void SceneSystem::RunNextRequest(bool workersWereIdle) {
     if (requests.empty() || requests.front().askedInFrame == Time::FrameCount()) return;
     Request& request = requests.front();
     if (!request.load)
         Destroy({request.root});
-    else if (!AdvanceLoad(request, *request.load))
+    else if (!AdvanceLoad(request, *request.load, workersWereIdle))
         return;
 
     const auto operation = request.operation;
@@ -29,14 +28,16 @@ void SceneSystem::RunNextRequest() {
     operation->completed();
 }
 
-bool SceneSystem::AdvanceLoad(Request& request, const Recipe& recipe) {
+bool SceneSystem::AdvanceLoad(Request& request, const Recipe& recipe, bool workersWereIdle) {
     if (!request.root) {
         request.root = roots.emplace_back(new Object(recipe.address)).get();
         request.root->underConstruction = true;
         Guard("scene " + recipe.address, [&] { recipe.build(request.root); });
         request.root->Prefetch();
+        // Even with nothing left to build, as when an earlier run built it, so that it wakes in the same step.
+        if (loadsWaitForWorkers) return false;
     }
-    if (loadsWaitForWorkers && !Workers::AreIdle()) return false;
+    if (loadsWaitForWorkers && !workersWereIdle) return false;
 
     if (request.mode == LoadMode::Single) {
         std::vector<ObjectRef> replaced;

@@ -29,7 +29,8 @@ public:
     void QueueRemove(Component& component) { doomedComponents.emplace_back(&component); }
 
     // The phases of a step.
-    void RunNextRequest();
+    /// `workersWereIdle` tells whether the workers had built all that was asked of them when the step began.
+    void RunNextRequest(bool workersWereIdle);
     void FixedUpdate();
     void Update();
     void LateUpdate();
@@ -51,7 +52,7 @@ private:
         std::shared_ptr<SceneOperation> operation = std::make_shared<SceneOperation>();
     };
 
-    bool AdvanceLoad(Request& request, const Recipe& recipe);
+    bool AdvanceLoad(Request& request, const Recipe& recipe, bool workersWereIdle);
     void RunStarts();
     void RunPhase(bool Component::Lifecycle::*wanted, void (Component::*callback)(), const char* name);
     void Destroy(const std::vector<ObjectRef>& objects);

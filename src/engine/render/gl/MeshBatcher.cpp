@@ -15,6 +15,11 @@ constexpr float ShadowTolerance = 0.03f;
 /// An outline may stray this many times as far as the surface it rims: being dark and a few pixels wide, it hides
 /// the difference, and it saves drawing every triangle twice.
 constexpr float OutlineTolerance = 3;
+/// The sun is taken to stand at least this high, as the upward part of the way to it, lest a low one's shadows reach
+/// without end.
+constexpr float LowestSun = 0.05f;
+/// How far past its sharp edge a shadow's blur reaches, in metres.
+constexpr float ShadowSoftness = 0.1f;
 /// Flesh, hair and cloth reach about this share of a mesh's size beyond its bones.
 constexpr float FleshReach = 0.5f;
 
@@ -52,6 +57,15 @@ std::vector<Mat4> SkinMatrices(const Animator& rig) {
     return matrices;
 }
 
+/// Where the shadow of what lies within `bounds` can fall: anywhere between it and the ground, taken to be no higher
+/// than its foot or the level of the world, straight away from the sun.
+Bounds ShadowReach(const Bounds& bounds, Vec3 toSun) {
+    const float drop = (bounds.max.y - std::min(bounds.min.y, 0.0f)) / std::max(toSun.y, LowestSun);
+    Bounds reach = bounds;
+    reach.Add({bounds.min - toSun * drop, bounds.max - toSun * drop});
+    return reach.Grown(ShadowSoftness);
+}
+
 bool IsStreamed(const DrawList::Item& item, const MeshData& mesh) {
     if (!item.renderer) return false;
     const bool isMirrored = glm::determinant(glm::mat3(item.object->WorldMatrix())) < 0;
@@ -78,6 +92,7 @@ Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const Frustum
     vertices.clear();
     indices.clear();
     const Frustum frustum(view.viewProjection);
+    const Vec3 toSun = Normalized(view.lighting.ToSun());
     Calls calls;
     Groups opaque, transparent, outlines, casters;
 
@@ -113,9 +128,8 @@ Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const Frustum
         }
 
         // A shadow is worth casting only if it can fall into view.
-        const float reach = 2 * bounds.Extents().y + std::max(bounds.min.y, 0.0f);
         const bool casts = item.renderer && material.castsShadow && !material.IsTransparent() && material.progress >= 1;
-        if (casts && shadowed && shadowed->Sees(bounds) && frustum.Sees(bounds.Grown(reach))) {
+        if (casts && shadowed && shadowed->Sees(bounds) && frustum.Sees(ShadowReach(bounds, toSun))) {
             const int level = mesh.LevelFor(std::max(2 * tolerance, ShadowTolerance) / ScaleOf(item));
             if (IsStreamed(item, mesh.levels[level]))
                 Extend(casters.For({}, 0).indices, Stream(item, level));
