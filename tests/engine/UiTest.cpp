@@ -140,12 +140,13 @@ TEST_F(UiTest, APagerAcrossTheScreenShowsOnePageAtAnyShapeAtOnce) {
     }
 }
 
-TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesOutFromUnderAColumnByAtMostItsWidth) {
+TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesWhollyOutFromUnderAColumnWhereverItsCarrierStands) {
     const auto column = Make<Obstruction>(canvas, {});
     column->Frame().Place(Anchor::Right, {}, {300, 800});
     Step();
     const float edge = column->Frame().ScreenRect().min.x;
-    for (auto [under, slid] : {std::pair(0.0f, 0.0f), {0.5f, 0.5f}, {1.5f, 1.0f}}) {
+    // The last stands with its own point under the column, as a host at the side of a wide screen does.
+    for (float under : {0.0f, 0.5f, 1.5f}) {
         SCOPED_TRACE(under);
         column->Owner().SetActive(true);
         const auto board = BoardKeepingClear(root);
@@ -154,7 +155,7 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesOutFromUnderAColumnByAtMostItsWidt
         // So that this share of its width lies under the column.
         board->Owner().SetPosition(Camera::Main()->ScreenToWorld({edge + (under - 0.5f) * width, middle.y, 10}));
         Step();
-        EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge + (under - slid) * width, 1);
+        EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge, 1);
         column->Owner().SetActive(false);
         Step();
         // Home again, but not past the side of the screen.

@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include "characters/model/RagdollScripts.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "meta/result/UiLose.h"
 #include "meta/result/UiWin.h"
@@ -129,6 +132,38 @@ TEST_F(BalloonTest, TheNextMatchFliesItsOwnBalloons) {
     for (auto balloon : Match().aiBalloons)
         EXPECT_EQ(balloon->skinnedMesh->material.texture, balloon->human->pumpBalloon->textureSkin);
     FlyToResult();
+}
+
+TEST_F(BalloonTest, HisLandingIsWatchedFromNearByClearOfTheResultsWithNoSignCutAtTheSideAtAnyShape) {
+    for (glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+        SCOPED_TRACE(shape.x);
+        options.size = shape;
+        // Strong enough to land where, before, the sign beside him stood cut at the left of a wide screen.
+        WriteBalloonist({{"LevelUpgradeGym_Dumbbell", 20}});
+        LaunchToHub();
+        WalkToOffer();
+        game->Tap("btnNoTks");
+        PumpWell();
+        game->Tap("btnFight");
+        FlyToResult();
+        // He fills a good part of the picture, right of the results,
+        const Camera& camera = *Camera::Main();
+        Bounds seen;
+        for (auto part : Match().characterRacing->ragdollScripts->rigidbodies)
+            seen.Add(camera.WorldToScreen(part->Position()));
+        EXPECT_GT(seen.max.y - seen.min.y, 0.15f * Screen::Size().y);
+        EXPECT_GT(seen.min.x, RectTransform::Of(Screens().bxhEndGame->obj).ScreenRect().max.x);
+        EXPECT_LT(seen.max.x, Screen::Size().x);
+        // and each distance beside the course is whole in it or out of it.
+        for (const auto& label : game->Ui().labels) {
+            if (!label.path.ends_with("Lettering/txtDistance")) continue;
+            const glm::ivec2 from{label.rect.x, label.rect.y}, to = from + glm::ivec2(label.rect.z, label.rect.w);
+            const bool isOut = glm::any(glm::greaterThanEqual(from, shape)) || glm::any(glm::lessThanEqual(to, {0, 0}));
+            const bool isWhole =
+                glm::all(glm::greaterThanEqual(from, {0, 0})) && glm::all(glm::lessThanEqual(to, shape));
+            EXPECT_TRUE(isOut || isWhole) << label.text << " from " << from.x << ", " << from.y;
+        }
+    }
 }
 
 TEST_F(BalloonTest, EachPumpBuffDoesWhatItSays) {

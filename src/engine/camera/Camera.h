@@ -20,6 +20,8 @@ public:
     Mat4 Projection() const;
     /// x and y in screen units; z is the distance ahead of the camera, negative behind it.
     Vec3 WorldToScreen(Vec3 point) const;
+    /// The same for a camera of this field of view at this pose, as a shot that is still to be taken would see it.
+    static Vec3 WorldToScreen(Vec3 point, Vec3 position, Quat rotation, float fieldOfView);
     Vec3 ScreenToWorld(Vec3 point) const;
     Ray ScreenRay(Vec2 point) const;
 
@@ -27,7 +29,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     /// Half the size of the view at distance 1.
-    Vec2 HalfView() const;
+    static Vec2 HalfView(float fieldOfView);
+    static Mat4 View(Vec3 position, Quat rotation);
 };
 
 }  // namespace Engine

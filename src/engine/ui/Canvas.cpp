@@ -78,11 +78,9 @@ void Canvas::KeepClear(const Camera& camera) {
         }
         consider(own.min.x < 0 ? -own.min.x : std::min(right - own.max.x, 0.0f));
     }
-    const float width = own.Size().x;
-    move = std::clamp(move, -width, width);
     if (move == 0) return;
     // The canvas faces the camera, so its width on the screen and in the world give the scale at its depth.
-    const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / width;
+    const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / own.Size().x;
     Owner().SetPosition(Owner().Position() + camera.Owner().Right() * (move * metresPerUnit));
     placed = Owner().LocalPosition();
 }

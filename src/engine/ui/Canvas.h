@@ -16,9 +16,10 @@ public:
 
     int sortingOrder = 0;  ///< Higher screen canvases lie on top.
     bool facesCamera = false;
-    /// One in the world that faces the camera slides sideways, by up to its own width, out from under the live
-    /// obstructions of the screen and in from its sides, so that neither the controls at the edges nor the edges
-    /// themselves hide it; while its own point is off the screen, it slides wholly off instead.
+    /// One in the world that faces the camera slides sideways, wholly out from under the live obstructions of the
+    /// screen and in from its sides, so that neither the controls at the edges nor the edges themselves hide any of
+    /// it, however far under them what carries it stands; while its own point is off the screen, it slides wholly off
+    /// instead.
     bool keepsClear = false;
     /// Above 0, one in the world fades out within this many metres of the camera, as a name tag does when its walker
     /// passes close by, rather than filling the screen.

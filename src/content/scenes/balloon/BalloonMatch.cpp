@@ -14,12 +14,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "openmap/BalloonRacingController.h"
 #include "openmap/balloon/Balloon.h"
 #include "openmap/balloon/CharacterRacing.h"
 #include "openmap/balloon/PumpBalloon.h"
 #include "openmap/balloon/Track.h"
 #include "openmap/walkers/PointArea.h"
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -62,13 +66,28 @@ class FramesCarrier final : public Component {
     }
 };
 
-/// Flies behind the player's balloon, as far back as its size asks. Once he lets go it stays at the height of the
-/// race, over the signs, and watches him land.
+/// Flies behind the player's balloon, as far back as its size asks. Once he lets go it comes down behind him, near
+/// enough that he, his balloon and his name fill most of the height of the picture, right of the middle where the
+/// results leave him clear, and stops where the signs beside the course are whole in the picture or out of it.
 class FramesRacer final : public Component {
 public:
     Ref<Balloon> balloon;
+    std::vector<Ref<Label>> signs;
 
 private:
+    static constexpr float LandingFieldOfView = 66;
+    /// The share of the picture's height that he, his balloon and his name fill; and the share of that, from his
+    /// soles, that it aims at: a little low, as his feet come nearer than his balloon.
+    static constexpr float Filled = 0.7f, Watched = 0.45f;
+    /// In metres: from the body that flies down to his soles, and from the top of the balloon to that of his name.
+    static constexpr float Below = 0.7f, Above = 1.6f;
+    /// How far right of the middle he is seen, as a share of the distance, since the results come up on the left.
+    static constexpr float Aside = 0.24f;
+    /// Its way back from him: at about the height of his chest, so that no board over the course hangs at the top.
+    static constexpr Vec3 Back{0.05f, 0.03f, 1};
+    /// A sign's board stands out round its lettering by this share of the lettering's height, above and below.
+    static constexpr float Rim = 0.25f;
+
     void LateUpdate() override {
         if (balloon->characterRacing->isRacingDone && weave) return WatchLanding();
         // It keeps pace exactly, but softens the weaving.
@@ -82,13 +101,62 @@ private:
         Owner().LookAt(aim = focus);
     }
 
-    /// Tilts no further down than keeps the horizon in the picture, with the player low in it.
+    /// Glides to its stand as he falls, and on the way tilts no further down than keeps the horizon in the picture.
     void WatchLanding() {
-        constexpr float SteepestTilt = 25 * Deg2Rad;
-        Vec3 landing = balloon->Position();
+        constexpr float SteepestTilt = 25 * Deg2Rad, Glide = 4;
+        VirtualCamera& shot = *Get<VirtualCamera>();
+        shot.fieldOfView = Lerp(shot.fieldOfView, LandingFieldOfView, Glide * Time::Delta());
+        const float bottom = balloon->Position().y - Below;
+        const float top = balloon->obj->Position().y + balloon->obj->LocalScale().y * Balloons::Height + Above;
+        const Vec3 middle{balloon->Position().x, Lerp(bottom, top, Watched), balloon->Position().z};
+        const float framed = (top - bottom) / (Filled * 2 * std::tan(LandingFieldOfView * Deg2Rad / 2));
+        const auto [stand, watched] = Stand(middle, framed);
+        SetPosition(Lerp(Position(), stand, Glide * Time::Delta()));
+
+        Vec3 landing = watched;
         const float across = glm::length(Vec2(landing.x - Position().x, landing.z - Position().z));
         landing.y = std::max(landing.y, Position().y - across * std::tan(SteepestTilt));
-        Owner().LookAt(aim = Lerp(aim, landing, 3 * Time::Delta()));
+        Owner().LookAt(aim = Lerp(aim, landing, 1.5f * Glide * Time::Delta()));
+    }
+
+    struct Shot {
+        Vec3 stand, watched;
+    };
+
+    /// At the distance framed, and as little to one side as leaves no sign cut; if none does, right behind him. It
+    /// turns as it goes aside, and so he stays where he is in the picture.
+    Shot Stand(Vec3 middle, float framed) const {
+        constexpr float Sway = 0.1f;  ///< Of the distance.
+        constexpr int Sways = 4;
+        const Vec3 back = Normalized(Back);
+        const Vec3 left = Normalized(glm::cross(AxisY, back));
+        const auto at = [&](int sways) {
+            return Shot{middle + (back + left * (Aside + Sway * float(sways))) * framed,
+                        middle + left * (Aside * framed)};
+        };
+        for (int sways = 0; sways <= Sways; ++sways)
+            for (int side : {sways, -sways})
+                if (!CutsASign(at(side))) return at(side);
+        return at(0);
+    }
+
+    bool CutsASign(const Shot& shot) const {
+        const Quat turn = LookRotation(shot.watched - shot.stand);
+        const Rect screen{Vec2(0), Screen::Size()};
+        return std::ranges::any_of(signs, [&](Ref<Label> sign) {
+            if (!sign->Owner().IsActive()) return false;
+            Rect board = sign->Frame().LocalRect();
+            const float rim = Rim * board.Size().y;
+            board = {board.min - Vec2(0, rim), board.max + Vec2(0, rim)};
+            Bounds seen;
+            for (Vec2 corner : {board.min, board.max, Vec2(board.min.x, board.max.y), Vec2(board.max.x, board.min.y)})
+                seen.Add(
+                    Camera::WorldToScreen(sign->Owner().ToWorld({corner, 0}), shot.stand, turn, LandingFieldOfView));
+            if (seen.max.z <= 0) return false;
+            const Rect drawn{Vec2(seen.min), Vec2(seen.max)};
+            const Rect shown = drawn.Intersection(screen);
+            return !shown.IsEmpty() && (seen.min.z <= 0 || shown != drawn);
+        });
     }
 
     std::optional<Vec2> weave;
@@ -152,7 +220,8 @@ void AddPlaces(Level& level) {
     }
 }
 
-void AddCourse(Level& level, const Table& tuning) {
+/// Gives the signs beside the course.
+std::vector<Ref<Label>> AddCourse(Level& level, const Table& tuning) {
     BrawnexManager& scene = *level.brawnex;
     scene.MapMove = level.root->AddChild<MapMove>("MapMove");
     scene.MapMove->Owner().SetYaw(180);
@@ -162,12 +231,14 @@ void AddCourse(Level& level, const Table& tuning) {
     land->SetRotation(NoRotation);
     BuildFairground(land);
     BuildLandscape(land);
-    scene.objEndGame = AddMarkers(*scene.MapMove, land);
+    Markers markers = AddMarkers(*scene.MapMove, land);
+    scene.objEndGame = markers.finish;
 
     // A moving body, so that it carries along whoever has come down on it.
     ObjectRef floor = land->AddChild("Floor", {0, -2, -CourseLength});
     Collider::AddBox(floor, {400, 4, 2.4f * CourseLength});
     floor->Add<RigidBody>()->isKinematic = true;
+    return std::move(markers.signs);
 }
 
 void Tune(Balloon& balloon, const Table& tuning) {
@@ -207,7 +278,7 @@ ObjectRef AddCelebration(ObjectRef room) {
     return celebration;
 }
 
-void AddCameras(Level& level) {
+void AddCameras(Level& level, std::vector<Ref<Label>> signs) {
     BrawnexManager& scene = *level.brawnex;
     CinemachineCameraController& cameras = *level.cameras;
     const Ref<CharacterState> player = scene.characterState;
@@ -233,7 +304,9 @@ void AddCameras(Level& level) {
     cameras.camFollow->Owner().Add<FramesCarrier>();
 
     cameras.camRacing = level.AddShot("camRacing", {}, AxisZ, 58);
-    cameras.camRacing->Owner().Add<FramesRacer>()->balloon = scene.characterBalloon;
+    auto framing = cameras.camRacing->Owner().Add<FramesRacer>();
+    framing->balloon = scene.characterBalloon;
+    framing->signs = std::move(signs);
     scene.characterBalloon->cameraFollow =
         Theme::Hidden(level.root->AddChild("cameraFollow", {LaneX(0), 0, StartLine}));
     scene.fxWind = Wind(cameras.camRacing, "fxWind", AxisZ * 22.0f);
@@ -246,8 +319,7 @@ void BuildBalloonScene(ObjectRef root) {
     Level level(root, TypeMode::Balloon);
     AddCast(level);
     AddPlaces(level);
-    AddCourse(level, tuning);
-    AddCameras(level);
+    AddCameras(level, AddCourse(level, tuning));
 
     // Here it only deals out the race buffs and opens the pump battle's HUD.
     auto race = level.manager->balloonRacing = root->AddChild<BalloonRacingController>("BalloonRacingController");

@@ -253,11 +253,12 @@ void BuildLandscape(ObjectRef land) {
     AddClouds(land);
 }
 
-ObjectRef AddMarkers(MapMove& track, ObjectRef land) {
+Markers AddMarkers(MapMove& track, ObjectRef land) {
     // Those shown ahead of the leader reach beyond where the haze closes for a player well behind him; no more, as
     // each is a trigger that every racer is measured against.
     constexpr int Count = 100, SignEvery = 5, ShownAhead = 10;
     auto& markers = track.boxPointTargets;
+    Markers made;
     for (int i = 1; i <= Count; ++i) {
         auto marker = markers.emplace_back(
             land->AddChild<BoxPointTarget>("Marker", {0, 0, StartLine - CourseLength * i / Count}));
@@ -276,15 +277,16 @@ ObjectRef AddMarkers(MapMove& track, ObjectRef land) {
         if (!signs->IsActiveSelf()) continue;
 
         Milestone.Place(signs, {});
-        AddLettering(signs, text, {-Corridor, SignHeight, 0.3f}, 1.6f);
+        made.signs.push_back(marker->txtDistance);
+        made.signs.push_back(AddLettering(signs, text, {-Corridor, SignHeight, 0.3f}, 1.6f));
         for (float x : {-Corridor, Corridor})
             Fx::Confetti.model.Instantiate(marker->imgPoint)->Owner().SetLocalPosition({x, SignHeight, 0});
     }
     track.NumberMarkers();
 
-    ObjectRef gate = FinishGate.Place(land, {0, 0, StartLine - CourseLength});
-    AddLettering(gate, "FINISH", {0, GateHeight, 0.7f}, 4);
-    return gate;
+    made.finish = FinishGate.Place(land, {0, 0, StartLine - CourseLength});
+    AddLettering(made.finish, "FINISH", {0, GateHeight, 0.7f}, 4);
+    return made;
 }
 
 }  // namespace Content

@@ -3,6 +3,11 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Template.h"
 
+#include <vector>
+
+namespace Engine {
+class Label;
+}
 class Balloon;
 class HumanState;
 class MapMove;
@@ -28,8 +33,12 @@ inline constexpr float RingRadius = 8;
 Engine::ObjectRef BuildBigTop(Engine::ObjectRef parent, std::string name);
 void BuildFairground(Engine::ObjectRef land);
 void BuildLandscape(Engine::ObjectRef land);
-/// Fills the track's list, and returns the finish gate.
-Engine::ObjectRef AddMarkers(MapMove& track, Engine::ObjectRef land);
+struct Markers {
+    Engine::ObjectRef finish;                       ///< The gate.
+    std::vector<Engine::Ref<Engine::Label>> signs;  ///< The distances on the boards beside the course.
+};
+/// Fills the track's list.
+Markers AddMarkers(MapMove& track, Engine::ObjectRef land);
 
 /// The balloon and the racer who take over from a pumper; lane 0 is the player's.
 Engine::Ref<Balloon> AddRacer(Engine::ObjectRef parent, int lane, Engine::Ref<HumanState> pumper);

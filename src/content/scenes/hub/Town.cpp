@@ -119,9 +119,11 @@ void AddBuildings(ObjectRef scenery) {
         Building left, right;
     };
     const Lot lots[]{
-        {{15.5f, -15.5f},
-         {Rgb(0x8fe3cf), Pink, Roof::Gable, 1, 7, "SHAKES"},
-         {Rgb(0xffd76a), Teal, Roof::Gable, 1, 7, "BAKERY"}},
+        // Narrow and close to the hall, so that the name on the left shows clear of the hub's buttons even from the
+        // camera of the smallest player, which comes closest.
+        {{13.8f, -15.5f},
+         {Rgb(0x8fe3cf), Pink, Roof::Gable, 1, 6, "SHAKES"},
+         {Rgb(0xffd76a), Teal, Roof::Gable, 1, 6, "BAKERY"}},
         {{23.2f, -15.8f, -8}, {Rgb(0xffb199), Blue, Roof::Ridge, 2}, {Rgb(0xbfa8ff), Red, Roof::Gable, 2, 7, "SPORTS"}},
         {{31.4f, -12.6f, -32},
          {Rgb(0xffe08a), Red, Roof::Gable, 2, 7, "NOODLES"},
@@ -187,7 +189,7 @@ void AddStreetFurniture(ObjectRef scenery) {
     PutPairs(scenery, Planter, {{27, 4.6f, 0, 0.8f}});
     PutPairs(scenery, Bin, {{9.8f, 9.7f}, {18.2f, -14.2f}});
     Put(scenery, Hydrant, {{21.6f, -3}, {-18, -3.6f}});
-    PutPairs(scenery, Lamp, {{11.9f, -13}, {19.2f, -13.9f}, {35.6f, -5.4f}, {39.2f, 5.4f}});
+    PutPairs(scenery, Lamp, {{10.1f, -13.4f}, {19.2f, -13.9f}, {35.6f, -5.4f}, {39.2f, 5.4f}});
     Show(scenery, "Bunting", Shapes::MakeExact([](Shapes& s) {
              s.Mirrored([&] { Bunting(s, {0, 4.6f, HallFront + 0.5f}, {9, 4.6f, HallFront + 0.5f}); });
          }),
@@ -199,7 +201,7 @@ void AddGreenery(ObjectRef scenery) {
     for (float from : {-42.0f, 6.0f}) PutRun(scenery, Hedge, from, from + 36, SquareFront);
     for (float x = 1.5f; x < 46; x += 4.2f) PutPairs(scenery, Flowers, {{x, SquareFront + 1.6f + Repeat(x, 1.3f), x}});
     PutPairs(scenery, FlowerBush, {{41, 9.4f}, {41.2f, 6.4f, -30}, {43.4f, 13.2f}, {46.6f, 13.4f, -20, 1.2f}});
-    PutPairs(scenery, BlossomTree, {{10.6f, -16, 20, 1.15f}, {37.6f, -12.6f, 60, 1.2f}});
+    PutPairs(scenery, BlossomTree, {{10.1f, -19.5f, 20, 1.15f}, {37.6f, -12.6f, 60, 1.2f}});
     PutPairs(scenery, Tree,
              {{13, -26, 0, 1.6f},
               {28.4f, -16.6f, 100, 1.2f},
