@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -162,6 +163,23 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesWhollyOutFromUnderAColumnWhereverI
         EXPECT_NEAR(board->Frame().ScreenRect().max.x, std::min(edge + under * width, Screen::Size().x), 1);
         board->Owner().Destroy();
     }
+}
+
+TEST_F(UiTest, AWorldBoardThatKeepsClearKeepsClearOfWhatIsDrawnBesideAColumnToo) {
+    const auto column = Make<Obstruction>(canvas, {});
+    column->Frame().Place(Anchor::Right, {}, {300, 800});
+    // As a hint beside one of its buttons, out of its rectangle.
+    const auto hint = Make<Image>(column, {});
+    hint->Frame().Place(Anchor::Right, {-300, 0}, {200, 100});
+    const auto board = BoardKeepingClear(root);
+    Step();
+    const float edge = column->Frame().ScreenRect().min.x;
+    board->Owner().SetPosition(Camera::Main()->ScreenToWorld({edge - 20, middle.y, 10}));
+    Step();
+    EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge - 200, 1);
+    hint->Owner().SetActive(false);
+    Step();
+    EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge, 1) << "only the column, once the hint has gone";
 }
 
 TEST_F(UiTest, AWorldBoardThatKeepsClearGoesWithWhatCarriesItInFromTheSideOfTheScreenOrWhollyOff) {

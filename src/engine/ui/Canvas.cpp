@@ -3,6 +3,7 @@
 #include "engine/base/Run.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ void Canvas::KeepClear(const Camera& camera) {
         consider(point.x < 0 ? std::min(-own.max.x, 0.0f) : std::max(right - own.min.x, 0.0f));
     } else {
         for (Ref<Obstruction> obstruction : Roster<Obstruction>::All()) {
-            const Rect rect = obstruction->Frame().ScreenRect();
+            const Rect rect = obstruction->Covered();
             if (rect.Intersection(own).IsEmpty()) continue;
             consider(rect.Center().x < middle ? rect.max.x - own.min.x : rect.min.x - own.max.x);
         }
@@ -91,6 +92,17 @@ void Canvas::FadeNear(const Camera& camera) {
     auto group = Owner().GetOrAdd<CanvasGroup>();
     group->blocksPointer = false;
     group->alpha = alpha;
+}
+
+Rect Obstruction::Covered() const {
+    Rect covered = Frame().ScreenRect();
+    Owner().Visit([&covered](const Object& object) {
+        const Graphic* graphic = object.Peek<Graphic>();
+        if (!graphic || !object.IsActive() || !graphic->IsEnabled() || graphic->color.a == 0) return;
+        const Rect drawn = graphic->Frame().ScreenRect();
+        covered = {glm::min(covered.min, drawn.min), glm::max(covered.max, drawn.max)};
+    });
+    return covered;
 }
 
 void Obstruction::OnEnable() { Roster<Obstruction>::Join(this); }

@@ -49,6 +49,11 @@ private:
 /// Marks a widget of the screen, such as a column of buttons at its edge, that world canvases which keep clear slide
 /// out from under toward the middle.
 class Obstruction final : public Widget {
+public:
+    /// Its own rectangle on the screen and that of all that is drawn below it, such as a hint beside one of its
+    /// buttons.
+    Rect Covered() const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
