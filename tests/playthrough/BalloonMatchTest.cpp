@@ -409,3 +409,22 @@ TEST_F(BalloonTest, AtTheHubOneWhoNeitherPumpsNorTapsLoses) {
 }
 
 }  // namespace
+
+TEST_F(BalloonTest, TheHubsHintToWalkToTheGymStaysInTheHub) {
+    // A spoilt save: he has trained, but it says that he never reached the gym.
+    WriteBalloonist({{"TutorialId0", 0}});
+    LaunchToHub();
+    EXPECT_TRUE(game->IsShown("objTutMoveToGym"));
+    game->Walk("Balloon");
+    game->Await("uiPeoples2");
+    EXPECT_FALSE(game->IsShown("objTutMoveToGym")) << "it would lie under the room's list";
+    AwaitOffer();
+    game->Tap("btnNoTks");
+    game->Await("btnPush");
+    EXPECT_FALSE(game->IsShown("objTutMoveToGym")) << "it would lie over the pumping hint";
+    game->Tap("btnSetting");
+    game->Wait(0.5f);
+    game->Tap("UISetting/btnHome");
+    ExpectHubWithNoMatch();
+    EXPECT_TRUE(game->IsShown("objTutMoveToGym"));
+}

@@ -1,4 +1,5 @@
 #include "characters/BrawnexManager.h"
+#include "characters/gym/TutorialController.h"
 #include "core/base/Yielders.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
@@ -39,6 +40,8 @@ bool GameManager::BeginLoad() {
     // IsLevelLoading cannot tell: it stays set all through the city builder.
     if (levelLoad && !levelLoad->isDone) return false;
     pendingEndgame.Stop();
+    // The hint to walk to the gym belongs to the hub, which shows it again when he comes back.
+    if (TutorialController) TutorialController->HideMoveToGym();
     uiController->OpenLoading(true);
     IsLevelLoading = true;
     if (Scenes::Loaded().size() > 1) Scenes::Unload(Scenes::Loaded()[1]);
