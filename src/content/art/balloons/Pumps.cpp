@@ -86,7 +86,8 @@ void AddLabel(PumpBalloon& pump) {
     pump.txtName = Theme::Text(label, "txtName", "", 34, At::Top(0, 6, 400, 50));
     pump.txtName->richText = false;
     pump.txtPower = Theme::Stat(label, "txtPower", "🥊", At::Bottom(22, 8, 150, 42));
-    pump.uiLookAtCamera->icon = Theme::Hidden(Theme::Icon(label, "icon", {}, At::Top(0, -100, 100, 100)));
+    // Beside his strength rather than over his name, where the close pumping view would cut it.
+    pump.uiLookAtCamera->icon = Theme::Hidden(Theme::Icon(label, "icon", {}, At::Bottom(-150, 0, 100, 100)));
     pump.uiLookAtCamera->icon->Owner().SetLocalScale(0.7f);
 }
 
