@@ -5,6 +5,7 @@
 #include "characters/Surroundings.h"
 #include "characters/model/RagdollScripts.h"
 #include "core/flow/LevelManager.h"
+#include "engine/base/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -95,6 +96,7 @@ void Balloon::InitOpponent() {
     if (RollPercent(UpgradedOpponentPercent)) {
         const int level = Random::Range(0, PlayerDataManager::GetLvSpeed() + OpponentLevelSpread);
         speedSetting += speedGacha + float(FloorDiv(level, LevelsPerSpeed));
+        Log::Error("Buff Speed Ai");
     }
     speed = speedSetting;
 

@@ -9,6 +9,7 @@
 #include "core/base/Yielders.h"
 #include "core/flow/LevelManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -182,12 +183,16 @@ void PumpBalloon::CheckSizeBalloon() {
         _timeCheckExplosion = BurstSeconds;
         return;
     }
+    Log::Error("valuesize");
     if (IsPlayer()) {
+        Log::Error("human");
         if (isExplosion) return;
         Hud().Explosion();
         if (human->brawnex->isBalloonNotExplosion) return;
     }
-    if (_timeCheckExplosion <= 0) Burst();
+    if (_timeCheckExplosion > 0) return;
+    Log::Error("time");
+    Burst();
 }
 
 void PumpBalloon::Burst() {

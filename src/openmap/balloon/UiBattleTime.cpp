@@ -7,6 +7,7 @@
 #include "characters/CharacterState.h"
 #include "characters/Surroundings.h"
 #include "characters/camera/CinemachineCameraController.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "meta/lobby/UiMainLobby.h"
@@ -65,7 +66,9 @@ void UiBattleTime::Update() {
     } else {
         timeCheck -= Time::Delta();
         txtTime->text = std::to_string(RoundToInt(timeCheck));
-        if (timeCheck <= 0) SetActive(false);
+        if (timeCheck > 0) return;
+        Log::Error("endGame");
+        SetActive(false);
     }
 }
 

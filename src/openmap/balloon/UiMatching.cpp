@@ -8,6 +8,7 @@
 #include "characters/Surroundings.h"
 #include "core/base/Calculation.h"
 #include "core/data/GymData.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Label.h"
 #include "meta/hud/Widgets.h"
 #include "modes/match/UiSearchOpponent.h"
@@ -57,6 +58,7 @@ void Matching::InitOpponent(int num) {
     PlayerDataManager::SetDataNumberAiBattle(num);
 
     CharacterState& player = *CharacterState::Current();
+    Log::Error(std::to_string(player._atk));
     Enter(player, *uiMatching->uiPeoples.at(0), PlayerDataManager::GetDataNameYou(), player._atk, player.LevelSum());
     CreateOpponent(num);
 }
