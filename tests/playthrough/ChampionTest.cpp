@@ -117,9 +117,6 @@ TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearO
     game->Wait(0.5f);
     EXPECT_FALSE(star->IsActive());
 
-    const auto overlaps = [](Drive::PixelRect a, Drive::PixelRect b) {
-        return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
-    };
     for (int tap = 0; tap < 16; ++tap) {
         game->Tap("btnGym");
         game->Wait(0.25f);
@@ -129,7 +126,7 @@ TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearO
                                  bar.path.find("UiPowerPunch/objHighScore/") != std::string::npos;
             for (const auto& rising : labels) {
                 if (!isAtTop || !rising.path.ends_with("txtMuscleUp")) continue;
-                EXPECT_FALSE(overlaps(rising.rect, bar.rect)) << rising.text << " over " << bar.path;
+                EXPECT_FALSE(Overlap(rising.rect, bar.rect)) << rising.text << " over " << bar.path;
             }
         }
     }

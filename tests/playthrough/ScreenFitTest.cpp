@@ -33,9 +33,6 @@ TEST_P(ScreenFit, NoControlOfTheHubsScreensIsOffTheWindowOrUnderAnother) {
 
 TEST_P(ScreenFit, TheNamesOfTheShopsRoundTheSquareShowClearOfTheHubsButtonsAndHints) {
     options.size = GetParam();
-    const auto overlaps = [](Drive::PixelRect a, Drive::PixelRect b) {
-        return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
-    };
     // The camera of the smallest player comes closest, and that of the biggest stands farthest back.
     for (int level : {4, 20}) {
         SCOPED_TRACE(level);
@@ -56,7 +53,7 @@ TEST_P(ScreenFit, TheNamesOfTheShopsRoundTheSquareShowClearOfTheHubsButtonsAndHi
                 continue;
             ++names;
             for (const auto& [path, rect] : screen)
-                EXPECT_FALSE(overlaps(name.rect, rect)) << name.text << " under " << path;
+                EXPECT_FALSE(Overlap(name.rect, rect)) << name.text << " under " << path;
         }
         EXPECT_GE(names, 2) << "the shops beside the hall";
     }
