@@ -165,7 +165,7 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesWhollyOutFromUnderAColumnWhereverI
     }
 }
 
-TEST_F(UiTest, AWorldBoardThatKeepsClearKeepsClearOfWhatIsDrawnBesideAColumnToo) {
+TEST_F(UiTest, AWorldBoardThatKeepsClearKeepsClearOfWhatIsDrawnBesideAColumnTooAndHoldsStillAsItPulses) {
     const auto column = Make<Obstruction>(canvas, {});
     column->Frame().Place(Anchor::Right, {}, {300, 800});
     // As a hint beside one of its buttons, out of its rectangle.
@@ -177,6 +177,12 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearKeepsClearOfWhatIsDrawnBesideAColumnToo)
     board->Owner().SetPosition(Camera::Main()->ScreenToWorld({edge - 20, middle.y, 10}));
     Step();
     EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge - 200, 1);
+    // As the hint pulses, the board goes out with it, and then holds still.
+    for (auto [scale, clear] : {std::pair(1.05f, 210.0f), {0.95f, 210.0f}, {1.0f, 210.0f}}) {
+        hint->Owner().SetLocalScale(scale);
+        Step();
+        EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge - clear, 1) << scale;
+    }
     hint->Owner().SetActive(false);
     Step();
     EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge, 1) << "only the column, once the hint has gone";

@@ -95,7 +95,9 @@ TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldow
     EXPECT_TRUE(game->CanTap("btnFight"));
 }
 
-TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSeconds) {
+TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearOfTheBarsAtTheTop) {
+    // The tallest shape, which leaves them the most room to rise into the bars.
+    options.size = {1024, 768};
     ArriveOnTheIsland(7);
     EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
     game->Tap("btnNoThanks");
@@ -114,6 +116,20 @@ TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSeconds) {
     EXPECT_GT(shown(), 0);
     game->Wait(0.5f);
     EXPECT_FALSE(star->IsActive());
+
+    for (int tap = 0; tap < 16; ++tap) {
+        game->Tap("btnGym");
+        game->Wait(0.25f);
+        const auto labels = game->Ui().labels;
+        for (const auto& bar : labels) {
+            const bool isAtTop = bar.path.find("UiPowerPunch/objLevel/") != std::string::npos ||
+                                 bar.path.find("UiPowerPunch/objHighScore/") != std::string::npos;
+            for (const auto& rising : labels) {
+                if (!isAtTop || !rising.path.ends_with("txtMuscleUp")) continue;
+                EXPECT_FALSE(Overlap(rising.rect, bar.rect)) << rising.text << " over " << bar.path;
+            }
+        }
+    }
 }
 
 TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunch) {

@@ -31,6 +31,34 @@ TEST_P(ScreenFit, NoControlOfTheHubsScreensIsOffTheWindowOrUnderAnother) {
         Visit(opener, closer);
 }
 
+TEST_P(ScreenFit, TheNamesOfTheShopsRoundTheSquareShowClearOfTheHubsButtonsAndHints) {
+    options.size = GetParam();
+    // The camera of the smallest player comes closest, and that of the biggest stands farthest back.
+    for (int level : {4, 20}) {
+        SCOPED_TRACE(level);
+        WriteVeteran(level, {{"NoAds", 1}, {"DataComeback", "null"}});
+        LaunchToHub();
+        game->Wait(1);
+        const auto ui = game->Ui();
+        std::vector<std::pair<std::string, Drive::PixelRect>> screen;
+        for (const auto& control : ui.controls)
+            if (control.reachable && control.rect.z < options.size.x / 2)
+                screen.emplace_back(control.path, control.rect);
+        for (const auto& label : ui.labels)
+            if (label.path.starts_with("UiController/")) screen.emplace_back(label.path, label.rect);
+        int names = 0;
+        for (const auto& name : ui.labels) {
+            const auto r = name.rect;
+            if (name.path.find("Building/Lettering") == std::string::npos || r.x < 0 || r.x + r.z > options.size.x)
+                continue;
+            ++names;
+            for (const auto& [path, rect] : screen)
+                EXPECT_FALSE(Overlap(name.rect, rect)) << name.text << " under " << path;
+        }
+        EXPECT_GE(names, 2) << "the shops beside the hall";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
                          testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+/// Whether the two have any pixel in common.
+inline bool Overlap(Drive::PixelRect a, Drive::PixelRect b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
 /// What a player would take for a fault of layout in what is on screen: text too long for its box, and controls that
 /// a finger can reach but that lie partly off the window, under the banner strip or on one another. Lists, pagers and
 /// whatever covers most of the window are left out, as they are meant to lie partly out of view or under the rest.

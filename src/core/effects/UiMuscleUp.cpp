@@ -14,15 +14,22 @@ constexpr float Speed = 50;
 constexpr float Rise = 200;
 constexpr float Scatter = 0.75f;     ///< Of half the screen.
 constexpr float FadeSeconds = 0.6f;  ///< The end of its life, over which it fades out.
+/// The strip along the top of the screen where the counters and bars are, which it never drifts over.
+constexpr float TopStrip = 340;
 
 }  // namespace
 
 void UiMuscleUp::SetUiMuscleUp(const std::string& txtScaleUp, ObjectRef parent) {
     Owner().SetParent(parent);
     txtMuscleUp->text = "+" + Calculation::FormatValue(txtScaleUp);
-    Vec2 reach = Screen::Size() * (Scatter / 2);
-    Vec2 offset{Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)};
-    SetPosition(Vec3(Vec2(parent->Position()) + offset, 0));
+    const Vec2 reach = Screen::Size() * (Scatter / 2);
+    const Vec2 from{parent->Position()};
+    // Where it may start, so that at the end of its rise it is still clear of the strip at the top.
+    const float highest = Screen::Size().y - TopStrip - Rise - RectTransform::Of(this).Size().y / 2 - from.y;
+    const float lowest = -reach.y;
+    const Vec2 offset{Random::Range(-reach.x, reach.x),
+                      Random::Range(std::min(lowest, highest), std::min(reach.y, highest))};
+    SetPosition(Vec3(from + offset, 0));
     target = RectTransform::Of(this).AnchoredPosition() + Vec2(0, Rise);
     Owner().SetLocalRotation(NoRotation);
 }

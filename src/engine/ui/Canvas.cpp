@@ -94,7 +94,7 @@ void Canvas::FadeNear(const Camera& camera) {
     group->alpha = alpha;
 }
 
-Rect Obstruction::Covered() const {
+Rect Obstruction::Covered() {
     Rect covered = Frame().ScreenRect();
     Owner().Visit([&covered](const Object& object) {
         const Graphic* graphic = object.Peek<Graphic>();
@@ -102,10 +102,21 @@ Rect Obstruction::Covered() const {
         const Rect drawn = graphic->Frame().ScreenRect();
         covered = {glm::min(covered.min, drawn.min), glm::max(covered.max, drawn.max)};
     });
-    return covered;
+    // An edge goes out at once and comes back only once it has come back far.
+    for (int axis = 0; axis < 2; axis++) {
+        float& min = settled.min[axis];
+        float& max = settled.max[axis];
+        if (covered.min[axis] < min || covered.min[axis] > min + Settle) min = covered.min[axis];
+        if (covered.max[axis] > max || covered.max[axis] < max - Settle) max = covered.max[axis];
+    }
+    return settled;
 }
 
-void Obstruction::OnEnable() { Roster<Obstruction>::Join(this); }
+void Obstruction::OnEnable() {
+    Roster<Obstruction>::Join(this);
+    // Inside out, so that the first measure takes every edge as it finds it.
+    settled = {Vec2(Infinity), Vec2(-Infinity)};
+}
 
 void Obstruction::OnDisable() { Roster<Obstruction>::Leave(this); }
 

@@ -51,12 +51,17 @@ private:
 class Obstruction final : public Widget {
 public:
     /// Its own rectangle on the screen and that of all that is drawn below it, such as a hint beside one of its
-    /// buttons.
-    Rect Covered() const;
+    /// buttons. An edge that draws back by less than `Settle` stays where it was, so that what keeps clear of a hint
+    /// that pulses holds still rather than sway with it.
+    Rect Covered();
+
+    static constexpr float Settle = 24;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    Rect settled;
 };
 
 /// Fades or locks everything below it.

@@ -15,6 +15,10 @@ using Theme::Hidden;
 
 constexpr float Margin = 40;
 constexpr float PanelTop = 210;
+/// How far below the middle of the screen the hub's columns are centred: the one on the left, which is the longer,
+/// still starts at PanelTop on a wide screen, and the block on the right comes down under the names of the shops
+/// that stand behind it, on a tall screen too.
+constexpr float PanelDrop = 80;
 constexpr float Gap = 26;
 constexpr float ButtonSide = 132;
 
@@ -53,8 +57,8 @@ void AddTapButton(UiMainLobby& lobby) {
 
 void AddHubPanels(UiMainLobby& lobby) {
     ObjectRef hub = Theme::Group(&lobby, "Hub");
-    ObjectRef left = lobby.objUiLeft = Hidden(Theme::Column(hub, "objUiLeft", Gap, At::TopLeft(Margin, PanelTop)));
-    ObjectRef right = lobby.objUiRight = Hidden(Theme::Grid(hub, "objUiRight", 2, Gap, At::TopRight(Margin, PanelTop)));
+    ObjectRef left = lobby.objUiLeft = Hidden(Theme::Column(hub, "objUiLeft", Gap, At::Left(Margin, -PanelDrop)));
+    ObjectRef right = lobby.objUiRight = Hidden(Theme::Grid(hub, "objUiRight", 2, Gap, At::Right(Margin, -PanelDrop)));
     // The boards over the hosts slide out from under the columns.
     for (ObjectRef column : {left, right}) column->Add<Obstruction>();
     lobby.adHolder = Hidden(Theme::Group(hub, "adHolder"));
