@@ -139,21 +139,26 @@ in vec4 tint;
 out vec4 result;
 void main() { result = tint; })";
 
-/// Smooths the stair-steps of edges in a finished picture. Four taps between this pixel and its diagonal neighbours,
-/// each the mean of four pixels, tell which way an edge runs; the pixel becomes a mean of taps along it, near ones
-/// only where farther ones would reach across into another shape. Nine taps in all: about 2 ms a frame at 1280 x 720
-/// on the software rasteriser, where four samples a pixel cost several times as much.
+/// Smooths the stair-steps of edges in a finished picture. The means of the four pixels between this one and each of
+/// its diagonal neighbours tell which way an edge runs; the pixel becomes a mean of taps along it, near ones only where
+/// farther ones would reach across into another shape. The neighbours are read as they are, nine pixels, and only the
+/// four taps along the edge are filtered: on the software rasteriser a filtered tap costs about four plain reads.
 inline constexpr const char* SmoothFragment = R"(
 uniform sampler2D frame;
 uniform vec2 texel;
 out vec4 result;
 float Luma(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 vec3 At(vec2 offset) { return texture(frame, (gl_FragCoord.xy + offset) * texel).rgb; }
+ivec2 here, last;
+float LumaOf(int x, int y) { return Luma(texelFetch(frame, clamp(here + ivec2(x, y), ivec2(0), last), 0).rgb); }
 void main() {
-    vec3 centre = At(vec2(0.0));
-    float nw = Luma(At(vec2(-0.5, 0.5))), ne = Luma(At(vec2(0.5, 0.5)));
-    float sw = Luma(At(vec2(-0.5, -0.5))), se = Luma(At(vec2(0.5, -0.5)));
+    here = ivec2(gl_FragCoord.xy);
+    last = textureSize(frame, 0) - 1;
+    vec3 centre = texelFetch(frame, here, 0).rgb;
     float m = Luma(centre);
+    float n = LumaOf(0, 1), s = LumaOf(0, -1), e = LumaOf(1, 0), w = LumaOf(-1, 0);
+    float nw = 0.25 * (LumaOf(-1, 1) + n + w + m), ne = 0.25 * (LumaOf(1, 1) + n + e + m);
+    float sw = 0.25 * (LumaOf(-1, -1) + s + w + m), se = 0.25 * (LumaOf(1, -1) + s + e + m);
     float low = min(m, min(min(nw, ne), min(sw, se))), high = max(m, max(max(nw, ne), max(sw, se)));
     vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float damping = max((nw + ne + sw + se) * 0.03125, 0.0078125);
