@@ -18,7 +18,7 @@ using namespace Gl;
 namespace {
 
 /// A mesh may stray from its shape by this share of the view's height.
-constexpr float VisibleError = 1.2f / 720;
+constexpr float VisibleError = 2.0f / 720;
 constexpr float OutlineRange = 32;
 /// In pictures of models, a mesh may stray from its shape by this many of the picture's pixels.
 constexpr float VisiblePictureError = 1.2f;
