@@ -1,5 +1,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -141,26 +142,30 @@ TEST_F(UiTest, APagerAcrossTheScreenShowsOnePageAtAnyShapeAtOnce) {
     }
 }
 
-TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesWhollyOutFromUnderAColumnWhereverItsCarrierStands) {
+TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesOutFromUnderAColumnOrFadesWhereItsCarrierStandsTooFarUnder) {
     const auto column = Make<Obstruction>(canvas, {});
     column->Frame().Place(Anchor::Right, {}, {300, 800});
     Step();
     const float edge = column->Frame().ScreenRect().min.x;
-    // The last stands with its own point under the column, as a host at the side of a wide screen does.
-    for (float under : {0.0f, 0.5f, 1.5f}) {
+    // So much of its width lies under the column, and whether it slides out rather than fade; the last stands with
+    // its own point under the column, as a host at the side of a wide screen does.
+    for (auto [under, slides] : {std::pair(0.0f, true), {0.45f, true}, {0.55f, false}, {1.5f, false}}) {
         SCOPED_TRACE(under);
         column->Owner().SetActive(true);
         const auto board = BoardKeepingClear(root);
         Step();
         const float width = board->Frame().ScreenRect().Size().x;
-        // So that this share of its width lies under the column.
         board->Owner().SetPosition(Camera::Main()->ScreenToWorld({edge + (under - 0.5f) * width, middle.y, 10}));
-        Step();
-        EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge, 1);
+        Run(1);
+        const auto shown = [&] { return board->Owner().Get<CanvasGroup>()->alpha; };
+        // Where it stands of itself: over its carrier, but not past the side of the screen.
+        const float home = std::min(edge + under * width, Screen::Size().x);
+        EXPECT_NEAR(board->Frame().ScreenRect().max.x, slides ? edge : home, 1);
+        EXPECT_EQ(shown(), slides ? 1 : 0);
         column->Owner().SetActive(false);
-        Step();
-        // Home again, but not past the side of the screen.
-        EXPECT_NEAR(board->Frame().ScreenRect().max.x, std::min(edge + under * width, Screen::Size().x), 1);
+        Run(1);
+        EXPECT_NEAR(board->Frame().ScreenRect().max.x, home, 1);
+        EXPECT_EQ(shown(), 1);
         board->Owner().Destroy();
     }
 }
@@ -174,7 +179,8 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearKeepsClearOfWhatIsDrawnBesideAColumnTooA
     const auto board = BoardKeepingClear(root);
     Step();
     const float edge = column->Frame().ScreenRect().min.x;
-    board->Owner().SetPosition(Camera::Main()->ScreenToWorld({edge - 20, middle.y, 10}));
+    const float width = board->Frame().ScreenRect().Size().x;
+    board->Owner().SetPosition(Camera::Main()->ScreenToWorld({edge - 200 - width / 4, middle.y, 10}));
     Step();
     EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge - 200, 1);
     // As the hint pulses, the board goes out with it, and then holds still.
@@ -185,7 +191,7 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearKeepsClearOfWhatIsDrawnBesideAColumnTooA
     }
     hint->Owner().SetActive(false);
     Step();
-    EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge, 1) << "only the column, once the hint has gone";
+    EXPECT_NEAR(board->Frame().ScreenRect().max.x, edge - 200 + width / 4, 1) << "home, once the hint has gone";
 }
 
 TEST_F(UiTest, AWorldBoardThatKeepsClearGoesWithWhatCarriesItInFromTheSideOfTheScreenOrWhollyOff) {
@@ -206,6 +212,42 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearGoesWithWhatCarriesItInFromTheSideOfTheS
     walker->SetPosition(Camera::Main()->ScreenToWorld({middle.x, middle.y, 10}));
     Step();
     EXPECT_EQ(board->Owner().LocalPosition(), Vec3(0)) << "back over him";
+}
+
+TEST_F(UiTest, SceneryThatShowsWholeFadesOutWhileCutByASideOfTheScreenOrAColumnAndBackOnceClear) {
+    root->AddChild<Camera>("camera", {0, 0, 10})->Owner().LookAt(Vec3(0));
+    const auto column = Make<Obstruction>(canvas, {});
+    column->Frame().Place(Anchor::Left, {}, {300, 800});
+    // A board of 2 m by 1 m on a post, and its name.
+    const ObjectRef sign = root->AddChild("sign");
+    const auto post = sign->Add<MeshRenderer>(Mesh::Make([] { return MeshData{}; }));
+    const auto name = sign->AddChild("name")->Add<Canvas>(Canvas::Space::World);
+    sign->Add<ShowsWhole>()->face = {{-1, -0.5f}, {1, 0.5f}};
+    Step();
+    const Camera& camera = *Camera::Main();
+    const float unitsPerMetre =
+        Screen::Size().x /
+        glm::distance(camera.ScreenToWorld({0, middle.y, 10}), camera.ScreenToWorld({Screen::Size().x, middle.y, 10}));
+    const auto shown = [&] { return sign->Get<ShowsWhole>()->Shown(); };
+    // Where its middle stands on the screen, in metres from the column's edge and from the right side.
+    const float columnEdge = 300 / unitsPerMetre, right = Screen::Size().x / unitsPerMetre;
+    for (auto [x, isWhole] : {std::pair(columnEdge + 1.5f, true),
+                              {columnEdge + 0.5f, false},
+                              {right - 1.5f, true},
+                              {right - 0.5f, false},
+                              {right + 3, false}}) {
+        SCOPED_TRACE(x);
+        sign->SetPosition(camera.ScreenToWorld({x * unitsPerMetre, middle.y, 10}));
+        Run(0.5f);
+        EXPECT_EQ(shown(), isWhole ? 1 : 0);
+        EXPECT_EQ(post->IsEnabled(), isWhole);
+        EXPECT_EQ(post->material.color.a, shown());
+        EXPECT_EQ(name->Owner().Get<CanvasGroup>()->alpha, shown());
+    }
+    sign->SetPosition(camera.ScreenToWorld({(columnEdge + 1.5f) * unitsPerMetre, middle.y, 10}));
+    Step();
+    EXPECT_GT(shown(), 0);
+    EXPECT_LT(shown(), 1) << "it comes back gently";
 }
 
 TEST_F(UiTest, LabelsReadMarkupUnlessToldNotToAndShrinkOrWrapToFit) {

@@ -2,14 +2,29 @@
 
 #include "engine/base/Run.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace Engine {
+
+namespace {
+
+/// What fades for being cut goes quickly, so that it is hardly seen cut, and comes back gently.
+constexpr float FadeOutSeconds = 0.15f;
+constexpr float FadeInSeconds = 0.3f;
+
+float Faded(float shown, bool isClear) {
+    return MoveTowards(shown, isClear ? 1.0f : 0.0f,
+                       Time::UnscaledDelta() / (isClear ? FadeInSeconds : FadeOutSeconds));
+}
+
+}  // namespace
 
 std::vector<Ref<Canvas>> Canvas::OnScreen() {
     auto canvases = Roster<Canvas>::All();
@@ -23,6 +38,7 @@ void Canvas::LayOutAll() {
     // Children wake after their parents, and an outer layout needs the sizes of those inside it.
     const auto& layouts = Roster<Layout>::All();
     std::for_each(layouts.rbegin(), layouts.rend(), [](Ref<Layout> layout) { layout->Arrange(); });
+    ShowsWhole::JudgeAll();
 }
 
 void Canvas::OnAdded() {
@@ -40,11 +56,13 @@ void Canvas::OnDisable() { Roster<Canvas>::Leave(this); }
 void Canvas::Fit() {
     if (IsInWorld()) {
         const Ref<Camera> camera = Camera::Main();
-        if (facesCamera && camera) {
+        if (!camera) return;
+        bool isClear = true;
+        if (facesCamera) {
             Owner().SetRotation(camera->Owner().Rotation());
-            if (keepsClear) KeepClear(*camera);
+            if (keepsClear) isClear = KeepClear(*camera);
         }
-        if (fadesWithin > 0 && camera) FadeNear(*camera);
+        if (fadesWithin > 0 || (facesCamera && keepsClear)) Fade(*camera, isClear);
         return;
     }
     const bool isNested = Owner().Parent() && Owner().Parent()->GetInParents<Canvas>();
@@ -54,15 +72,16 @@ void Canvas::Fit() {
     SetPosition({Screen::Size() / 2.0f, 0});
 }
 
-void Canvas::KeepClear(const Camera& camera) {
+bool Canvas::KeepClear(const Camera& camera) {
     // Back home first, unless something else has moved it since. Kept in the parent's space, so that one over a
     // walker goes along with him.
     if (Owner().LocalPosition() == placed) Owner().SetLocalPosition(home);
     home = placed = Owner().LocalPosition();
     const Vec3 point = camera.WorldToScreen(Owner().Position());
-    if (point.z <= 0) return;
+    if (point.z <= 0) return true;
     const Rect own = Frame().ScreenRect();
-    if (own.IsEmpty()) return;
+    if (own.IsEmpty()) return true;
+    bool isClear = true;
     const float right = Screen::Size().x, middle = right / 2;
     float move = 0;
     const auto consider = [&move](float out) {
@@ -75,30 +94,92 @@ void Canvas::KeepClear(const Camera& camera) {
         for (Ref<Obstruction> obstruction : Roster<Obstruction>::All()) {
             const Rect rect = obstruction->Covered();
             if (rect.Intersection(own).IsEmpty()) continue;
-            consider(rect.Center().x < middle ? rect.max.x - own.min.x : rect.min.x - own.max.x);
+            const float out = rect.Center().x < middle ? rect.max.x - own.min.x : rect.min.x - own.max.x;
+            // Farther out, it would no longer stand over what carries it, and might read as something else's.
+            if (std::abs(out) > own.Size().x / 2)
+                isClear = false;
+            else
+                consider(out);
         }
         consider(own.min.x < 0 ? -own.min.x : std::min(right - own.max.x, 0.0f));
     }
-    if (move == 0) return;
+    if (move == 0) return isClear;
     // The canvas faces the camera, so its width on the screen and in the world give the scale at its depth.
     const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / own.Size().x;
     Owner().SetPosition(Owner().Position() + camera.Owner().Right() * (move * metresPerUnit));
     placed = Owner().LocalPosition();
+    return isClear;
 }
 
-void Canvas::FadeNear(const Camera& camera) {
-    const float distance = camera.WorldToScreen(Owner().Position()).z;
-    const float alpha = Clamp01(2 * distance / fadesWithin - 1);
+void Canvas::Fade(const Camera& camera, bool isClear) {
+    shownClear = Faded(shownClear, isClear);
+    float alpha = shownClear;
     auto group = Owner().GetOrAdd<CanvasGroup>();
-    group->blocksPointer = false;
+    if (fadesWithin > 0) {
+        const float distance = camera.WorldToScreen(Owner().Position()).z;
+        alpha *= Clamp01(2 * distance / fadesWithin - 1);
+        group->blocksPointer = false;
+    }
     group->alpha = alpha;
+}
+
+void ShowsWhole::JudgeAll() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    for (Ref<ShowsWhole> scenery : Roster<ShowsWhole>::All()) {
+        const bool isWhole = scenery->IsWhole(*camera);
+        scenery->Show(scenery->shown < 0 ? float(isWhole) : Faded(scenery->shown, isWhole));
+    }
+}
+
+void ShowsWhole::OnEnable() { Roster<ShowsWhole>::Join(this); }
+void ShowsWhole::OnDisable() { Roster<ShowsWhole>::Leave(this); }
+
+bool ShowsWhole::IsWhole(const Camera& camera) const {
+    const Object* on = &Owner();
+    Rect local = face;
+    if (local.IsEmpty()) {
+        // What reads is the text, which may stand well inside its frame.
+        const Ref<Label> label = Owner().GetInChildren<Label>();
+        const RectTransform& frame = label ? label->Frame() : RectTransform::Of(&Owner());
+        local = frame.LocalRect();
+        if (label) {
+            const Vec2 text = glm::min(label->TextSize(), local.Size());
+            local.min += (local.Size() - text) * label->alignment;
+            local.max = local.min + text;
+        }
+        on = &frame.Owner();
+    }
+    Bounds box;
+    for (Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)})
+        box.Add(camera.WorldToScreen(on->ToWorld({corner, 0})));
+    // Once out, it must come clear by as much as an edge of an obstruction may sway before it comes back, so that
+    // it does not flicker beside a hint that pulses.
+    const float margin = shown >= 0 && shown < 1 ? Obstruction::Settle : 0;
+    const Rect seen{Vec2(box.min) - margin, Vec2(box.max) + margin};
+    if (box.min.z <= 0 || seen.IsEmpty() || seen.Intersection({Vec2(0), Screen::Size()}) != seen) return false;
+    return std::ranges::none_of(Roster<Obstruction>::All(), [&seen](Ref<Obstruction> obstruction) {
+        return !obstruction->Covered().Intersection(seen).IsEmpty();
+    });
+}
+
+void ShowsWhole::Show(float alpha) {
+    if (alpha == shown) return;
+    shown = alpha;
+    for (Ref<MeshRenderer> renderer : Owner().GetAllInChildren<MeshRenderer>()) {
+        renderer->material.color.a = alpha;
+        renderer->SetEnabled(alpha > 0);
+    }
+    for (Ref<Canvas> canvas : Owner().GetAllInChildren<Canvas>())
+        if (canvas->IsInWorld()) canvas->Owner().GetOrAdd<CanvasGroup>()->alpha = alpha;
 }
 
 Rect Obstruction::Covered() {
     Rect covered = Frame().ScreenRect();
     Owner().Visit([&covered](const Object& object) {
         const Graphic* graphic = object.Peek<Graphic>();
-        if (!graphic || !object.IsActive() || !graphic->IsEnabled() || graphic->color.a == 0) return;
+        // What is drawn faintly, as a ripple that fades as it spreads, hides nothing.
+        if (!graphic || !object.IsActive() || !graphic->IsEnabled() || graphic->color.a < FaintAlpha) return;
         const Rect drawn = graphic->Frame().ScreenRect();
         covered = {glm::min(covered.min, drawn.min), glm::max(covered.max, drawn.max)};
     });

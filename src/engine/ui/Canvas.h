@@ -18,8 +18,8 @@ public:
     bool facesCamera = false;
     /// One in the world that faces the camera slides sideways, wholly out from under the live obstructions of the
     /// screen and in from its sides, so that neither the controls at the edges nor the edges themselves hide any of
-    /// it, however far under them what carries it stands; while its own point is off the screen, it slides wholly off
-    /// instead.
+    /// it, though never so far that it no longer stands over its own point: farther under an obstruction, it fades
+    /// out where it is instead. While its own point is off the screen, it slides wholly off.
     bool keepsClear = false;
     /// Above 0, one in the world fades out within this many metres of the camera, as a name tag does when its walker
     /// passes close by, rather than filling the screen.
@@ -38,12 +38,36 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Fit();
-    void KeepClear(const Camera& camera);
-    void FadeNear(const Camera& camera);
+    /// Whether its point was clear of the obstructions.
+    bool KeepClear(const Camera& camera);
+    void Fade(const Camera& camera, bool isClear);
 
     Space space;
     Vec3 home{0};    ///< Where KeepClear last found it, in its parent,
     Vec3 placed{0};  ///< and where it put it.
+    float shownClear = 1;
+};
+
+/// Fades what is below it, meshes and world canvases alike, out while its face would show cut, partly past a side of
+/// the screen or under a live obstruction, and in again once all of it is clear: a signpost or a shop's name, which
+/// cannot move aside, so reads whole or not at all, however near or far the camera stands and whatever the screen's
+/// shape.
+class ShowsWhole final : public Component {
+public:
+    /// In its object's space. Left empty, it is the text of the first label below, or else the object's own frame.
+    Rect face{};
+    /// At the end of a step, once the camera has moved and the screen is laid out; LayOutAll calls it.
+    static void JudgeAll();
+    /// From 0, wholly faded, to 1.
+    float Shown() const { return shown; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    bool IsWhole(const Camera& camera) const;
+    void Show(float alpha);
+
+    float shown = -1;  ///< Below 0 until first judged, so that it starts as it stands.
 };
 
 /// Marks a widget of the screen, such as a column of buttons at its edge, that world canvases which keep clear slide
@@ -51,11 +75,12 @@ private:
 class Obstruction final : public Widget {
 public:
     /// Its own rectangle on the screen and that of all that is drawn below it, such as a hint beside one of its
-    /// buttons. An edge that draws back by less than `Settle` stays where it was, so that what keeps clear of a hint
-    /// that pulses holds still rather than sway with it.
+    /// buttons, unless faintly. An edge that draws back by less than `Settle` stays where it was, so that what keeps
+    /// clear of a hint that pulses holds still rather than sway with it.
     Rect Covered();
 
-    static constexpr float Settle = 24;
+    static constexpr float Settle = 32;
+    static constexpr float FaintAlpha = 0.7f;
 
 private:
     void OnEnable() override;

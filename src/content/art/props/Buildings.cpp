@@ -1,6 +1,7 @@
 #include "content/art/props/Props.h"
 #include "content/art/theme/Theme.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace Art;
 using namespace Engine;
@@ -43,11 +44,11 @@ void PitchedRoof(Shapes& s, Color wall, Color tiles, float span, float length) {
         .Shade(0.85f);
 }
 
-void Lettering(ObjectRef parent, const std::string& text, Vec3 position, Vec2 metres) {
+ObjectRef Lettering(ObjectRef parent, const std::string& text, Vec3 position, Vec2 metres) {
     Vec2 size = metres * Theme::WorldUnitsPerMetre;
-    Theme::Text(Theme::WorldCanvas(parent, "Lettering", position, size, false), "Title", text, 0.66f * size.y,
-                At::Fill())
-        ->minFontSize = 20;
+    ObjectRef canvas = Theme::WorldCanvas(parent, "Lettering", position, size, false);
+    Theme::Text(canvas, "Title", text, 0.66f * size.y, At::Fill())->minFontSize = 20;
+    return canvas;
 }
 
 const Prop Cottage("Street/House", {}, [](Shapes& s) { Building{}.Build(s); });
@@ -107,16 +108,20 @@ ObjectRef Building::Place(ObjectRef parent, Vec3 position, float yaw) const {
     ObjectRef building = Show(parent, "Building", Shapes::MakeExact([plan = *this](Shapes& s) { plan.Build(s); }));
     building->SetLocalPose(position, Euler(0, yaw, 0));
     Collider::AddBox(building, {width, GroundFloor, Depth}, {0, GroundFloor / 2, -Depth / 2});
-    if (shopName && *shopName) Lettering(building, shopName, {0, FasciaHeight, 0.2f}, {width - 2.4f, 1});
+    if (shopName && *shopName)
+        Lettering(building, shopName, {0, FasciaHeight, 0.2f}, {width - 2.4f, 1})->Add<ShowsWhole>();
     return building;
 }
 
 ObjectRef Signpost(ObjectRef parent, const char* emoji, const std::string& title, Color color, Vec3 position) {
     constexpr float Height = 4.1f;
+    constexpr float BoardHeight = 1.4f;
     float width = 1.9f + 0.46f * float(title.size());
+    // It fades by itself, which merged scenery may not.
+    if (parent->Peek<StaticBatch>()) parent = parent->Parent();
     ObjectRef sign =
         Show(parent, "Signpost", Shapes::MakeExact([=](Shapes& s) {
-                 s.Extrude(Snow, {0, Height, 0}, RoundedOutline({width + 0.24f, 1.4f}, 0.45f), 0.2f);
+                 s.Extrude(Snow, {0, Height, 0}, RoundedOutline({width + 0.24f, BoardHeight}, 0.45f), 0.2f);
                  s.Decal(color.Shaded(0.88f), {0, Height, 0.11f}, RoundedOutline({width, 1.16f}, 0.35f))
                      .FadeTo(Lerp(color, Snow, 0.15f));
                  s.sides = 6;
@@ -127,8 +132,10 @@ ObjectRef Signpost(ObjectRef parent, const char* emoji, const std::string& title
     sign->SetLocalPosition(position);
     for (float side : {-1, 1})
         Collider::AddCylinder(sign, 0.15f, Height, {side * (width / 2 - 0.3f), Height / 2, -0.1f});
-    Lettering(sign, title, {-0.5f, Height, 0.15f}, {width - 1.3f, 1.05f});
-    Theme::Icon(sign->Find("Lettering"), "Icon", emoji, At::Left(-102, 0, 100));
+    Theme::Icon(Lettering(sign, title, {-0.5f, Height, 0.15f}, {width - 1.3f, 1.05f}), "Icon", emoji,
+                At::Left(-102, 0, 100));
+    const Vec2 board = Vec2(width + 0.24f, BoardHeight) / 2.0f;
+    sign->Add<ShowsWhole>()->face = {Vec2(0, Height) - board, Vec2(0, Height) + board};
     return sign;
 }
 

@@ -55,7 +55,8 @@ struct Building {
     Engine::ObjectRef Place(Engine::ObjectRef parent, Engine::Vec3 position, float yaw = 0) const;
 };
 
-/// A board on two posts, high enough for a giant to stand before it.
+/// A board on two posts, high enough for a giant to stand before it. It shows whole or not at all, and so stands
+/// beside static scenery that it is given, rather than in it.
 Engine::ObjectRef Signpost(Engine::ObjectRef parent, const char* emoji, const std::string& title, Engine::Color color,
                            Engine::Vec3 position);
 /// The top of a ring or a mat; floor coverings lie lower.

@@ -111,8 +111,9 @@ void GymHall(Shapes& s) {
 void AddBuildings(ObjectRef scenery) {
     static const MeshRef hall = Shapes::MakeExact(GymHall);
     Show(scenery, "GymHall", hall)->SetLocalPosition({0, 0, HallFront});
-    Theme::Text(Theme::WorldCanvas(scenery, "GymName", {0, 6.45f, HallFront - 0.2f}, {600, 240}, false), "Title", "GYM",
-                160, At::Fill(), Theme::Gold);
+    ObjectRef name = Theme::WorldCanvas(scenery, "GymName", {0, 6.45f, HallFront - 0.2f}, {600, 240}, false);
+    Theme::Text(name, "Title", "GYM", 160, At::Fill(), Theme::Gold);
+    name->Add<ShowsWhole>();
 
     struct Lot {
         Pitch pitch;

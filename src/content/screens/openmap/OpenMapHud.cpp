@@ -57,6 +57,7 @@ void AddPlazaButton(UiMainLobby& lobby) {
 void AddWalkingControls(UiMainLobby& lobby) {
     lobby.objWalking = Theme::Group(lobby.objOpenMap, "objWalking");
     ObjectRef column = Theme::Column(lobby.objWalking, "Buttons", 30, At::TopLeft(Margin, 30));
+    column->Add<Obstruction>();
     lobby.btnHome = Bound(HubButton(column, "btnHome", "🏠", "HOME", Theme::Blue), lobby, &UiMainLobby::OnClickHome);
     lobby.btnShopGacha =
         Bound(HubButton(column, "btnShopGacha", "🐶", "PETS", Theme::Pink), lobby, &UiMainLobby::OnClickShopGacha);
