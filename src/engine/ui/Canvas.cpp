@@ -135,29 +135,26 @@ void ShowsWhole::JudgeAll() {
 void ShowsWhole::OnEnable() { Roster<ShowsWhole>::Join(this); }
 void ShowsWhole::OnDisable() { Roster<ShowsWhole>::Leave(this); }
 
-bool ShowsWhole::IsWhole(const Camera& camera) const {
-    const Object* on = &Owner();
-    Rect local = face;
-    if (local.IsEmpty()) {
+Rect ShowsWhole::FaceOnScreen(const Camera& camera) const {
+    if (face.IsEmpty()) {
         // What reads is the text, which may stand well inside its frame.
         const Ref<Label> label = Owner().GetInChildren<Label>();
-        const RectTransform& frame = label ? label->Frame() : RectTransform::Of(&Owner());
-        local = frame.LocalRect();
-        if (label) {
-            const Vec2 text = glm::min(label->TextSize(), local.Size());
-            local.min += (local.Size() - text) * label->alignment;
-            local.max = local.min + text;
-        }
-        on = &frame.Owner();
+        return label ? label->Frame().ScreenRect(label->TextRect()) : RectTransform::Of(&Owner()).ScreenRect();
     }
     Bounds box;
-    for (Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)})
-        box.Add(camera.WorldToScreen(on->ToWorld({corner, 0})));
+    for (Vec2 corner : {face.min, face.max, Vec2(face.min.x, face.max.y), Vec2(face.max.x, face.min.y)})
+        box.Add(camera.WorldToScreen(Owner().ToWorld({corner, 0})));
+    return box.min.z > 0 ? Rect{Vec2(box.min), Vec2(box.max)} : Rect{};
+}
+
+bool ShowsWhole::IsWhole(const Camera& camera) const {
+    const Rect rect = FaceOnScreen(camera);
+    if (rect.IsEmpty()) return false;
     // Once out, it must come clear by as much as an edge of an obstruction may sway before it comes back, so that
     // it does not flicker beside a hint that pulses.
     const float margin = shown >= 0 && shown < 1 ? Obstruction::Settle : 0;
-    const Rect seen{Vec2(box.min) - margin, Vec2(box.max) + margin};
-    if (box.min.z <= 0 || seen.IsEmpty() || seen.Intersection({Vec2(0), Screen::Size()}) != seen) return false;
+    const Rect seen{rect.min - margin, rect.max + margin};
+    if (seen.Intersection({Vec2(0), Screen::Size()}) != seen) return false;
     return std::ranges::none_of(Roster<Obstruction>::All(), [&seen](Ref<Obstruction> obstruction) {
         return !obstruction->Covered().Intersection(seen).IsEmpty();
     });

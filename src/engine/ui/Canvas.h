@@ -60,6 +60,8 @@ public:
     static void JudgeAll();
     /// From 0, wholly faded, to 1.
     float Shown() const { return shown; }
+    /// Where its face stands on the screen; empty while it is behind the camera.
+    Rect FaceOnScreen(const Camera& camera) const;
 
 private:
     void OnEnable() override;

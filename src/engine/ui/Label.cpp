@@ -40,6 +40,13 @@ std::string Label::PlainText() const { return Utf8::Encode(Layout().plain); }
 
 Vec2 Label::TextSize() const { return Layout().size; }
 
+Rect Label::TextRect() const {
+    const Rect frame = Frame().LocalRect();
+    const Vec2 text = glm::min(TextSize(), frame.Size());
+    const Vec2 min = frame.min + (frame.Size() - text) * alignment;
+    return {min, min + text};
+}
+
 bool Label::Overflows() const { return !Fits(TextSize(), Frame().Size()); }
 
 void Label::Prefetch() const {

@@ -26,6 +26,8 @@ public:
     std::string PlainText() const;
     /// The room that the text takes as drawn.
     Vec2 TextSize() const;
+    /// Where the text is drawn, in its frame's space; it may stand well inside the frame.
+    Rect TextRect() const;
     bool Overflows() const;
     void Draw(GraphicSink& sink) const override;
 

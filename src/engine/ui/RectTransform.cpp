@@ -64,9 +64,8 @@ RectTransform& RectTransform::SetSizeDelta(Vec2 delta) {
     return *this;
 }
 
-Rect RectTransform::ScreenRect() const {
+Rect RectTransform::ScreenRect(Rect local) const {
     const Ref<Camera> camera = CameraOf(Owner());
-    const Rect local = LocalRect();
     Bounds box;
     for (Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
         const Vec3 point = Owner().ToWorld({corner, 0});

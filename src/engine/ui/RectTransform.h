@@ -46,7 +46,9 @@ public:
     /// In the object's own space.
     Rect LocalRect() const { return {-pivot * size, (1.0f - pivot) * size}; }
     /// The box round it on the screen, also when it stands in the world.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return ScreenRect(LocalRect()); }
+    /// The screen's bounds of this rectangle of its own space.
+    Rect ScreenRect(Rect local) const;
     /// Where a screen point falls in the object's own space.
     Vec2 ScreenToLocal(Vec2 point) const;
     bool ContainsScreenPoint(Vec2 point) const { return LocalRect().Contains(ScreenToLocal(point)); }
