@@ -1,11 +1,93 @@
 // The hub's screens at the shapes of a phone held either way and of a desktop window.
 
-#include "support/HubTest.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "support/ParkTest.h"
+
+using Engine::Canvas, Engine::CanvasGroup, Engine::Ref;
+namespace Scenes = Engine::Scenes;
 
 namespace {
 
-class ScreenFit : public HubTest, public testing::WithParamInterface<glm::ivec2> {
+using Marks = std::vector<std::pair<std::string, Drive::PixelRect>>;
+
+class ScreenFit : public ParkTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
+    /// What a finger can reach, short of whatever covers half the window, and the hints beside the hub's buttons.
+    Marks ButtonsAndHints(const Drive::UiListing& ui) const {
+        Marks marks;
+        for (const auto& control : ui.controls)
+            if (control.reachable && control.rect.z < options.size.x / 2)
+                marks.emplace_back(control.path, control.rect);
+        for (const auto& label : ui.labels)
+            if (label.path.starts_with("UiController/")) marks.emplace_back(label.path, label.rect);
+        return marks;
+    }
+    static Drive::PixelRect InPixels(Engine::Rect rect) {
+        const float unit = Engine::Screen::PixelsPerUnit();
+        return Drive::PixelRect(glm::round(Engine::Vec4(
+            rect.min.x * unit, float(Engine::Screen::PixelSize().y) - rect.max.y * unit, rect.Size() * unit)));
+    }
+    /// Whether it is drawn, and not faded at all.
+    static bool InFull(Engine::ObjectRef object) {
+        for (Engine::ObjectRef above = object; above; above = above->Parent())
+            if (const auto group = above->Get<CanvasGroup>(); group && group->alpha < 1) return false;
+        return object->IsActive();
+    }
+    /// Notes each sign, shop's name and host's board that shows in full but is cut by a side of the window, lies on
+    /// a button or a hint, or stands so far from its host that it reads as another's.
+    void NoteSignsThatShowBadly(const std::string& where) {
+        const Ref<Engine::Camera> camera = Engine::Camera::Main();
+        if (!camera || game->GetState().loading) return;
+        // Those of the hub's own screen: the world stands under the bars along the top and under whatever opens over
+        // it, as under any strip of the screen.
+        Marks marks = ButtonsAndHints(game->Ui());
+        std::erase_if(marks, [](const auto& mark) { return !mark.first.starts_with("UiController/UiMainLobby/"); });
+        const Drive::PixelRect window(0, 0, options.size.x, options.size.y);
+        const auto note = [&](const Engine::Object& sign, Drive::PixelRect rect) {
+            rect += Drive::PixelRect(1, 1, -2, -2);  // as it is rounded to pixels
+            const bool isOutside =
+                rect.x < 0 || rect.y < 0 || rect.x + rect.z > options.size.x || rect.y + rect.w > options.size.y;
+            if (isOutside && Overlap(rect, window))
+                badly.insert(fmt::format("{}: {} is cut by the window", where, sign.Path()));
+            for (const auto& [path, mark] : marks)
+                if (Overlap(rect, mark)) badly.insert(fmt::format("{}: {} lies on {}", where, sign.Path(), path));
+        };
+        // What reads of a sign or a name is its text, wherever it stands in its frame.
+        for (Ref<Engine::Label> name : Scenes::FindAll<Engine::Label>()) {
+            const std::string path = name->Owner().Path();
+            if (path.find("Lettering/") == std::string::npos && path.find("GymName/") == std::string::npos) continue;
+            if (InFull(&name->Owner()) && !name->text.empty())
+                note(name->Owner(), InPixels(name->Frame().ScreenRect(name->TextRect())));
+        }
+        for (Ref<Canvas> board : Scenes::FindAll<Canvas>()) {
+            if (board->Owner().name != "Status" || !InFull(&board->Owner())) continue;
+            const Engine::Rect rect = board->Frame().ScreenRect();
+            note(board->Owner(), InPixels(rect));
+            const Engine::Vec3 host = board->Owner().Parent()->Position();
+            const float over = camera->WorldToScreen({host.x, board->Owner().Position().y, host.z}).x;
+            if (std::abs(rect.Center().x - over) > rect.Size().x / 2)
+                badly.insert(fmt::format("{}: {} stands away from its host", where, board->Owner().Path()));
+        }
+    }
+    /// Launches, looks as he stands and then as he walks up to each in turn, from where he started.
+    void WalkUpTo(const std::string& where, const std::function<void()>& launch,
+                  std::initializer_list<std::string> targets) {
+        std::string leg = where;
+        options.afterStep = [this, &leg] { NoteSignsThatShowBadly(leg); };
+        for (const std::string& target : targets) {
+            leg = where + " as he stands";
+            launch();
+            game->Wait(1);
+            leg = where + " on the way to " + target;
+            game->Walk(target);
+        }
+        options.afterStep = {};
+        Quit();
+    }
+
+    std::set<std::string> badly;
     /// Opens it, expects it to fit, and closes it.
     void Visit(const std::string& opener, const std::string& closer) {
         game->Tap(opener);
@@ -40,12 +122,7 @@ TEST_P(ScreenFit, TheNamesOfTheShopsRoundTheSquareShowClearOfTheHubsButtonsAndHi
         LaunchToHub();
         game->Wait(1);
         const auto ui = game->Ui();
-        std::vector<std::pair<std::string, Drive::PixelRect>> screen;
-        for (const auto& control : ui.controls)
-            if (control.reachable && control.rect.z < options.size.x / 2)
-                screen.emplace_back(control.path, control.rect);
-        for (const auto& label : ui.labels)
-            if (label.path.starts_with("UiController/")) screen.emplace_back(label.path, label.rect);
+        const Marks screen = ButtonsAndHints(ui);
         int names = 0;
         for (const auto& name : ui.labels) {
             const auto r = name.rect;
@@ -57,6 +134,29 @@ TEST_P(ScreenFit, TheNamesOfTheShopsRoundTheSquareShowClearOfTheHubsButtonsAndHi
         }
         EXPECT_GE(names, 2) << "the shops beside the hall";
     }
+}
+
+TEST_P(ScreenFit, SignsNamesAndHostsBoardsShowWholeAndClearOfTheButtonsOrNotAtAllAsHeWalks) {
+    options.size = GetParam();
+    // The camera stands farther back as he grows, and so sees more to the sides.
+    for (int level : {4, 12, 20}) {
+        const auto inTown = [&] {
+            WriteVeteran(level, {{"NoAds", 1}, {"DataComeback", "null"}, {"IDMapGame", std::int64_t(0)}});
+            LaunchToHub();
+        };
+        const auto onTheIsland = [&] {
+            WriteVeteran(level, {{"NoAds", 1}, {"DataComeback", "null"}, {"IDMapGame", std::int64_t(1)}});
+            LaunchToHub();
+        };
+        WalkUpTo(fmt::format("the town at level {}", level), inTown, {"NpcSlap", "NpcBoxing"});
+        WalkUpTo(fmt::format("the island at level {}", level), onTheIsland, {"NpcBoxingGame", "NpcPunchingRagdoll"});
+    }
+    const auto inThePark = [&] {
+        WriteLifter({{"DataComeback", "null"}});
+        LaunchToPark();
+    };
+    WalkUpTo("the park", inThePark, {"Gym", "Pump"});
+    EXPECT_THAT(badly, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
