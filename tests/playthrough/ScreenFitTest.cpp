@@ -80,7 +80,7 @@ protected:
             leg = where + " as he stands";
             launch();
             game->Wait(1);
-            leg = where + " on the way to " + target;
+            leg = fmt::format("{} on the way to {}", where, target);
             game->Walk(target);
         }
         options.afterStep = {};
