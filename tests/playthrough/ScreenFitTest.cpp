@@ -36,14 +36,18 @@ protected:
         return object->IsActive();
     }
     /// Notes each sign, shop's name and host's board that shows in full but is cut by a side of the window, lies on
-    /// a button or a hint, or stands so far from its host that it reads as another's.
+    /// a button, a hint or a bar along the top, or stands so far from its host that it reads as another's.
     void NoteSignsThatShowBadly(const std::string& where) {
         const Ref<Engine::Camera> camera = Engine::Camera::Main();
         if (!camera || game->GetState().loading) return;
-        // Those of the hub's own screen: the world stands under the bars along the top and under whatever opens over
-        // it, as under any strip of the screen.
+        // Those of the hub's own screen and of the bars along its top: the world stands under whatever opens over
+        // them.
         Marks marks = ButtonsAndHints(game->Ui());
-        std::erase_if(marks, [](const auto& mark) { return !mark.first.starts_with("UiController/UiMainLobby/"); });
+        std::erase_if(marks, [](const auto& mark) {
+            return std::ranges::none_of(std::array{"UiMainLobby/", "UiTop/", "UiInfoHuman/"}, [&](const char* screen) {
+                return mark.first.starts_with(std::string("UiController/") + screen);
+            });
+        });
         const Drive::PixelRect window(0, 0, options.size.x, options.size.y);
         const auto note = [&](const Engine::Object& sign, Drive::PixelRect rect) {
             rect += Drive::PixelRect(1, 1, -2, -2);  // as it is rounded to pixels

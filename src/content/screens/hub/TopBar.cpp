@@ -19,6 +19,11 @@ namespace Sprites = Theme::Sprites;
 constexpr int KeySlots = 3;
 constexpr int ClaimOrder = CanvasOrder::Screens + 5;
 
+/// Signs and boards in the world keep clear of each piece of a bar along the top, as of the hub's columns.
+void Obstruct(ObjectRef bar) {
+    for (int i = 0; i < bar->ChildCount(); ++i) bar->Child(i)->Add<Obstruction>();
+}
+
 void AddStats(const Master& master) {
     auto info = master.ui->UiInfoHuman = HudScreen<UiInfoHuman>(master, "UiInfoHuman");
     Theme::Plate(info, "Plate", At::TopLeft(140, 80, 496, 90));
@@ -29,6 +34,7 @@ void AddStats(const Master& master) {
     info->txtHeart = Theme::Stat(info, "txtHeart", "❤", At::TopLeft(160, 112, 168, 48));
     info->txtDame = Theme::Stat(info, "txtDame", "🥊", At::TopLeft(322, 112, 168, 48));
     info->txtCoinUp = Theme::Stat(info, "txtCoinUp", Sprites::Coin(), At::TopLeft(478, 112, 168, 48));
+    Obstruct(info);
 }
 
 /// Returns the icon of the gem counter.
@@ -43,6 +49,7 @@ ObjectRef AddWallet(const Master& master) {
     top->transCoin = Named(coins.icon, "transCoin");
     top->btnSetting =
         Theme::IconButton(top, "btnSetting", Sprites::Gear(), "", Theme::Blue, At::TopRight(40, 18, 114, 114));
+    Obstruct(top);
 
     auto gain = Hidden(Theme::Text(gems.root, "gem", "", 44, At::Size(280, 64), Rgb(0x8ff3ff)));
     top->gem = gain->Owner().Add<UiAddMoney>();
