@@ -16,6 +16,8 @@ constexpr float DepthReach = 3;
 /// The scenery's shadows may stray from its shape by this many texels: the lookup blurs them over about one, and
 /// they stand still.
 constexpr float SceneryErrorTexels = 2.5f;
+/// And what moves by this many.
+constexpr float MovingErrorTexels = 1.5f;
 
 }  // namespace
 
@@ -76,6 +78,8 @@ void ShadowMap::Draw(const DrawList& list, MeshBatcher& batcher, const std::vect
 Mat4 ShadowMap::Lookup() const { return Compose(Vec3(0.5f), NoRotation, Vec3(0.5f)) * viewProjection; }
 
 float ShadowMap::TexelSize() const { return 2 * range / Resolution; }
+
+float ShadowMap::MovingTolerance() const { return MovingErrorTexels * TexelSize(); }
 
 void ShadowMap::DrawCalls(const std::vector<Call>& calls, FrameStats& stats) {
     for (const Call& call : calls) {

@@ -18,6 +18,8 @@ public:
     /// From the world to the texture's coordinates and depth.
     Mat4 Lookup() const;
     float TexelSize() const;
+    /// How far, in metres, the shadow of something that moves may stray from its shape.
+    float MovingTolerance() const;
 
 private:
     struct Layer {
