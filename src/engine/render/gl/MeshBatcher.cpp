@@ -134,6 +134,7 @@ Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const ShadowS
         if (casts && shadows && shadows->frustum.Sees(bounds) && frustum.Sees(ShadowReach(bounds, toSun))) {
             const float shadowTolerance = std::max({2 * tolerance, shadows->tolerance, ShadowTolerance});
             const int level = mesh.LevelFor(shadowTolerance / ScaleOf(item));
+            calls.movingCastersBounds.Add(bounds);
             if (IsStreamed(item, mesh.levels[level]))
                 Extend(casters.For({}, 0).indices, Stream(item, level));
             else

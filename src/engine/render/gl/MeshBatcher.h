@@ -21,6 +21,7 @@ struct Calls {
     std::vector<Call> transparent;  ///< Farthest first.
     std::vector<Call> outlines;
     std::vector<Call> movingCasters;
+    Bounds movingCastersBounds;  ///< In the world.
 };
 
 /// Where shadows are cast, and how far a moving caster's shadow may stray from its shape, in metres.
