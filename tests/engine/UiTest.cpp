@@ -81,6 +81,27 @@ TEST_F(UiTest, AnchorsAndLayoutsFollowTheShapeOfTheScreen) {
     EXPECT_EQ(RectTransform::Of(grid->Owner().Child(3)).ScreenRect(), (Rect{{1690, 1210}, {1790, 1310}}));
 }
 
+TEST_F(UiTest, AColumnThatFitsItsPartsShrinksWhenOneHidesAndLeavesAlonePartsThatIgnoreIt) {
+    const auto card = Make<Layout>(canvas, {});
+    card->kind = Layout::Kind::Column;
+    card->spacing = Vec2(10);
+    card->padding = {0, 20};
+    card->fitsContent = true;
+    card->minSize = {500, 0};
+    const auto badge = Make<Image>(card, Vec2(60));
+    badge->Frame().Place(Anchor::TopRight, {}, Vec2(60));
+    badge->Frame().ignoresLayout = true;
+    const auto top = Make<Image>(card, {300, 100});
+    const auto bottom = Make<Image>(card, {300, 50});
+    Step();
+    EXPECT_EQ(card->Frame().Size(), Vec2(500, 200));
+    bottom->SetActive(false);
+    Step();
+    EXPECT_EQ(card->Frame().Size(), Vec2(500, 140));
+    EXPECT_EQ(top->Frame().ScreenRect(), (Rect{middle - Vec2(150, 50), middle + Vec2(150, 50)}));
+    EXPECT_EQ(badge->Frame().ScreenRect(), (Rect{middle + Vec2(190, 10), middle + Vec2(250, 70)}));
+}
+
 TEST_F(UiTest, AButtonIsClickedOnlyWhenItIsOnTopEnabledAndReleasedInside) {
     const auto button = Counted(canvas, Vec2(200));
     Time::SetScale(0);
