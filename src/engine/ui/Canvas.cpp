@@ -112,6 +112,12 @@ Rect Obstruction::Covered() {
     return settled;
 }
 
+bool Obstruction::AnyCovers(const Rect& area) {
+    return std::ranges::any_of(Roster<Obstruction>::All(), [&area](Ref<Obstruction> obstruction) {
+        return !obstruction->Covered().Intersection(area).IsEmpty();
+    });
+}
+
 void Obstruction::OnEnable() {
     Roster<Obstruction>::Join(this);
     // Inside out, so that the first measure takes every edge as it finds it.

@@ -54,6 +54,8 @@ public:
     /// buttons. An edge that draws back by less than `Settle` stays where it was, so that what keeps clear of a hint
     /// that pulses holds still rather than sway with it.
     Rect Covered();
+    /// Whether a live one covers any of this area of the screen.
+    static bool AnyCovers(const Rect& area);
 
     static constexpr float Settle = 24;
 
