@@ -313,7 +313,9 @@ constexpr float SpeechFadesWithin = 6;
 
 Ref<Label> NameTag(ObjectRef parent, Name name, Name text, Vec3 position, Color color) {
     ObjectRef tag = WorldCanvas(parent, name + "Tag", position, {520, 64});
-    tag->Get<Canvas>()->fadesWithin = NameFadesWithin;
+    auto canvas = tag->Get<Canvas>();
+    canvas->fadesWithin = NameFadesWithin;
+    canvas->keepsClear = true;
     return Text(tag, name, text, 40, At::Fill(), color);
 }
 
