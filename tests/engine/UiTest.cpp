@@ -186,6 +186,26 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesWhollyOutFromUnderAColumnWhereverI
     }
 }
 
+TEST_F(UiTest, WorldBoardsThatStayApartStackByDistanceWhereTheyMeetAndGoHomeOnceTheyPart) {
+    std::vector<Ref<Canvas>> boards;
+    for (float depth : {12.0f, 8.0f, 10.0f}) {
+        boards.push_back(BoardKeepingClear(root));
+        boards.back()->keepsClear = false;
+        boards.back()->staysApart = true;
+        Make<Image>(boards.back(), {})->Frame().Stretch();
+        boards.back()->Owner().SetPosition(Camera::Main()->ScreenToWorld({middle.x + 40 * depth, middle.y, depth}));
+    }
+    Step();
+    const auto rect = [&](int i) { return boards[i]->Frame().ScreenRect(); };
+    EXPECT_NEAR(rect(1).Center().y, middle.y, 1) << "the nearest holds still";
+    EXPECT_NEAR(rect(2).min.y, rect(1).max.y, 1);
+    EXPECT_NEAR(rect(0).min.y, rect(2).max.y, 1);
+    boards[1]->Owner().SetPosition(Camera::Main()->ScreenToWorld({middle.x - 600, middle.y, 8}));
+    Step();
+    EXPECT_NEAR(rect(2).Center().y, middle.y, 1);
+    EXPECT_NEAR(rect(0).min.y, rect(2).max.y, 1);
+}
+
 TEST_F(UiTest, AWorldBoardThatKeepsClearKeepsClearOfWhatIsDrawnBesideAColumnTooAndHoldsStillAsItPulses) {
     const auto column = Make<Obstruction>(canvas, {});
     column->Frame().Place(Anchor::Right, {}, {300, 800});

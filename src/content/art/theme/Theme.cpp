@@ -315,7 +315,7 @@ Ref<Label> NameTag(ObjectRef parent, Name name, Name text, Vec3 position, Color 
     ObjectRef tag = WorldCanvas(parent, name + "Tag", position, {520, 64});
     auto canvas = tag->Get<Canvas>();
     canvas->fadesWithin = NameFadesWithin;
-    canvas->keepsClear = true;
+    canvas->keepsClear = canvas->staysApart = true;
     return Text(tag, name, text, 40, At::Fill(), color);
 }
 
