@@ -131,7 +131,8 @@ void Canvas::KeepApart(const Camera& camera) {
         float lift = 0;
         for (std::size_t pass = 0; pass < taken.size(); ++pass) {
             const Rect raised{own.min + Vec2(0, lift), own.max + Vec2(0, lift)};
-            const auto met = std::ranges::find_if(taken, [&](const Rect& r) { return !r.Intersection(raised).IsEmpty(); });
+            const auto met =
+                std::ranges::find_if(taken, [&](const Rect& r) { return !r.Intersection(raised).IsEmpty(); });
             if (met == taken.end()) break;
             lift = met->max.y - own.min.y;
         }
