@@ -107,10 +107,9 @@ void AddMapSelect(const Master& master) {
     // The hand drags across the middle of the card's picture, clear of its button and of the dots below.
     constexpr float PictureMiddle = MapCardHeight / 2 - PictureTop - PictureHeight / 2;
     constexpr float FingerOnPicture = 40;
-    ObjectRef dragHint = Theme::Group(
-        select, "DragHint",
-        At::Center(0, (PagesBelow - PagesAbove) / 2 + PictureMiddle + FingerOnPicture - TutorialController::DragHandY,
-                   1, 1));
+    constexpr float HintY =
+        (PagesBelow - PagesAbove) / 2 + PictureMiddle + FingerOnPicture - TutorialController::DragHandY;
+    ObjectRef dragHint = Theme::Group(select, "DragHint", At::Center(0, HintY, 1, 1));
     hints.objTutDragLeft->SetParent(dragHint, false);
 }
 
