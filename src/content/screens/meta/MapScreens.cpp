@@ -103,7 +103,9 @@ void AddMapSelect(const Master& master) {
     pages.view->onPageChanged.Add(select, [select](int) { select->PageChangeEvent(); });
     AddMapCard(pages, TypeMode::Lobby, "MUSCLE TOWN", Theme::Yellow, BuildTownModel, hints.objTutEnterLobby);
     AddMapCard(pages, TypeMode::Island, "PALM ISLAND", Theme::Green, BuildIslandModel, hints.objTutEnterIsland);
-    Theme::PageMarks(pages, MapCardWidth + 260, At::Bottom(0, 6));
+    // Just under the card, which stands in the middle of the pages, however tall the screen.
+    constexpr float DotsBelowCard = 30;
+    Theme::PageMarks(pages, MapCardWidth + 260, At::Center(0, -MapCardHeight / 2 - DotsBelowCard));
     // The hand drags across the middle of the card's picture, clear of its button and of the dots below.
     constexpr float PictureMiddle = MapCardHeight / 2 - PictureTop - PictureHeight / 2;
     constexpr float FingerOnPicture = 40;
