@@ -379,6 +379,9 @@ TEST_F(BalloonTest, TheMoneyWinScreenPaysOnce) {
 
     win(1);
     EXPECT_FALSE(game->IsShown("btnCollectGold"));
+    // With no button below it, the card ends just under the one to multiply.
+    const auto bottom = [&](const char* name) { return RectTransform::Of(game->Find(name)).ScreenRect().min.y; };
+    EXPECT_LT(bottom("btnX3Coin") - bottom("UiWin/Panel"), 80);
     ForceBar& bar = *Screens().UiWin->forceBar;
     bar.StopRunning();
     for (auto [x, value] : {std::pair{-5, 2}, {140, 3}, {700, 2}, {900, 2}, {350, 5}}) {

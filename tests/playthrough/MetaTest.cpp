@@ -297,6 +297,9 @@ TEST_F(MetaTest, AnUnlockIsAnnouncedAndItsGuideLeadsToTheHostAlsoOnTheIsland) {
             Tap("btnSelectMap");
             EXPECT_TRUE(game->IsShown("MapLobby/objPin") && game->IsShown("objTutDragLeft") &&
                         game->IsShown("objTutEnterIsland"));
+            const auto rect = [&](const char* name) { return RectTransform::Of(game->Find(name)).ScreenRect(); };
+            for (int moment = 0; moment < 6; ++moment, game->Wait(0.25f))
+                EXPECT_TRUE(rect("objTutDragLeft/Glove").Intersection(rect("UiSelectMap/Dots")).IsEmpty()) << moment;
             SwipeLeft("UiSelectMap/Pages");
             Tap("MapIsland/btnEnter");
             game->AwaitScene(SceneIndex::Island);

@@ -4,12 +4,35 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace Engine {
+namespace {
+
+/// The box round what it draws on the screen, with each label only as wide and high as its text.
+Rect Drawn(const Object& root) {
+    Rect drawn{Vec2(Infinity), Vec2(-Infinity)};
+    root.Visit([&drawn](const Object& object) {
+        const Graphic* graphic = object.Peek<Graphic>();
+        if (!graphic || !object.IsActive() || !graphic->IsEnabled() || graphic->color.a == 0) return;
+        Rect rect = graphic->Frame().ScreenRect();
+        if (const Label* label = object.Peek<Label>()) {
+            if (label->text.empty()) return;
+            const Vec2 scale = rect.Size() / glm::max(graphic->Frame().Size(), Vec2(1e-6f));
+            const Vec2 size = glm::min(label->TextSize() * scale, rect.Size());
+            rect.min += (rect.Size() - size) * label->alignment;
+            rect.max = rect.min + size;
+        }
+        drawn = {glm::min(drawn.min, rect.min), glm::max(drawn.max, rect.max)};
+    });
+    return drawn;
+}
+
+}  // namespace
 
 std::vector<Ref<Canvas>> Canvas::OnScreen() {
     auto canvases = Roster<Canvas>::All();
@@ -20,6 +43,7 @@ std::vector<Ref<Canvas>> Canvas::OnScreen() {
 
 void Canvas::LayOutAll() {
     for (Ref<Canvas> canvas : Roster<Canvas>::All()) canvas->Fit();
+    if (const Ref<Camera> camera = Camera::Main()) KeepApart(*camera);
     // Children wake after their parents, and an outer layout needs the sizes of those inside it.
     const auto& layouts = Roster<Layout>::All();
     std::for_each(layouts.rbegin(), layouts.rend(), [](Ref<Layout> layout) { layout->Arrange(); });
@@ -40,6 +64,7 @@ void Canvas::OnDisable() { Roster<Canvas>::Leave(this); }
 void Canvas::Fit() {
     if (IsInWorld()) {
         const Ref<Camera> camera = Camera::Main();
+        if (keepsClear || staysApart) GoHome();
         if (facesCamera && camera) {
             Owner().SetRotation(camera->Owner().Rotation());
             if (keepsClear) KeepClear(*camera);
@@ -54,11 +79,13 @@ void Canvas::Fit() {
     SetPosition({Screen::Size() / 2.0f, 0});
 }
 
-void Canvas::KeepClear(const Camera& camera) {
-    // Back home first, unless something else has moved it since. Kept in the parent's space, so that one over a
-    // walker goes along with him.
+void Canvas::GoHome() {
+    // Kept in the parent's space, so that one over a walker goes along with him.
     if (Owner().LocalPosition() == placed) Owner().SetLocalPosition(home);
     home = placed = Owner().LocalPosition();
+}
+
+void Canvas::KeepClear(const Camera& camera) {
     const Vec3 point = camera.WorldToScreen(Owner().Position());
     if (point.z <= 0) return;
     const Rect own = Frame().ScreenRect();
@@ -86,6 +113,39 @@ void Canvas::KeepClear(const Camera& camera) {
     placed = Owner().LocalPosition();
 }
 
+void Canvas::KeepApart(const Camera& camera) {
+    std::vector<std::pair<float, Ref<Canvas>>> standing;
+    for (Ref<Canvas> canvas : Roster<Canvas>::All()) {
+        if (!canvas->IsInWorld() || !canvas->staysApart) continue;
+        // One that has faded out near the camera takes no room.
+        const CanvasGroup* look = canvas->Owner().Peek<CanvasGroup>();
+        const float depth = camera.WorldToScreen(canvas->Owner().Position()).z;
+        if (depth > 0 && (!look || look->alpha > 0) && !Drawn(canvas->Owner()).IsEmpty())
+            standing.emplace_back(depth, canvas);
+    }
+    std::ranges::stable_sort(standing, {}, [](const auto& entry) { return entry.first; });
+    std::vector<Rect> taken;
+    for (const auto& [depth, canvas] : standing) {
+        const Rect own = Drawn(canvas->Owner());
+        // Up past each that it meets, until it meets none; it can meet each at most once on the way.
+        float lift = 0;
+        for (std::size_t pass = 0; pass < taken.size(); ++pass) {
+            const Rect raised{own.min + Vec2(0, lift), own.max + Vec2(0, lift)};
+            const auto met =
+                std::ranges::find_if(taken, [&](const Rect& r) { return !r.Intersection(raised).IsEmpty(); });
+            if (met == taken.end()) break;
+            lift = met->max.y - own.min.y;
+        }
+        taken.push_back({own.min + Vec2(0, lift), own.max + Vec2(0, lift)});
+        if (lift == 0) continue;
+        Object& owner = canvas->Owner();
+        const float metresPerUnit =
+            canvas->Frame().Size().x * owner.WorldScale().x / canvas->Frame().ScreenRect().Size().x;
+        owner.SetPosition(owner.Position() + camera.Owner().Up() * (lift * metresPerUnit));
+        canvas->placed = owner.LocalPosition();
+    }
+}
+
 void Canvas::FadeNear(const Camera& camera) {
     const float distance = camera.WorldToScreen(Owner().Position()).z;
     const float alpha = Clamp01(2 * distance / fadesWithin - 1);
@@ -110,6 +170,12 @@ Rect Obstruction::Covered() {
         if (covered.max[axis] > max || covered.max[axis] < max - Settle) max = covered.max[axis];
     }
     return settled;
+}
+
+bool Obstruction::AnyCovers(const Rect& area) {
+    return std::ranges::any_of(Roster<Obstruction>::All(), [&area](Ref<Obstruction> obstruction) {
+        return !obstruction->Covered().Intersection(area).IsEmpty();
+    });
 }
 
 void Obstruction::OnEnable() {

@@ -21,6 +21,9 @@ public:
     /// it, however far under them what carries it stands; while its own point is off the screen, it slides wholly off
     /// instead.
     bool keepsClear = false;
+    /// One in the world that stays apart rises over any other that does and that is nearer the camera, where the two
+    /// would meet on the screen, so that the names over a crowd stack rather than cover one another.
+    bool staysApart = false;
     /// Above 0, one in the world fades out within this many metres of the camera, as a name tag does when its walker
     /// passes close by, rather than filling the screen.
     float fadesWithin = 0;
@@ -38,12 +41,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Fit();
+    /// Back where it stood before KeepClear or KeepApart moved it, unless something else has moved it since.
+    void GoHome();
     void KeepClear(const Camera& camera);
+    static void KeepApart(const Camera& camera);
     void FadeNear(const Camera& camera);
 
     Space space;
-    Vec3 home{0};    ///< Where KeepClear last found it, in its parent,
-    Vec3 placed{0};  ///< and where it put it.
+    Vec3 home{0};    ///< Where GoHome last found it, in its parent,
+    Vec3 placed{0};  ///< and where KeepClear and KeepApart put it.
 };
 
 /// Marks a widget of the screen, such as a column of buttons at its edge, that world canvases which keep clear slide
@@ -54,6 +60,8 @@ public:
     /// buttons. An edge that draws back by less than `Settle` stays where it was, so that what keeps clear of a hint
     /// that pulses holds still rather than sway with it.
     Rect Covered();
+    /// Whether a live one covers any of this area of the screen.
+    static bool AnyCovers(const Rect& area);
 
     static constexpr float Settle = 24;
 

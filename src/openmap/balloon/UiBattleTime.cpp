@@ -113,6 +113,11 @@ void UiBattleTime::HandOver() {
 
 void UiBattleTime::SetFadeExplosion(float a) { imgOver->color = imgOver2->color = colorFade.WithAlpha(a); }
 
+void UiBattleTime::SetUiExplosion(bool isActive) {
+    objExplosion->SetActive(isActive);
+    if (isActive) txtStartRace->SetActive(false);
+}
+
 void UiBattleTime::SetColorImage(Color color) { imgPower->color = imgExplo->color = color; }
 
 std::string UiBattleTime::GetTime() const { return fmt::format("00:{:02}", RoundToInt(timeCheck)); }
