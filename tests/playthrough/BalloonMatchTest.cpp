@@ -31,6 +31,10 @@ TEST_F(BalloonTest, TheFirstMatchCannotBeLost) {
     game->Await("txtStart", 12);
     EXPECT_EQ(game->TextOf("txtStart"), "Starting in 3");
     EXPECT_TRUE(game->IsShown("uiPeoples5") && game->IsShown("Opponent4"));
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(game->TextOf(fmt::format("uiPeoples{}/txtName", row)),
+                  Match().aiStates[row - 1]->pumpBalloon->txtName->text)
+            << "a row names the pumper that it stands for";
     EXPECT_NEAR(game->AwaitGone("UiMatching"), 3.2f, 0.05f);
 
     AwaitOffer();

@@ -67,7 +67,9 @@ void Matching::CreateOpponent(int numberAi) {
     for (int i = 0; i < numberAi; ++i) {
         const Opponent record = UiSearchOpponent::CreateOpponent();
         const auto& levels = record.levelBodys;
-        Enter(*BrawnexManager::Current()->aiStates.at(i), *uiMatching->uiPeoples.at(i + 1), record.name, record.atk,
+        // Listed by the name that he carries over his head and into the race, not the record's.
+        HumanState& opponent = *BrawnexManager::Current()->aiStates.at(i);
+        Enter(opponent, *uiMatching->uiPeoples.at(i + 1), opponent._name, record.atk,
               levels[0] + levels[1] + levels[2]);
     }
 }
