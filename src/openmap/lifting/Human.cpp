@@ -1,6 +1,7 @@
 #include "openmap/lifting/Human.h"
 
 #include "core/base/Calculation.h"
+#include "core/base/Helper.h"
 #include "core/base/VarnelExtensions.h"
 #include "core/data/GymData.h"
 #include "core/data/LiftingData.h"
@@ -50,7 +51,7 @@ void Human::Init() {
 
 void Human::ScaleLifting() {
     _muscle = Calculation::Addition(_muscle, _numberMuscleUp);
-    SetScaleTarget(GetScale(2 * std::stof(_numberMuscleUp) / 1000));
+    SetScaleTarget(GetScale(2 * Helper::ParseNumber<float>(_numberMuscleUp).value_or(0) / 1000));
 }
 
 Vec3 Human::GetScale(float scaleUp) const {

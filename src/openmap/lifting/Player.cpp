@@ -1,6 +1,7 @@
 #include "openmap/lifting/Player.h"
 
 #include "core/base/Calculation.h"
+#include "core/base/Helper.h"
 #include "core/data/GymData.h"
 #include "core/data/LiftingData.h"
 #include "core/effects/Vibra.h"
@@ -106,7 +107,7 @@ void Player::ScaleLifting() {
     // Growth starts from his present size, so a lift would otherwise win back what he has just sold.
     if (std::exchange(isSell, false)) Owner().SetLocalScale(1);
     _muscle = Calculation::Addition(_muscle, Gain());
-    const float bulk = std::stof(_numberMuscleUp) * value_x_muscle * (balloonRacing->isBuff_X2_Click ? 2.0f : 1.0f);
+    const float bulk = Helper::ParseNumber<float>(_numberMuscleUp).value_or(0) * value_x_muscle * (balloonRacing->isBuff_X2_Click ? 2.0f : 1.0f);
     SetScaleTarget(GetScale(bulk / 100));
     if (idModel == PaunchModel && blendShapeValue > 0) {
         SetBlendShape(std::max(0.0f, blendShapeValue - bulk));
