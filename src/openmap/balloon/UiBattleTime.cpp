@@ -6,6 +6,7 @@
 #include "characters/BrawnexManager.h"
 #include "characters/CharacterState.h"
 #include "characters/Surroundings.h"
+#include "core/base/Helper.h"
 #include "characters/camera/CinemachineCameraController.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -115,7 +116,7 @@ void UiBattleTime::SetFadeExplosion(float a) { imgOver->color = imgOver2->color 
 
 void UiBattleTime::SetColorImage(Color color) { imgPower->color = imgExplo->color = color; }
 
-std::string UiBattleTime::GetTime() const { return fmt::format("00:{:02}", RoundToInt(timeCheck)); }
+std::string UiBattleTime::GetTime() const { return Helper::FormatTime(0, RoundToInt(timeCheck)); }
 
 Color UiBattleTime::GetColorPower(float value) const {
     const int bands = int(colorPower.size());
