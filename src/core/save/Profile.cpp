@@ -5,15 +5,7 @@
 #include "core/ui/UiController.h"
 #include "meta/quest/QuestController.h"
 
-#include <algorithm>
-
 namespace {
-
-template <class Number> Number CappedSum(Number balance, Number amount, Number cap) {
-    Number sum;
-    if (__builtin_add_overflow(balance, amount, &sum)) return amount > 0 ? cap : std::numeric_limits<Number>::min();
-    return std::min(sum, cap);
-}
 
 void Announce(TypeItem item) { PlayerDataManager::Instance->actionUITop(item); }
 
