@@ -12,7 +12,7 @@
 
 // Short names for what the humans and the hub's screens reach for all the time. For source files only.
 
-inline GameManager& Manager() { return *GameManager::Instance; }
+inline GameManager& Manager() { return *GameManager::Instance(); }
 inline UiController& Screens() { return *Manager().uiController; }
 inline TutorialController& Hints() { return *Manager().TutorialController; }
 

@@ -109,7 +109,7 @@ void HumanState::ChangeStateEndGame() {
             Tweens::Rotate(this, {0, VictoryYaw, 0}, VictoryTurnSeconds);
             Manager().PowerATK->Show(false);
         }
-        LevelManager::instance->SetEndGame(isCharacter ? LevelResult::Win : LevelResult::Lose);
+        LevelManager::Instance()->SetEndGame(isCharacter ? LevelResult::Win : LevelResult::Lose);
     });
 }
 

@@ -64,7 +64,7 @@ void AiState::InitPumper() {
     prefabsController->UseController(AnimSlot::IdlePump);
     animator->SetLayerWeight(PumpLayer, 1);
     if (!objHand) objHand = prefabsController->pointItemWeightHandLeft;
-    const DataTextureSkin& skins = *PlayerDataManager::Instance->DataTextureSkin;
+    const DataTextureSkin& skins = *PlayerDataManager::Instance()->DataTextureSkin;
     skinBalloon->material.SetTexture(TEXTURE, skins.GetSkinBalloonRandom(skins.GetIdSkinBalloon()));
 }
 

@@ -16,7 +16,7 @@ constexpr int DemoCombos = 3;
 
 void PlayIconAd() {
     try {
-        if (OddeAdsController::Instance) OddeAdsController::Instance->PlayIconAd();
+        if (OddeAdsController::Instance()) OddeAdsController::Instance()->PlayIconAd();
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }

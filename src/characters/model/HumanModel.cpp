@@ -98,5 +98,5 @@ void HumanState::ChangeFace(const TextureRef& texture) {
 void HumanState::UpdateChangeFace() {
     if (!faceRenderer || !CountDown(timeChangeFace)) return;
     timeChangeFace = FaceSeconds;
-    ChangeFace(PlayerDataManager::Instance->DataTextureSkin->GetFaceMan());
+    ChangeFace(PlayerDataManager::Instance()->DataTextureSkin->GetFaceMan());
 }

@@ -24,8 +24,7 @@ constexpr float GraceOver = 999;
 
 }  // namespace
 
-void GameManager::Awake() {
-    Instance = this;
+void GameManager::OnAwake() {
     Log::SetEnabled(false);
     dataLevel = PlayerDataManager::GetDataLevel();
     dataLevel.levelConstraint = levelConstraint;
@@ -74,7 +73,7 @@ void GameManager::CountPlayTime() {
     timeOnlineUpdate -= Time::Delta();
     if (timeOnlineUpdate < 0) {
         timeOnlineUpdate = OnlineTickSeconds;
-        QuestController::Instance->QuestUpdate(QuestType::time_online, 1);
+        QuestController::Instance()->QuestUpdate(QuestType::time_online, 1);
         uiController->UiQuest->ResetLayoutQuest();
     }
 
@@ -125,7 +124,7 @@ void GameManager::ShowInterstitialIfDue(const std::string& placement) {
 void GameManager::OnApplicationPause(bool /*paused*/) {
     if (IsNoAds) PlayerDataManager::SetTimeNoAds(timeNoAds + 1);
     if (isFirstTimeGame) PlayerDataManager::SetMinutesFirstGame(int(timeOnline));
-    if (QuestController::Instance) QuestController::Instance->SaveDataQuest();
+    if (QuestController::Instance()) QuestController::Instance()->SaveDataQuest();
     PlayerDataManager::SetDataComeback();
 
     Ref<CharacterState> character = Brawnex() ? Brawnex()->characterState : nullptr;

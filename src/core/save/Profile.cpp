@@ -7,10 +7,10 @@
 
 namespace {
 
-void Announce(TypeItem item) { PlayerDataManager::Instance->actionUITop(item); }
+void Announce(TypeItem item) { PlayerDataManager::Instance()->actionUITop(item); }
 
 void CountGain(QuestType quest, std::int64_t amount) {
-    if (amount > 0 && QuestController::Instance) QuestController::Instance->QuestUpdate(quest, amount);
+    if (amount > 0 && QuestController::Instance()) QuestController::Instance()->QuestUpdate(quest, amount);
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ void Profile::SetGold(std::int64_t gold) {
 int Profile::GetGem() const { return PlayerDataManager::GetGem(); }
 
 void Profile::AddGem(int gemBonus) {
-    if (gemBonus > 0 && GameManager::Instance)
-        GameManager::Instance->uiController->ShowGemGain("+" + std::to_string(gemBonus));
+    if (gemBonus > 0 && GameManager::Instance())
+        GameManager::Instance()->uiController->ShowGemGain("+" + std::to_string(gemBonus));
     SetGem(CappedSum(GetGem(), gemBonus, GemMax));
     CountGain(QuestType::collect_gems, gemBonus);
 }

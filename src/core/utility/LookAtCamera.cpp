@@ -22,7 +22,7 @@ void LookAtCamera::Start() {
 }
 
 void LookAtCamera::LateUpdate() {
-    if (!isPlayer) Owner().SetRotation(LookRotation(GameManager::Instance->mainCamera->camera->Owner().Forward()));
+    if (!isPlayer) Owner().SetRotation(LookRotation(GameManager::Instance()->mainCamera->camera->Owner().Forward()));
     if (objChat) Chat();
 }
 
@@ -35,7 +35,7 @@ void LookAtCamera::Chat() {
     objChat->SetActive(isShowChat);
     if (isShowChat) {
         timeShowChat = BubbleSeconds;
-        txtChat->text = GameManager::Instance->DataConversation->GetConversationOther();
+        txtChat->text = GameManager::Instance()->DataConversation->GetConversationOther();
     } else {
         timeChat = Random::Range(ShortestSilence, LongestSilence);
     }

@@ -29,7 +29,7 @@ float Squared(Vec3 vector) { return glm::dot(vector, vector); }
 
 Ref<Pet> Pet::Spawn(int id) {
     const ItemGacha& item = id == None ? VarnelExtensions::GetRandom(Catalogue()) : Catalogue().at(id);
-    return item.obj.Instantiate(LevelManager::instance ? LevelManager::instance->Owner().SceneRoot() : nullptr)
+    return item.obj.Instantiate(LevelManager::Instance() ? LevelManager::Instance()->Owner().SceneRoot() : nullptr)
         ->Get<Pet>();
 }
 

@@ -54,7 +54,7 @@ void CityBuilderNPC::Idle() {
 }
 
 void CityBuilderNPC::Wander() {
-    const auto& waypoints = CityBuilderManager::Instance->waypoints;
+    const auto& waypoints = CityBuilderManager::Instance()->waypoints;
     if (waypoints.empty()) return;
     isStop = agent->isStopped = false;
     animator->SetBool(AnimParams::RUN_STATE, true);

@@ -59,6 +59,4 @@ void UiRace::CheckTimeRace() {
     ShowClock();
 }
 
-void UiRace::ShowClock() {
-    txtTimeRace->text = Helper::FormatTime(0, RoundToInt(timeRace));
-}
+void UiRace::ShowClock() { txtTimeRace->text = Helper::FormatTime(0, RoundToInt(timeRace)); }

@@ -212,7 +212,7 @@ void Balloon::CloseRace() {
 
 Routine Balloon::ReportResult() {
     co_await Wait(1);
-    LevelManager::instance->SetEndGame(Screens().bxhEndGame->IsInTop() ? LevelResult::Win : LevelResult::Lose);
+    LevelManager::Instance()->SetEndGame(Screens().bxhEndGame->IsInTop() ? LevelResult::Win : LevelResult::Lose);
     BrawnexManager::Current()->IsInGame = false;
 }
 

@@ -80,7 +80,7 @@ void PumpBalloon::AddBalloon() {
 }
 
 void PumpBalloon::ChangeSkin(bool isAddBalloon) {
-    const DataTextureSkin& skins = *PlayerDataManager::Instance->DataTextureSkin;
+    const DataTextureSkin& skins = *PlayerDataManager::Instance()->DataTextureSkin;
     const int id = skins.GetIdSkinBalloon();
     const TextureRef texture = (isAddBalloon ? textureSkin2 : textureSkin) = skins.GetSkinBalloonRandom(id);
     const Color color = Manager().dataColor->colors.at(id);
@@ -206,7 +206,7 @@ void PumpBalloon::Burst() {
 
     PlaySound(GameSound::Balloon_Pop);
     human->brawnex->IsInGame = false;
-    LevelManager::instance->SetEndGame(LevelResult::Lose);
+    LevelManager::Instance()->SetEndGame(LevelResult::Lose);
     Hud().SetUiExplosion(true);
     Hud().imgOver->SetActive(false);
 }
@@ -237,7 +237,7 @@ Routine PumpBalloon::Revive(float time) {
 
 void PumpBalloon::SetRevive() {
     BrawnexManager::Current()->IsInGame = true;
-    LevelManager::instance->Result = LevelResult::NotDecided;
+    LevelManager::Instance()->Result = LevelResult::NotDecided;
 }
 
 void PumpBalloon::SetBeforeWalk() {

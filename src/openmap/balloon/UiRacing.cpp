@@ -122,7 +122,7 @@ void UiRacing::OnClickReward() {
 void UiRacing::RewardAds() {
     ShowRewardCooldown(true);
     if (const RaceBuff* buff = Find(typeBuff)) {
-        (*LevelManager::instance->balloonRacing.*buff->fire)();
+        (*LevelManager::Instance()->balloonRacing.*buff->fire)();
         OpenNotify(true);
         PlaySound(buff->sound);
     }

@@ -82,7 +82,7 @@ void Human::SetBlendShape(float value) {
 }
 
 void Human::ChangeSkin(const TextureRef& skin) {
-    skinUse = skin ? skin : PlayerDataManager::Instance->DataTextureSkin->GetSkinRandom(idSkinNoob);
+    skinUse = skin ? skin : PlayerDataManager::Instance()->DataTextureSkin->GetSkinRandom(idSkinNoob);
     skinnedMeshRobBig.at(idModel)->material.SetTexture(AnimParams::TEXTURE, skinUse);
 }
 

@@ -21,7 +21,7 @@ void SetAvatarHere(bool isHere) {
 }  // namespace
 
 void NpcGacha::OnTriggerEnter(Collider& other) {
-    const MobManager& mobs = *MobManager::Instance;
+    const MobManager& mobs = *MobManager::Instance();
     if (!other.HasTag("Player") || isTut || mobs.isTutBattle) return;
     if (mobs.isTutGacha) {
         Screens().ShowJoystick(false);
@@ -38,7 +38,7 @@ void NpcGacha::OnTriggerExit(Collider& other) {
     Screens().ShowUiGacha(false, nullptr);
     isCheckShow = false;
     timeShowX2Luck = std::max(timeCheckShow, ShortestReturnWait);
-    if (!MobManager::Instance->IsGuiding()) isShowPopup = true;
+    if (!MobManager::Instance()->IsGuiding()) isShowPopup = true;
     SetAvatarHere(false);
 }
 
@@ -60,8 +60,8 @@ void NpcGacha::Update() {
     map.checkTimeShowPopup = std::max(map.checkTimeShowPopup, GapBetweenOffers);
 }
 
-void NpcGacha::EndTut() { MobManager::Instance->EndTut(); }
+void NpcGacha::EndTut() { MobManager::Instance()->EndTut(); }
 
 void NpcGacha::Reward(const ItemGacha& item) const {
-    PlayerDataManager::Instance->SetUnlockSkin(typeEquipment, item.id);
+    PlayerDataManager::Instance()->SetUnlockSkin(typeEquipment, item.id);
 }

@@ -64,8 +64,8 @@ void Player::RestoreLook() {
 }
 
 bool Player::WearEquippedSkin() {
-    const auto& skins = PlayerDataManager::Instance->DataTextureSkin->skinTextures;
-    const int id = PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::Skin);
+    const auto& skins = PlayerDataManager::Instance()->DataTextureSkin->skinTextures;
+    const int id = PlayerDataManager::Instance()->GetIdEquipSkin(TypeEquipment::Skin);
     idSkinNoob = std::size_t(id) < skins.size() ? id : PlainSkin;
     if (idSkinNoob != PlainSkin) ChangeSkin(skins[id]);
     return idSkinNoob != PlainSkin;
@@ -107,7 +107,8 @@ void Player::ScaleLifting() {
     // Growth starts from his present size, so a lift would otherwise win back what he has just sold.
     if (std::exchange(isSell, false)) Owner().SetLocalScale(1);
     _muscle = Calculation::Addition(_muscle, Gain());
-    const float bulk = Helper::ParseNumber<float>(_numberMuscleUp).value_or(0) * value_x_muscle * (balloonRacing->isBuff_X2_Click ? 2.0f : 1.0f);
+    const float bulk = Helper::ParseNumber<float>(_numberMuscleUp).value_or(0) * value_x_muscle *
+                       (balloonRacing->isBuff_X2_Click ? 2.0f : 1.0f);
     SetScaleTarget(GetScale(bulk / 100));
     if (idModel == PaunchModel && blendShapeValue > 0) {
         SetBlendShape(std::max(0.0f, blendShapeValue - bulk));

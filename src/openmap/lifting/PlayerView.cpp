@@ -132,5 +132,5 @@ void Player::TapGrow(bool isZoomIn) {
 
 void Player::OnDisable() {
     tween.Kill();
-    if (GameManager::Instance) Manager().objTxtTabGrow->SetLocalScale(LabelScale);
+    if (GameManager::Instance()) Manager().objTxtTabGrow->SetLocalScale(LabelScale);
 }

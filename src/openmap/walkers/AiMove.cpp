@@ -63,14 +63,14 @@ void AiMove::SetCp(const std::string& value) {
 }
 
 void AiMove::ChangeSkin(const TextureRef& skin) {
-    WearSkin(skin ? skin : PlayerDataManager::Instance->DataTextureSkin->GetSkinRandom(idSkin));
+    WearSkin(skin ? skin : PlayerDataManager::Instance()->DataTextureSkin->GetSkinRandom(idSkin));
 }
 
 void AiMove::Update() {
     if (isNotMove) return;
     if (typeMap != TypeMap::MapAll) return MoveMatching();
     if (isMoveToGate && !isTutBattle && CountDown(timeLoading) && DistanceLeft() < ArrivalDistance) {
-        MobManager::Instance->StartActiveAi(this);
+        MobManager::Instance()->StartActiveAi(this);
         if (pet) pet->SetActive(false);
         return SetActive(false);
     }
@@ -94,11 +94,11 @@ float AiMove::DistanceLeft() const { return glm::length(Flat(destination - Posit
 
 void AiMove::MoveLobby() {
     if (isStop) {
-        if (CountDown(timeIdle)) SetOff(MobManager::Instance->GetPointRandom().value_or(Position()));
+        if (CountDown(timeIdle)) SetOff(MobManager::Instance()->GetPointRandom().value_or(Position()));
         return;
     }
     if (DistanceLeft() > ArrivalDistance) return;
-    auto avatar = MobManager::Instance->character;
+    auto avatar = MobManager::Instance()->character;
     if (std::exchange(isSendPk, false) && avatar && glm::distance(avatar->Position(), Position()) < ArrivalDistance)
         PlayerController::PK(name, cp, this);
     Rest(20, 40);
@@ -121,7 +121,7 @@ void AiMove::MovePoint() {
 }
 
 void AiMove::MoveToGate() {
-    SetOff(MobManager::Instance->GetPointGate());
+    SetOff(MobManager::Instance()->GetPointGate());
     isMoveToGate = true;
     timeLoading = 0.5f;
 }
@@ -132,7 +132,7 @@ void AiMove::LookAtTarget(ObjectRef target) {
 }
 
 void AiMove::OnClickInfo() {
-    auto avatar = MobManager::Instance->character;
+    auto avatar = MobManager::Instance()->character;
     if (avatar && avatar->isOpenGacha) return;
     Screens().popupInfoPk->SetInfo(this);
     Screens().popupInfoPk->SetActive(true);
@@ -146,7 +146,7 @@ void AiMove::SendPk() {
 void AiMove::Accept() {
     isAccept = false;
     if (!IsDone(LiftingStep::Challenged)) {
-        MobManager::Instance->DoneTutBattle();
+        MobManager::Instance()->DoneTutBattle();
         MarkDone(LiftingStep::Challenged);
     } else if (!RollPercent(AcceptPercent)) {
         Screens().ShowNotifyPk("<color=#00C1FF>" + name + "</color> has declined your challenge letter.");
@@ -167,5 +167,5 @@ void BotGirlController::Update() {
     animator->SetBool(AnimParams::WALK_STATE, isMove);
     if (!isMove) return;
     timeIdle = Random::Range(3.0f, 7.0f);
-    navMeshAgent->SetDestination(MobManager::Instance->GetPointRandom().value_or(Position()));
+    navMeshAgent->SetDestination(MobManager::Instance()->GetPointRandom().value_or(Position()));
 }
