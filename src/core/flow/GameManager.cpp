@@ -53,8 +53,7 @@ void GameManager::Update() {
     CheckShowInterAds();
     CountPlayTime();
     if (isCooldownBoxing) {
-        timeCooldown -= Time::Delta();
-        isCooldownBoxing = timeCooldown >= 0;
+        isCooldownBoxing = !Time::CountDown(timeCooldown);
     }
     if (!IsLevelLoading) GameStateController.Update();
     uiController->UiMatchHighScore->CoolDownKick();
@@ -70,8 +69,7 @@ void GameManager::LateUpdate() {
 }
 
 void GameManager::CountPlayTime() {
-    timeOnlineUpdate -= Time::Delta();
-    if (timeOnlineUpdate < 0) {
+    if (Time::CountDown(timeOnlineUpdate)) {
         timeOnlineUpdate = OnlineTickSeconds;
         QuestController::Instance()->QuestUpdate(QuestType::time_online, 1);
         uiController->UiQuest->ResetLayoutQuest();
@@ -102,8 +100,7 @@ void GameManager::CheckShowInterAds() {
         PlayerDataManager::SetTimeNoAds(GraceOver);
         ResetCappingTime();
     } else if (!IsCapping) {
-        timeCapping -= Time::Delta();
-        IsCapping = timeCapping < 0;
+        IsCapping = Time::CountDown(timeCapping);
         if (IsCapping) InterIngame->ShowInter("inter_ads_capping_time");
     }
 }

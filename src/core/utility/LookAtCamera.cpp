@@ -28,8 +28,7 @@ void LookAtCamera::LateUpdate() {
 
 void LookAtCamera::Chat() {
     float& timer = isShowChat ? timeShowChat : timeChat;
-    timer -= Time::Delta();
-    if (timer > 0) return;
+    if (!Time::CountDown(timer)) return;
 
     isShowChat = !isShowChat;
     objChat->SetActive(isShowChat);

@@ -102,7 +102,7 @@ bool Pet::IsBumping() const {
 }
 
 void Pet::UpdateScale() {
-    if (CountDown(timeUpdateScale)) {
+    if (Time::CountDown(timeUpdateScale)) {
         timeUpdateScale = 1;
         size = owner->LocalScale().x;
     }

@@ -41,7 +41,7 @@ void CityBuilderNPC::Init() {
 
 void CityBuilderNPC::Update() {
     if (isStop) {
-        if (CountDown(timeIdle)) Wander();
+        if (Time::CountDown(timeIdle)) Wander();
     } else if (glm::distance(Position(), currentDestination) < ArrivalDistance) {
         Idle();
     }

@@ -50,7 +50,7 @@ void UiRace::PosIconUi(const Object& runner, Image& icon, bool isCharacter) {
 }
 
 void UiRace::CheckTimeRace() {
-    if (CountDown(timeRace)) {
+    if (Time::CountDown(timeRace)) {
         isUpdate = false;
         brawnex->IsInGame = false;
         Manager().RacingCheckPoint->CheckRank();

@@ -139,8 +139,7 @@ void PumpBalloon::UpdateMapAll() {
 }
 
 void PumpBalloon::ReleasePress() {
-    timeClickDownAi -= Time::Delta();
-    if (timeClickDownAi <= 0 && std::exchange(isCooldown, false)) animator->SetTrigger(PumpUp);
+    if (Time::CountDown(timeClickDownAi) && std::exchange(isCooldown, false)) animator->SetTrigger(PumpUp);
 }
 
 void PumpBalloon::EaseSize() {

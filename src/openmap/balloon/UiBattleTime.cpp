@@ -55,19 +55,19 @@ void UiBattleTime::Update() {
     if (!brawnex || !brawnex->IsInGame) return;
 
     if (isStartRacing) {
-        timerStartRacing -= Time::Delta();
+        const bool isOver = Time::CountDown(timerStartRacing);
         txtStartRace->text = fmt::format("Starting in {}", RoundToInt(timerStartRacing));
-        if (timerStartRacing <= 0) return HandOver();
+        if (isOver) return HandOver();
         PowerBalloonScale();
     } else if (isBattle) {
-        timeCheck -= Time::Delta();
+        const bool isOver = Time::CountDown(timeCheck);
         txtTime->text = GetTime();
-        if (timeCheck <= 0) Explosion();
+        if (isOver) Explosion();
         PowerBalloonScale();
     } else {
-        timeCheck -= Time::Delta();
+        const bool isOver = Time::CountDown(timeCheck);
         txtTime->text = std::to_string(RoundToInt(timeCheck));
-        if (timeCheck > 0) return;
+        if (!isOver) return;
         Log::Error("endGame");
         SetActive(false);
     }

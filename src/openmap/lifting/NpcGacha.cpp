@@ -46,7 +46,7 @@ void NpcGacha::Update() {
     BalloonRacingController& map = OpenMap();
     if (!isCheckShow || map.typeMap != TypeMap::MapAll) return;
     float& countdown = isShowPopup ? timeShowX2Luck : timeCheckShow;
-    const bool isDue = CountDown(countdown);
+    const bool isDue = Time::CountDown(countdown);
     if (map.isShowPopup) countdown = std::max(countdown, GapBetweenOffers);
     if (map.isShowPopup || !isDue) return;
 

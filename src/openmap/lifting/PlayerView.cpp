@@ -110,7 +110,7 @@ void Player::HoldCamera() {
 }
 
 void Player::UpdateCamera() {
-    if (CountDown(timeCameraMove))
+    if (Time::CountDown(timeCameraMove))
         cameraMove->SetPosition(Lerp(cameraMove->Position(), mainCamera->Position(), Time::Delta() * CameraRate));
 }
 

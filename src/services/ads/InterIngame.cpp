@@ -88,10 +88,10 @@ void UiShowAds::OnEnable() {
 }
 
 void UiShowAds::Update() {
-    timer -= Time::Delta();
+    const bool isOver = Time::CountDown(timer);
     imgLoad->fillAmount = (timeShowAds - timer) / timeShowAds;
     txtShowAds->text = fmt::format("ADS IN {} SEC", std::lround(timer));
-    if (timer > 0) return;
+    if (!isOver) return;
     SetActive(false);
     VarnelAdManager::ShowInterstitial("InGame");
 }
