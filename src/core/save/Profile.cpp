@@ -1,5 +1,6 @@
 #include "core/save/Profile.h"
 
+#include "core/base/Helper.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/ui/UiController.h"
@@ -15,7 +16,9 @@ void CountGain(QuestType quest, std::int64_t amount) {
 
 }  // namespace
 
-std::int64_t Profile::GetGold() const { return std::stoll(PlayerDataManager::GetGold()); }
+std::int64_t Profile::GetGold() const {
+    return Helper::ParseNumber<std::int64_t>(PlayerDataManager::GetGold()).value_or(0);
+}
 
 void Profile::AddGold(std::int64_t goldBonus) {
     SetGold(CappedSum(GetGold(), goldBonus, GoldMax));
