@@ -8,8 +8,8 @@ struct SingletonAttribute {
     bool IsDontDestroy = false;  ///< Once awake, it survives loads.
 };
 
-/// A component of which there is only one, reached through `T::Instance()`: a second one destroys itself as it
-/// wakes.
+/// A component of which there is only one, reached through `T::Instance()`: the first to wake is kept, and a second
+/// destroys itself as it wakes.
 // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): a popup's own base stands between some of them and this
 template <class T> class Singleton : public Engine::Component {
 public:
@@ -24,7 +24,7 @@ public:
 
 protected:
     void Awake() override {
-        if (Engine::Scenes::FindAll<T>().size() > 1 || (instance && instance.Peek() != this)) return Owner().Destroy();
+        if (instance && instance.Peek() != this) return Owner().Destroy();
         instance = Claim(static_cast<T*>(this));
         OnAwake();
     }
