@@ -4,7 +4,8 @@
 
 /// Declare one as `static constexpr SingletonAttribute Attribute` in a singleton class.
 struct SingletonAttribute {
-    std::string_view Name;       ///< The resource to make it from when no scene holds one.
+    /// What to make it from when it is wanted and none is awake; without one, nothing is looked for.
+    std::string_view Name;
     bool IsDontDestroy = false;  ///< Once awake, it survives loads.
 };
 
@@ -15,9 +16,9 @@ template <class T> class Singleton : public Engine::Component {
 public:
     static constexpr SingletonAttribute Attribute{};
 
-    /// The one that woke, else found or made; empty when none of that can be done.
+    /// The one that woke. Else, for one that names its resource, one found in a scene or made from that; else empty.
     static Engine::Ref<T> Instance() {
-        if (!instance) instance = Resolve();
+        if (!instance && !T::Attribute.Name.empty()) instance = Resolve();
         return instance;
     }
     static bool Instantiated() { return bool(instance); }
