@@ -174,7 +174,7 @@ TEST_F(MetaTest, EveryHatIsOnSomePage) {
 
 TEST_F(MetaTest, TheWheelPaysWhatItStopsOnAndItsSpinsComeBack) {
     const auto spin = [&](const char* button) {
-        const auto slots = PlayerDataManager::Instance->DataLuckyWheel->ListDataRewrds;
+        const auto slots = PlayerDataManager::Instance()->DataLuckyWheel->ListDataRewrds;
         const std::int64_t before = Coins();
         button == std::string("btnFreeSpin") ? game->Tap(button) : Watch(button);
         Tap("LuckyWheel/btnClose");

@@ -54,7 +54,7 @@ void UiMuscleUp::Update() {
     RectTransform& rect = RectTransform::Of(this);
     rect.SetAnchoredPosition(MoveTowards(Vec3(rect.AnchoredPosition(), 0), Vec3(target, 0), Speed * Time::Delta()));
     Owner().SetLocalScale(1);
-    timer -= Time::Delta();
+    const bool isOver = Time::CountDown(timer);
     look->alpha = Clamp01(timer / FadeSeconds);
-    if (timer <= 0) SetActive(false);
+    if (isOver) SetActive(false);
 }

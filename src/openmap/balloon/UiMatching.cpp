@@ -98,19 +98,19 @@ void UiMatching::Update() {
     if (!brawnex) return;
     SetTextWaiting();
 
-    if ((timeFindPlayer -= Time::Delta()) <= 0 && indexAi < number) {
+    if (Time::CountDown(timeFindPlayer) && indexAi < number) {
         timeFindPlayer = Random::Range(1.0f, 2.5f);
         InitPlayerOther();
     }
 
     if (!isStart) return;
-    const bool isOver = CountDown(timeStart);
+    const bool isOver = Time::CountDown(timeStart);
     txtStart->text = fmt::format("Starting in {}", RoundToInt(timeStart));
     if (isOver) HandOver();
 }
 
 void UiMatching::SetTextWaiting() {
-    if ((timeWaiting -= Time::Delta()) > 0) return;
+    if (!Time::CountDown(timeWaiting)) return;
     timeWaiting = DotSeconds;
     indexWaiting = (indexWaiting + 1) % (MostDots + 1);
     txtWaiting->text = GetText();
