@@ -73,7 +73,7 @@ void AiState::InitBoxing() {
 // to stop instead, a player who did nothing more would stand there for ever.
 void AiState::UpdateBoxing() {
     if (isDie || IsHitCombo || IsCombo || gameActionId != GameActionId::Boxing) return;
-    if (CountDown(timeAttack)) {
+    if (Time::CountDown(timeAttack)) {
         BoxingClick();
         timeAttack = PunchPause[lvl_Difficult].Draw();
     }
@@ -93,7 +93,7 @@ void AiState::InitSlap() {
 }
 
 void AiState::UpdateSlap() {
-    if (isSlap || !CountDown(timeAttack)) return;
+    if (isSlap || !Time::CountDown(timeAttack)) return;
     timeAttack = SlapPause.Draw();
     SlapClick();
 }
@@ -117,7 +117,7 @@ float AiState::GetSpeedRun() const {
 
 void AiState::UpdateRun() {
     HumanState::UpdateRun();
-    if (!CountDown(timeAddSpeed)) return;
+    if (!Time::CountDown(timeAddSpeed)) return;
     timeAddSpeed = StridePause[lvl_Difficult].Draw();
     RunClick();
 }
@@ -131,7 +131,7 @@ void AiState::InitSumo() {
 }
 
 void AiState::UpdateSumo() {
-    if (CountDown(timeAiPush)) {
+    if (Time::CountDown(timeAiPush)) {
         ClickSumo();
         timeAiPush = isForce ? StrongPushPause : WeakPushPause.Draw();
     }
@@ -153,7 +153,7 @@ void AiState::InitBalloon() {
 
 void AiState::UpdatePump() {
     if (isDie) return;
-    if ((timeAutoClick -= Time::Delta()) <= 0) {
+    if (Time::CountDown(timeAutoClick)) {
         timeAutoClick = PumpPause.Draw();
         pumpBalloon->SetPump();
     }

@@ -17,7 +17,7 @@ void ClearGymOffers() {
 }  // namespace
 
 Ref<BrawnexManager> BrawnexManager::Current() {
-    return LevelManager::instance ? LevelManager::instance->brawnex : nullptr;
+    return LevelManager::Instance() ? LevelManager::Instance()->brawnex : nullptr;
 }
 
 void BrawnexManager::OnEnter() {

@@ -45,7 +45,7 @@ void CharacterState::LoadCharacter() {
 
 void CharacterState::CreateModelLevel() {
     HumanState::CreateModelLevel();
-    ChangeHat(PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::Hat));
+    ChangeHat(PlayerDataManager::Instance()->GetIdEquipSkin(TypeEquipment::Hat));
 }
 
 void CharacterState::ChangeHat(int index) {

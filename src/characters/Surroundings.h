@@ -12,7 +12,7 @@
 
 // Short names for what the humans and the hub's screens reach for all the time. For source files only.
 
-inline GameManager& Manager() { return *GameManager::Instance; }
+inline GameManager& Manager() { return *GameManager::Instance(); }
 inline UiController& Screens() { return *Manager().uiController; }
 inline TutorialController& Hints() { return *Manager().TutorialController; }
 
@@ -28,5 +28,3 @@ inline void SwitchAll(bool isOn, const std::vector<Engine::ObjectRef>& objects) 
 
 /// True this many times in a hundred.
 inline bool RollPercent(float percent) { return Engine::Random::Range(0.0f, 100.0f) < percent; }
-/// Runs a timer down by the frame's time; true once it is below 0.
-inline bool CountDown(float& timer) { return (timer -= Engine::Time::Delta()) < 0; }

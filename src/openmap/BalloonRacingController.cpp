@@ -23,7 +23,7 @@ constexpr int UpgradeHintSeconds = 20;
 }  // namespace
 
 Ref<BalloonRacingController> BalloonRacingController::Current() {
-    return LevelManager::instance ? LevelManager::instance->balloonRacing : nullptr;
+    return LevelManager::Instance() ? LevelManager::Instance()->balloonRacing : nullptr;
 }
 
 void BalloonRacingController::LeaveForMatch() {
@@ -61,7 +61,7 @@ void BalloonRacingController::EnterWalkingMap() {
 }
 
 void BalloonRacingController::OnDestroy() {
-    if (ownsHud && GameManager::Instance) Screens().UiMainLobby->LeaveOpenMap();
+    if (ownsHud && GameManager::Instance()) Screens().UiMainLobby->LeaveOpenMap();
 }
 
 void BalloonRacingController::StartGuides() {

@@ -32,11 +32,11 @@ protected:
             Collider::AddBox(scene.CheckPushSumo, Vec3(2))->isTrigger = true;
             scene.CheckPushSumo->SetActive(false);
         });
-        GameManager::Instance->opponent = {rivalHp, 20, rivalLevels, "Rex", {}, People::Model(People::Man(3, 1))};
-        GameManager::Instance->LoadSceneBuilding("Stage");
+        GameManager::Instance()->opponent = {rivalHp, 20, rivalLevels, "Rex", {}, People::Model(People::Man(3, 1))};
+        GameManager::Instance()->LoadSceneBuilding("Stage");
         game->AwaitThat([&] { return rival && rival->humanOpponent; });
     }
-    static LevelResult Result() { return LevelManager::instance->Result; }
+    static LevelResult Result() { return LevelManager::Instance()->Result; }
     /// Something that moves, and that the ring's edge may feel.
     static ObjectRef AddMover(ObjectRef parent, std::string tag) {
         ObjectRef mover = parent->AddChild("Mover", AxisZ * 20.0f);

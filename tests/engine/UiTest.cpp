@@ -82,6 +82,27 @@ TEST_F(UiTest, AnchorsAndLayoutsFollowTheShapeOfTheScreen) {
     EXPECT_EQ(RectTransform::Of(grid->Owner().Child(3)).ScreenRect(), (Rect{{1690, 1210}, {1790, 1310}}));
 }
 
+TEST_F(UiTest, AColumnThatFitsItsPartsShrinksWhenOneHidesAndLeavesAlonePartsThatIgnoreIt) {
+    const auto card = Make<Layout>(canvas, {});
+    card->kind = Layout::Kind::Column;
+    card->spacing = Vec2(10);
+    card->padding = {0, 20};
+    card->fitsContent = true;
+    card->minSize = {500, 0};
+    const auto badge = Make<Image>(card, Vec2(60));
+    badge->Frame().Place(Anchor::TopRight, {}, Vec2(60));
+    badge->Frame().ignoresLayout = true;
+    const auto top = Make<Image>(card, {300, 100});
+    const auto bottom = Make<Image>(card, {300, 50});
+    Step();
+    EXPECT_EQ(card->Frame().Size(), Vec2(500, 200));
+    bottom->SetActive(false);
+    Step();
+    EXPECT_EQ(card->Frame().Size(), Vec2(500, 140));
+    EXPECT_EQ(top->Frame().ScreenRect(), (Rect{middle - Vec2(150, 50), middle + Vec2(150, 50)}));
+    EXPECT_EQ(badge->Frame().ScreenRect(), (Rect{middle + Vec2(190, 10), middle + Vec2(250, 70)}));
+}
+
 TEST_F(UiTest, AButtonIsClickedOnlyWhenItIsOnTopEnabledAndReleasedInside) {
     const auto button = Counted(canvas, Vec2(200));
     Time::SetScale(0);
@@ -168,6 +189,26 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesOutFromUnderAColumnOrFadesWhereIts
         EXPECT_EQ(shown(), 1);
         board->Owner().Destroy();
     }
+}
+
+TEST_F(UiTest, WorldBoardsThatStayApartStackByDistanceWhereTheyMeetAndGoHomeOnceTheyPart) {
+    std::vector<Ref<Canvas>> boards;
+    for (float depth : {12.0f, 8.0f, 10.0f}) {
+        boards.push_back(BoardKeepingClear(root));
+        boards.back()->keepsClear = false;
+        boards.back()->staysApart = true;
+        Make<Image>(boards.back(), {})->Frame().Stretch();
+        boards.back()->Owner().SetPosition(Camera::Main()->ScreenToWorld({middle.x + 40 * depth, middle.y, depth}));
+    }
+    Step();
+    const auto rect = [&](int i) { return boards[i]->Frame().ScreenRect(); };
+    EXPECT_NEAR(rect(1).Center().y, middle.y, 1) << "the nearest holds still";
+    EXPECT_NEAR(rect(2).min.y, rect(1).max.y, 1);
+    EXPECT_NEAR(rect(0).min.y, rect(2).max.y, 1);
+    boards[1]->Owner().SetPosition(Camera::Main()->ScreenToWorld({middle.x - 600, middle.y, 8}));
+    Step();
+    EXPECT_NEAR(rect(2).Center().y, middle.y, 1);
+    EXPECT_NEAR(rect(0).min.y, rect(2).max.y, 1);
 }
 
 TEST_F(UiTest, AWorldBoardThatKeepsClearKeepsClearOfWhatIsDrawnBesideAColumnTooAndHoldsStillAsItPulses) {

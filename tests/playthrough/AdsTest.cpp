@@ -73,7 +73,7 @@ TEST_F(Ads, AnInterstitialStandsInForAMissingVideo) {
     AskForReward();
     game->Wait(1);
     Settings::Overlay(R"({"ads": {"displayFails": false}})");
-    AdManager::Instance->ShowAd("inter_test", AdEnums::ShowType::INTERSTITIAL);
+    AdManager::Instance()->ShowAd("inter_test", AdEnums::ShowType::INTERSTITIAL);
     WatchAd();
     EXPECT_EQ(rewards, 1);
 }

@@ -31,6 +31,10 @@ TEST_F(BalloonTest, TheFirstMatchCannotBeLost) {
     game->Await("txtStart", 12);
     EXPECT_EQ(game->TextOf("txtStart"), "Starting in 3");
     EXPECT_TRUE(game->IsShown("uiPeoples5") && game->IsShown("Opponent4"));
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(game->TextOf(fmt::format("uiPeoples{}/txtName", row)),
+                  Match().aiStates[row - 1]->pumpBalloon->txtName->text)
+            << "a row names the pumper that it stands for";
     EXPECT_NEAR(game->AwaitGone("UiMatching"), 3.2f, 0.05f);
 
     AwaitOffer();
@@ -379,6 +383,9 @@ TEST_F(BalloonTest, TheMoneyWinScreenPaysOnce) {
 
     win(1);
     EXPECT_FALSE(game->IsShown("btnCollectGold"));
+    // With no button below it, the card ends just under the one to multiply.
+    const auto bottom = [&](const char* name) { return RectTransform::Of(game->Find(name)).ScreenRect().min.y; };
+    EXPECT_LT(bottom("btnX3Coin") - bottom("UiWin/Panel"), 80);
     ForceBar& bar = *Screens().UiWin->forceBar;
     bar.StopRunning();
     for (auto [x, value] : {std::pair{-5, 2}, {140, 3}, {700, 2}, {900, 2}, {350, 5}}) {

@@ -96,7 +96,7 @@ TEST_F(Boot, SurvivesRubbishInTheSave) {
         WriteSave(save);
         LaunchToHub();
         EXPECT_TRUE(game->CanTap("btnSetting"));
-        EXPECT_EQ(GameManager::Instance->Profile.GetGold(), 0);
+        EXPECT_EQ(GameManager::Instance()->Profile.GetGold(), 0);
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(SettingsPopup, PausesTheGameAndKeepsItsSwitches) {
     EXPECT_EQ(game->GetState().timeScale, 1);
 
     LaunchToHub();
-    EXPECT_FALSE(GameManager::Instance->isVibration);
+    EXPECT_FALSE(GameManager::Instance()->isVibration);
     game->Tap("btnSetting");
     for (const auto& name : switches) EXPECT_FALSE(game->IsShown(name + "/On"));
 }
@@ -127,7 +127,7 @@ TEST_F(SettingsPopup, LeadsHomeFromAnyOtherPlaceWithTheInterstitialThatIsDue) {
     WriteSettings(R"({"remoteConfig": {"config_capping_time_inter_ads": 10}})");
     LaunchToHub();
     Scenes::Register("Nowhere", [](ObjectRef root) { root->Add<LobbyManager>(); });
-    GameManager::Instance->LoadSceneBuilding("Nowhere");
+    GameManager::Instance()->LoadSceneBuilding("Nowhere");
     game->Wait(6);
     Ref<SoundManager> sound = SoundManager::Instance();
     sound->soundData.AudiosLobby = {{"hub music", 30}};
@@ -139,7 +139,7 @@ TEST_F(SettingsPopup, LeadsHomeFromAnyOtherPlaceWithTheInterstitialThatIsDue) {
     EXPECT_THAT(EventNames("analytics"), Contains("inter_home"));
     EXPECT_EQ(game->GetState().scene, SceneIndex::MainHub);
     EXPECT_EQ(game->GetState().timeScale, 1);
-    EXPECT_FALSE(GameManager::Instance->IsCapping);
+    EXPECT_FALSE(GameManager::Instance()->IsCapping);
 
     // Home fades the music out just as the hub starts its own.
     game->Wait(2);
@@ -160,28 +160,28 @@ TEST_F(GameFlow, TheGraceGoesOnAcrossRunsAndThenIsOverForGood) {
     EXPECT_TRUE(PlayerDataManager::GetDataInfo());
 
     game->Wait(12);
-    EXPECT_FALSE(GameManager::Instance->IsNoAds || GameManager::Instance->isFirstTimeGame);
+    EXPECT_FALSE(GameManager::Instance()->IsNoAds || GameManager::Instance()->isFirstTimeGame);
     for (int run = 0; run < 2; ++run) LaunchToHub();
     EXPECT_EQ(Prefs::GetFloat("TimeNoAds"), 999);
-    EXPECT_FALSE(GameManager::Instance->IsNoAds || GameManager::Instance->isFirstTimeGame);
+    EXPECT_FALSE(GameManager::Instance()->IsNoAds || GameManager::Instance()->isFirstTimeGame);
 }
 
 TEST_F(GameFlow, ALoadIgnoresASecondAndDropsThePendingResult) {
     LaunchToHub();
-    LevelManager::instance->SetEndGame(LevelResult::Win);
-    GameManager::Instance->LoadSceneIsland();
-    GameManager::Instance->LoadSceneMain();
+    LevelManager::Instance()->SetEndGame(LevelResult::Win);
+    GameManager::Instance()->LoadSceneIsland();
+    GameManager::Instance()->LoadSceneMain();
     EXPECT_FALSE(game->CanTap("btnSetting"));
     game->Wait(3);
     EXPECT_EQ(game->GetState().scene, SceneIndex::Island);
     EXPECT_EQ(Scenes::Loaded().size(), 2u);
-    EXPECT_EQ(GameManager::Instance->GameStateController.CurrentGameState, GameState::LOBBY);
+    EXPECT_EQ(GameManager::Instance()->GameStateController.CurrentGameState, GameState::LOBBY);
 }
 
 TEST_F(GameFlow, OnlyTheFirstResultCounts) {
     LaunchToHub();
-    LevelManager::instance->SetEndGame(LevelResult::Win);
-    LevelManager::instance->SetEndGame(LevelResult::Lose);
+    LevelManager::Instance()->SetEndGame(LevelResult::Win);
+    LevelManager::Instance()->SetEndGame(LevelResult::Lose);
     EXPECT_NEAR(game->Await("UiGymWin"), 2, 0.05f);
     EXPECT_THAT(EventNames("analytics"), Contains("level_win_custom").Times(1));
     EXPECT_EQ(PlayerDataManager::GetDataLevel().DisplayLevel, 2);
@@ -189,7 +189,7 @@ TEST_F(GameFlow, OnlyTheFirstResultCounts) {
 
 TEST_F(GameFlow, ThrownCoinsReachTheCounterOrEndWithALoad) {
     LaunchToHub();
-    GameManager& manager = *GameManager::Instance;
+    GameManager& manager = *GameManager::Instance();
     manager.CreateCoinMove();
     manager.SetCoinMove();
     EXPECT_GT(game->AwaitGone("imgCoinMove", 1), 0.1f);

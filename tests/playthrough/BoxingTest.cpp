@@ -14,7 +14,7 @@ namespace {
 
 class BoxingTest : public FightTest {
 protected:
-    static UiController& Ui() { return *GameManager::Instance->uiController; }
+    static UiController& Ui() { return *GameManager::Instance()->uiController; }
 };
 
 TEST_F(BoxingTest, TheFirstBoutHasAFreeComboAndItsWinCanBeTripled) {

@@ -52,7 +52,7 @@ protected:
         EXPECT_GT(float(score), 0.99f * target - 1);
     }
     static CharacterInheritanceState& Champion() { return static_cast<CharacterInheritanceState&>(Hero()); }
-    static UiBarSpeed& Bar() { return *GameManager::Instance->uiController->UiBarSpeed; }
+    static UiBarSpeed& Bar() { return *GameManager::Instance()->uiController->UiBarSpeed; }
 };
 
 TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldown) {
@@ -232,15 +232,15 @@ TEST_F(ChampionTest, HomeDuringTheFlightLeavesTimeRunning) {
 
 TEST_F(ChampionTest, EachPlaceIsLitByTheSunInItsOwnPoseAndOnlyTheIslandShowsWhatLiesOffshore) {
     const auto expectSunAt = [](ObjectRef marker) {
-        EXPECT_THAT(GameManager::Instance->lightGame->Position(), IsNear(marker->Position()));
+        EXPECT_THAT(GameManager::Instance()->lightGame->Position(), IsNear(marker->Position()));
         EXPECT_THAT(Environment::Current().ToSun(), IsNear(-marker->Forward()));
     };
     ArriveOnTheIsland(8);
-    expectSunAt(GameManager::Instance->lightIsland);
+    expectSunAt(GameManager::Instance()->lightIsland);
     for (const char* offshore : {"objIsland", "objIslandDeco", "objCollider"}) EXPECT_TRUE(game->IsShown(offshore));
 
     EnterChampion("NpcPunchingRagdoll", SceneIndex::KickChampion);
-    expectSunAt(GameManager::Instance->lightKickChampion);
+    expectSunAt(GameManager::Instance()->lightKickChampion);
     EXPECT_TRUE(game->IsShown("objIsland"));
     EXPECT_FALSE(game->IsShown("objIslandDeco"));
     EXPECT_FALSE(game->IsShown("objCollider"));
@@ -248,8 +248,8 @@ TEST_F(ChampionTest, EachPlaceIsLitByTheSunInItsOwnPoseAndOnlyTheIslandShowsWhat
     Quit();
     WriteFighter(8, {{"IDMapGame", std::int64_t(0)}});
     LaunchToHub();
-    expectSunAt(GameManager::Instance->lightLobby);
-    EXPECT_GT(glm::distance(Environment::Current().ToSun(), -GameManager::Instance->lightIsland->Forward()), 0.5f);
+    expectSunAt(GameManager::Instance()->lightLobby);
+    EXPECT_GT(glm::distance(Environment::Current().ToSun(), -GameManager::Instance()->lightIsland->Forward()), 0.5f);
 }
 
 TEST(ChampionDistanceTest, KilometresAreCutToHundredths) {

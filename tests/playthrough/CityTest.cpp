@@ -36,7 +36,7 @@ protected:
     void HoldPlot(int index, float seconds) {
         game->Press(game->PointOf("buildingPlots" + std::to_string(index)), seconds);
     }
-    static BuildingPlot& Plot(int index) { return *CityBuilderManager::Instance->buildingPlots.at(index); }
+    static BuildingPlot& Plot(int index) { return *CityBuilderManager::Instance()->buildingPlots.at(index); }
 
     /// How far the camera moves for this drag.
     float Pan(Vec2 by) {

@@ -23,13 +23,13 @@ TEST_P(FightHomeTest, HomeLeavesNothingOfTheMatch) {
         Rival()._hp = 1;
         game->AwaitThat(IsSlowMotion, 2);
     }
-    if (moment >= AfterResult) game->AwaitThat([] { return LevelManager::instance->Result == LevelResult::Win; });
+    if (moment >= AfterResult) game->AwaitThat([] { return LevelManager::Instance()->Result == LevelResult::Win; });
     if (moment >= WinScreen) AwaitResult("UiGymWin");
     game->Tap("btnSetting");
     game->Wait(0.5f);
     game->Tap("UISetting/btnHome");
     ExpectWorkingHub();
-    EXPECT_FALSE(GameManager::Instance->isCooldownBoxing);
+    EXPECT_FALSE(GameManager::Instance()->isCooldownBoxing);
     EXPECT_EQ(Gems() > 0, moment == WinScreen);
     StartTraining("GymDumbbell");
     EXPECT_EQ(game->TextOf("txtTapTap"), "TAP TO GROW");
@@ -57,7 +57,7 @@ TEST_P(FightContactTest, TheHandIsOnTheOtherManWhenTheDamageLands) {
     const Pairing pairing = GetParam();
     WriteFighter(pairing.level, {{"TrySkin_LastSkinIndex", 3}, {"IdBadge", "20"}});
     LaunchToHub();
-    for (int win = 0; win < pairing.ladderWins; ++win) GameManager::Instance->dataLevelSetup->Win();
+    for (int win = 0; win < pairing.ladderWins; ++win) GameManager::Instance()->dataLevelSetup->Win();
     Challenge(pairing.host);
     if (pairing.triesSkin) Watch("UITrySkin/btnConfirm");
     AwaitBell();

@@ -128,7 +128,7 @@ TEST_F(GachaTest, TheCollectionEquipsWhatIsOwnedAndGivesAStarToTheCardThatPaid) 
 TEST_F(GachaTest, ASkinChangerTakesUnknownIdsAsNothingWorn) {
     WriteLifter();
     LaunchToHub();
-    auto looks = std::make_shared<DataTextureSkin>(*PlayerDataManager::Instance->DataTextureSkin);
+    auto looks = std::make_shared<DataTextureSkin>(*PlayerDataManager::Instance()->DataTextureSkin);
     looks->Hats.resize(SkinChangerRoblox::PlayerHat + 1);
     auto changer = Hero().Owner().AddChild<ShopSkinChangerSample>("Preview");
     changer->dataTextureSkin = looks;

@@ -26,7 +26,7 @@ protected:
         game->Step();
         return (Hero().animator->GetFloat("SpeedGym") - 0.3f) / Hero().speedGymClick;
     }
-    static const auto& Bubbles() { return GameManager::Instance->uiController->uiBubbleRewards; }
+    static const auto& Bubbles() { return GameManager::Instance()->uiController->uiBubbleRewards; }
 };
 
 TEST_F(GymRewardsTest, EveryBubbleComesOnceAndGivesWhatItShows) {
@@ -101,7 +101,7 @@ TEST_F(GymRewardsTest, AKeySlidesItsRowIntoViewAndAway) {
     LaunchToHub();
     auto isInView = [&] { return game->PointOf("objKey").y > 0; };
     EXPECT_FALSE(isInView());
-    GameManager::Instance->Profile.AddKey(1);
+    GameManager::Instance()->Profile.AddKey(1);
     game->Wait(1.5f);
     EXPECT_TRUE(isInView());
     game->Wait(1.6f);

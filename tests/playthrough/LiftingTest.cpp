@@ -94,6 +94,24 @@ TEST_F(LiftingTest, HeTowersOverTheParkAndShrinksAtTheSale) {
     EXPECT_LT(Size(), 3.1f) << "a lift during the shrink does not win his size back";
 }
 
+TEST_F(LiftingTest, TheGainsRiseClearOfTheButtons) {
+    WriteLifter({{"IdItemWeight", 6}, {"IdItemWeightUse", 6}, {"MONEY", "1000"}});
+    LaunchToPark();
+    StartLifting();
+    for (int lift = 0; lift < 10; ++lift) {
+        game->Tap("btnWeightLifting");
+        game->Wait(0.7f);
+        const auto ui = game->Ui();
+        for (const auto& gain : ui.labels) {
+            if (!gain.path.ends_with("txtMuscleUp")) continue;
+            for (const auto& control : ui.controls) {
+                const bool isButton = control.reachable && control.rect.z < options.size.x / 2;
+                EXPECT_FALSE(isButton && Overlap(gain.rect, control.rect)) << gain.text << " over " << control.path;
+            }
+        }
+    }
+}
+
 TEST_F(LiftingTest, BeforeThePowerUpgradeTheWeightRowShowsWhatALiftGives) {
     WriteLifter({{"IdItemWeight", 6}, {"IdItemWeightUse", 6}, {"Muscle", "0"}});
     LaunchToPark();

@@ -174,7 +174,7 @@ TEST_F(MetaTest, EveryHatIsOnSomePage) {
 
 TEST_F(MetaTest, TheWheelPaysWhatItStopsOnAndItsSpinsComeBack) {
     const auto spin = [&](const char* button) {
-        const auto slots = PlayerDataManager::Instance->DataLuckyWheel->ListDataRewrds;
+        const auto slots = PlayerDataManager::Instance()->DataLuckyWheel->ListDataRewrds;
         const std::int64_t before = Coins();
         button == std::string("btnFreeSpin") ? game->Tap(button) : Watch(button);
         Tap("LuckyWheel/btnClose");
@@ -297,6 +297,9 @@ TEST_F(MetaTest, AnUnlockIsAnnouncedAndItsGuideLeadsToTheHostAlsoOnTheIsland) {
             Tap("btnSelectMap");
             EXPECT_TRUE(game->IsShown("MapLobby/objPin") && game->IsShown("objTutDragLeft") &&
                         game->IsShown("objTutEnterIsland"));
+            const auto rect = [&](const char* name) { return RectTransform::Of(game->Find(name)).ScreenRect(); };
+            for (int moment = 0; moment < 6; ++moment, game->Wait(0.25f))
+                EXPECT_TRUE(rect("objTutDragLeft/Glove").Intersection(rect("UiSelectMap/Dots")).IsEmpty()) << moment;
             SwipeLeft("UiSelectMap/Pages");
             Tap("MapIsland/btnEnter");
             game->AwaitScene(SceneIndex::Island);

@@ -163,6 +163,25 @@ TEST_P(ScreenFit, SignsNamesAndHostsBoardsShowWholeAndClearOfTheButtonsOrNotAtAl
     EXPECT_THAT(badly, testing::IsEmpty());
 }
 
+TEST_P(ScreenFit, TheWalkersNameTagsShowWholeAndClearOfTheHubsButtons) {
+    options.size = GetParam();
+    WriteVeteran(4, {{"NoAds", 1}, {"DataComeback", "null"}});
+    LaunchToHub();
+    const Drive::PixelRect window(0, 0, options.size.x, options.size.y);
+    for (int moment = 0; moment < 40; ++moment, game->Wait(0.5f)) {
+        const auto ui = game->Ui();
+        for (const auto& tag : ui.labels) {
+            const auto r = tag.rect;
+            if (!tag.path.ends_with("Tag/txtPlayer") || tag.text.empty() || !Overlap(r, window)) continue;
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.z <= window.z && r.y + r.w <= window.w)
+                << tag.text << " cut at the side at " << moment;
+            for (const auto& control : ui.controls)
+                EXPECT_FALSE(control.reachable && control.rect.z < window.z / 2 && Overlap(r, control.rect))
+                    << tag.text << " under " << control.path << " at " << moment;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
                          testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });

@@ -13,7 +13,7 @@ constexpr int Weakest = 0, Strongest = 4;
 
 class SlapTest : public FightTest {
 protected:
-    static DataLevelSetup& Ladder() { return *GameManager::Instance->dataLevelSetup; }
+    static DataLevelSetup& Ladder() { return *GameManager::Instance()->dataLevelSetup; }
     static void AdvanceLadder(int wins) {
         for (int win = 0; win < wins; ++win) Ladder().Win();
     }
@@ -88,7 +88,7 @@ TEST_F(SlapTest, BoostersLastOneSlapAndAnIdlePlayerLoses) {
     game->Wait(0.1f);
     Watch("btnFireSlap");
     game->AwaitThat([] { return Hero().isSlap; }, 11, "the paid slap, which is made for him");
-    const int expected = Rival()._hp - 2 * GameManager::Instance->PowerATK->ATK();
+    const int expected = Rival()._hp - 2 * GameManager::Instance()->PowerATK->ATK();
     game->Await("btnHealtSlap", 12);
     EXPECT_EQ(Rival()._hp, expected);
     EXPECT_FALSE(Hero().BuffController->IsX2Dame);
@@ -100,7 +100,7 @@ TEST_F(SlapTest, BoostersLastOneSlapAndAnIdlePlayerLoses) {
     game->Tap("btnGotoGym");
     ExpectWorkingHub();
     EXPECT_EQ(Ladder().ID_STATE, 2);
-    EXPECT_FALSE(GameManager::Instance->isCooldownBoxing);
+    EXPECT_FALSE(GameManager::Instance()->isCooldownBoxing);
 }
 
 TEST_F(SlapTest, EveryTwoRanksBringABadgeAndTheLastWinEndsTheLeague) {

@@ -106,7 +106,7 @@ TEST_F(StudioTest, AFailedSaveSaysSoLeavingLeavesNoHandlesAndAFullStripWraps) {
         game->Tap("btnDone");
     }
     EXPECT_TRUE(Files::HasData("VietNamNumberOne4.png"));
-    EXPECT_EQ(game->Find("imgSprites0")->Get<Image>()->sprite, PhotoCapture::Instance->photoSprite);
+    EXPECT_EQ(game->Find("imgSprites0")->Get<Image>()->sprite, PhotoCapture::Instance()->photoSprite);
 }
 
 TEST_F(StudioTest, OnlyPhotosInTheDataFolderCanBeDeleted) {

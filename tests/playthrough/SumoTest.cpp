@@ -41,7 +41,7 @@ protected:
 
     static BrawnexManager& Scene() { return *BrawnexManager::Current(); }
     static float Gauge() {
-        return GameManager::Instance->uiController->UiMainLobby->ButtonTapTap->imgPower->fillAmount;
+        return GameManager::Instance()->uiController->UiMainLobby->ButtonTapTap->imgPower->fillAmount;
     }
     static bool IsDown(const HumanState& wrestler) { return !wrestler.animator->IsEnabled(); }
     static bool IsBarefoot(const HumanState& man) {

@@ -9,7 +9,7 @@ namespace {
 
 class WalkersTest : public ParkTest {
 protected:
-    static AiMove& Rival() { return *MobManager::Instance->aiMoves.front(); }
+    static AiMove& Rival() { return *MobManager::Instance()->aiMoves.front(); }
     void OpenCard() {
         TapWhenShown("Walker0/objPk");
         game->Await("btnSendLetter");
@@ -63,7 +63,7 @@ TEST_F(WalkersTest, ARequestLapsesAndAWalkerWhoLeavesComesBack) {
     EXPECT_EQ(game->TextOf("txtNotify"), "Sam (CP:12) has sent you a battle request.\n(7s)");
     game->AwaitGone("UiNotifyPk", 7.1f);
 
-    MobManager::Instance->posGates = {game->Find("Chest")};
+    MobManager::Instance()->posGates = {game->Find("Chest")};
     Rival().MoveToGate();
     game->AwaitGone("Walker0");
     EXPECT_NEAR(game->Await("Walker0"), 10, 5.1f);

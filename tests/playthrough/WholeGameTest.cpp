@@ -459,7 +459,7 @@ protected:
         ASSERT_EQ(game->GetState().scene, SceneIndex::Sumo);
         const std::string forces =
             fmt::format("his strength {} against {}, force {:.2f} against {:.2f}", Hero().LevelSum(),
-                        fmt::join(GameManager::Instance->opponent.levelBodys, "+"), Hero().force, Rival().force);
+                        fmt::join(GameManager::Instance()->opponent.levelBodys, "+"), Hero().force, Rival().force);
         float worst = 1;
         TapAtFiveASecond("btnGym", [&] {
             worst = std::min(worst, BrawnexManager::Current()->distanceCharacterSumo);
@@ -690,7 +690,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     EXPECT_EQ(restarts, 4);
     if (std::getenv("BRAWNEX_HOURS")) {
         Reach("the last growth stage");
-        TrainTo(int(GameManager::Instance->DataHuman->dataHumanUps.size()));
+        TrainTo(int(GameManager::Instance()->DataHuman->dataHumanUps.size()));
     }
 
     if (std::getenv("BRAWNEX_PACE")) {

@@ -80,7 +80,7 @@ TEST_F(AdServices, TheOfferIsRefusedDuringALoadAndLeavesNoJoystickAtAMachine) {
     game->Wait(4);
     EXPECT_EQ(game->IsShown("Joystick"), hadJoystick);
 
-    GameManager::Instance->IsLevelLoading = true;
+    GameManager::Instance()->IsLevelLoading = true;
     EXPECT_THROW(game->Await("InterIngame/panel", 70), Drive::Failure);
 }
 
@@ -124,11 +124,11 @@ TEST_F(AdServices, TheWaterfallsFallbackPaysOnlyWhenItWasShown) {
     WriteSettings(R"({"ads": {"adapter": "waterfall", "rewardedFill": false, "displayFails": true}})");
     LaunchToHub();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        AdManager::Instance->ShowAdsReward({WholeRun(), [this] { ++rewards; }}, "ads_test");
+        AdManager::Instance()->ShowAdsReward({WholeRun(), [this] { ++rewards; }}, "ads_test");
         game->Wait(0.2f);
     }
     Settings::Overlay(R"({"ads": {"displayFails": false}})");
-    AdManager::Instance->ShowAd("plain", AdEnums::ShowType::INTERSTITIAL);
+    AdManager::Instance()->ShowAd("plain", AdEnums::ShowType::INTERSTITIAL);
     WatchAd();
     EXPECT_EQ(rewards, 0);
     WatchVideo();
@@ -182,7 +182,7 @@ TEST_F(AdServices, AnAudioAdPlaysOnEnteringTheHubOnceItsCappingTimeHasPassed) {
     LaunchToHub();
     for (bool plays : {false, true, false}) {
         game->Wait(55);
-        GameManager::Instance->ApplyChangeMap();
+        GameManager::Instance()->ApplyChangeMap();
         game->Wait(1);
         EXPECT_EQ(game->IsShown("AudioAd"), plays);
     }
@@ -206,8 +206,8 @@ TEST_F(AdServices, APressOnAButtonDoesNotReachAnAdInTheWorld) {
 
 TEST_F(AdServices, TheCountdownPanelEndsInOneInterstitial) {
     LaunchToHub();
-    GameManager::Instance->isFirstTimeGame = false;
-    GameManager::Instance->uiController->UiShowAds->SetActive(true);
+    GameManager::Instance()->isFirstTimeGame = false;
+    GameManager::Instance()->uiController->UiShowAds->SetActive(true);
     game->Wait(1);
     EXPECT_EQ(game->TextOf("txtShowAds"), "ADS IN 2 SEC");
     EXPECT_NEAR(game->Await("AdPlaceholder"), 2, 0.1f);

@@ -70,7 +70,7 @@ struct Promotion : Playthrough {
                  {"huge", Bitmap(2000, 2000).EncodePng()},
                  {"junk", "\x89PNG and then nonsense"}};
         files["cut"] = files["video"].substr(0, 300);
-        GameManager::Instance->uiController->UiGymLose->SetActive(true);
+        GameManager::Instance()->uiController->UiGymLose->SetActive(true);
     }
     /// Lets real time pass too, for the server and the decoder.
     void Until(const std::function<bool()>& condition) {

@@ -51,8 +51,11 @@ protected:
         TapWhile("btnPush", 0.4f);
         AwaitOffer();
     }
+    /// Until the balloon bursts, and on to the lose screen; meanwhile no countdown to a race shows.
     void PumpUntilItBursts() {
         TapWhile("btnPush", 0.13f, [] { return !Hero().isDie; });
+        game->Wait(0.5f);
+        EXPECT_FALSE(game->IsShown("txtStartRace"));
         AwaitResult("UiLose", 3);
     }
     /// Returns the screen that the race ends on, and notes how far each flew in `standings`.

@@ -47,7 +47,8 @@ protected:
     }
     /// Waits for his turn, and taps as the needle comes into the band.
     void Slap(int band) {
-        game->AwaitThat([&] { return game->CanTap("btnGym") && GameManager::Instance->PowerATK->GetValue() == band; });
+        game->AwaitThat(
+            [&] { return game->CanTap("btnGym") && GameManager::Instance()->PowerATK->GetValue() == band; });
         game->Tap("btnGym");
     }
     /// Five taps a second.

@@ -117,7 +117,7 @@ void MeasureGrowth() {
     double before = 0;
     for (int change = -WarmUpChanges; change < SceneChanges; ++change) {
         if (change == 0) before = game.TakeStats().residentMiB;
-        change % 2 == 0 ? GameManager::Instance->LoadSceneIsland() : GameManager::Instance->LoadSceneMain();
+        change % 2 == 0 ? GameManager::Instance()->LoadSceneIsland() : GameManager::Instance()->LoadSceneMain();
         game.AwaitGone("Loading", 600);
         game.Wait(0.1f);
     }

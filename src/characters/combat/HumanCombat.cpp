@@ -68,5 +68,5 @@ Routine HumanState::TimeSlow(bool isCombo) {
         Manager().dataLevelSetup->Win();
         Manager().PowerATK->Show(false);
     }
-    LevelManager::instance->SetEndGame(playerWon ? LevelResult::Win : LevelResult::Lose);
+    LevelManager::Instance()->SetEndGame(playerWon ? LevelResult::Win : LevelResult::Lose);
 }

@@ -109,13 +109,13 @@ void HumanState::ChangeStateEndGame() {
             Tweens::Rotate(this, {0, VictoryYaw, 0}, VictoryTurnSeconds);
             Manager().PowerATK->Show(false);
         }
-        LevelManager::instance->SetEndGame(isCharacter ? LevelResult::Win : LevelResult::Lose);
+        LevelManager::Instance()->SetEndGame(isCharacter ? LevelResult::Win : LevelResult::Lose);
     });
 }
 
 // When his time is up he loses the turn, unless he has paid for a double slap.
 void CharacterState::UpdateSlap() {
-    if (gameActionId != GameActionId::Slap || isSlap || !CountDown(timeSlap)) return;
+    if (gameActionId != GameActionId::Slap || isSlap || !Time::CountDown(timeSlap)) return;
     timeSlap = SlapTurnSeconds;
     if (BuffController->IsX2Dame) return OnClick();
 

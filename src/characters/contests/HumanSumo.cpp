@@ -47,7 +47,7 @@ void HumanState::UpdateSumo() {
     SetPosition(Position() + step);
     humanOpponent->SetPosition(humanOpponent->Position() + step);
     // The push freezes between taps.
-    isPush = !CountDown(timePush);
+    isPush = !Time::CountDown(timePush);
     animator->speed = isPush ? 1 : 0;
 }
 
@@ -55,7 +55,7 @@ void HumanState::PushRagdoll() {
     const float side = isCharacter ? 1 : -1;
     ragdollScripts->OnRagdoll();
     rigidBelly->AddImpulse({RingOutShove * side, RingOutLift, 0});
-    LevelManager::instance->SetEndGame(isCharacter ? LevelResult::Lose : LevelResult::Win);
+    LevelManager::Instance()->SetEndGame(isCharacter ? LevelResult::Lose : LevelResult::Win);
     Tweens::Rotate(humanOpponent, {0, WinnerYaw * side, 0}, WinnerTurnSeconds).OnComplete(this, [this] {
         brawnex->camDollyTrack->ChangeCameraSumo(isCharacter ? 0 : 1);
     });

@@ -118,7 +118,7 @@ void CharacterState::LevelUpgrade() {
     Manager().PlayFxFireworks();
     PlaySound(OtherSound::LevelUp);
     if (fsmGameAction.ID_STATE() == GameActionId::Gym && gymWalk == GymWalk::None) TakeUpExercise();
-    if (QuestController::Instance) QuestController::Instance->QuestUpdate(QuestType::level_up, 1);
+    if (QuestController::Instance()) QuestController::Instance()->QuestUpdate(QuestType::level_up, 1);
 }
 
 TypeMode CharacterState::TYPE_MODE_UNLOCK() const { return Manager().CheckUnlock->ModeUnlockedAt(_level); }

@@ -74,7 +74,7 @@ std::int64_t CharacterState::CoinsPerRepetition() const {
 void CharacterState::SetClick() {
     if (!IsGymMachine(gameActionId)) return;
     // Set rather than added, so that training does not count toward the coin quest.
-    Manager().Profile.SetGold(std::min(COIN(), Profile::GoldMax - CoinsPerRepetition()) + CoinsPerRepetition());
+    Manager().Profile.SetGold(Profile::CappedSum(COIN(), CoinsPerRepetition(), Profile::GoldMax));
     Screens().UiItemUpgrade->ResetButtonUpgrade();
     GainExp(std::int64_t(_expUp) * (BuffController->IsX2Exp ? 2 : 1));
 }

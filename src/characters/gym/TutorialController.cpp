@@ -13,7 +13,6 @@ constexpr float UpgradeHintDelay = 2;
 constexpr float BackHintDelay = 5;
 constexpr float DragLeftX = -233;
 constexpr float DragRightX = 264;
-constexpr float DragY = -333;
 constexpr float DragSeconds = 1.5f;
 
 bool IsAtMachine() {
@@ -118,7 +117,7 @@ void TutorialController::TutDrag() {
 
 void TutorialController::SetTutHandDrag(bool isRightToLeft) {
     KillTween();
-    RectTransform::Of(objTutDragLeft).SetAnchoredPosition({isRightToLeft ? DragRightX : DragLeftX, DragY});
+    RectTransform::Of(objTutDragLeft).SetAnchoredPosition({isRightToLeft ? DragRightX : DragLeftX, DragHandY});
     tweenDrag = Tweens::AnchoredMoveAxis(objTutDragLeft, 0, isRightToLeft ? DragLeftX : DragRightX, DragSeconds)
                     .SetLoops(Tween::Forever);
 }

@@ -29,6 +29,9 @@ enum : int {
 /// met yet. The steps themselves are stored where they happen.
 class TutorialController final : public Engine::Component {
 public:
+    /// How far below the middle of its parent the hand that drags the list of maps moves.
+    static constexpr float DragHandY = -333;
+
     /// For ShowTut.
     enum Hint : int {
         HintMove,

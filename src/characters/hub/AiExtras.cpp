@@ -64,7 +64,7 @@ void AiState::InitPumper() {
     prefabsController->UseController(AnimSlot::IdlePump);
     animator->SetLayerWeight(PumpLayer, 1);
     if (!objHand) objHand = prefabsController->pointItemWeightHandLeft;
-    const DataTextureSkin& skins = *PlayerDataManager::Instance->DataTextureSkin;
+    const DataTextureSkin& skins = *PlayerDataManager::Instance()->DataTextureSkin;
     skinBalloon->material.SetTexture(TEXTURE, skins.GetSkinBalloonRandom(skins.GetIdSkinBalloon()));
 }
 
@@ -82,11 +82,11 @@ void AiState::UpdateLifter() {
         const Vec3 handle = objHandPump->Position();
         objHandPump->SetPosition({handle.x, objHand->Position().y - HandleBelowHand, handle.z});
     }
-    if (CountDown(timeLifting)) {
+    if (Time::CountDown(timeLifting)) {
         if (isLiftingBarbell || isLiftingDumbbell) animator->SetTrigger(GYM_STATE);
         timeLifting = isLiftingSpeedMaster ? Random::Range(0.1f, 0.3f) : Random::Range(2.0f, 3.0f);
     }
-    if (CountDown(timeChangeSpeed)) {
+    if (Time::CountDown(timeChangeSpeed)) {
         isLiftingSpeedMaster = !isLiftingSpeedMaster;
         timeChangeSpeed = Random::Range(10.0f, 20.0f);
         animator->speed = isLiftingSpeedMaster ? Random::Range(0.5f, 0.8f) : Random::Range(0.3f, 0.55f);
@@ -94,7 +94,7 @@ void AiState::UpdateLifter() {
 }
 
 void AiState::OnStandUp() {
-    if (!isStandUp || !CountDown(timeStandUp)) return;
+    if (!isStandUp || !Time::CountDown(timeStandUp)) return;
     isStandUp = false;
     timeStandUp = DownSeconds;
     animator->SetTrigger(STAND_UP);
@@ -119,7 +119,7 @@ void AiState::Stroll() {
     if (!isStop) {
         const bool isThere = glm::distance(Position(), pointTarget) < StrollArrival;
         if (isThere || !navMeshAgent->HasPath()) Halt(WALK_STATE, Random::Range(5.0f, 10.0f));
-    } else if (CountDown(timeIdle)) {
+    } else if (Time::CountDown(timeIdle)) {
         const PointController& points = *brawnex->pointController;
         pointTarget = isWalkPark ? points.GetPointPark() : points.GetPointGym();
         isStop = navMeshAgent->isStopped = !navMeshAgent->SetDestination(pointTarget);
@@ -134,10 +134,10 @@ void AiState::OnInteract(bool isTalking) {
 
 void AiState::MillAbout() {
     if (isStop) {
-        if ((timeIdle -= Time::Delta()) <= 0) ChooseMatchingPoint();
+        if (Time::CountDown(timeIdle)) ChooseMatchingPoint();
     } else if (navMeshAgent->RemainingDistance() <= MatchingArrival) {
         Halt(RUN_STATE, Random::Range(2.0f, 3.0f));
-    } else if (isOther && (timeChangeDir -= Time::Delta()) <= 0) {
+    } else if (isOther && Time::CountDown(timeChangeDir)) {
         ChooseMatchingPoint();
     }
 }

@@ -16,7 +16,7 @@ constexpr int DemoCombos = 3;
 
 void PlayIconAd() {
     try {
-        if (OddeAdsController::Instance) OddeAdsController::Instance->PlayIconAd();
+        if (OddeAdsController::Instance()) OddeAdsController::Instance()->PlayIconAd();
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
@@ -77,7 +77,7 @@ void BrawnexManager::SetUpDemoFights() {
 }
 
 void BrawnexManager::UpdateDemoFights() {
-    if (CountDown(timeCombo)) {
+    if (Time::CountDown(timeCombo)) {
         timeCombo = DemoComboSeconds;
         Ref<HumanState> attacker = RollPercent(50) ? aiBoxing : aiBoxing1;
         const int combo = Random::Range(0, DemoCombos);
@@ -89,7 +89,7 @@ void BrawnexManager::UpdateDemoFights() {
     aiBoxing->OnStandUp();
     aiBoxing1->OnStandUp();
 
-    if (CountDown(timeSlap)) {
+    if (Time::CountDown(timeSlap)) {
         timeSlap = DemoSlapSeconds;
         Ref<AiState> slapper = isAiSlap ? aiSlap : aiSlap1;
         isAiSlap = !isAiSlap;

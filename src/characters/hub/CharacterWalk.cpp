@@ -72,10 +72,11 @@ void CharacterState::PointToGym() {
 }
 
 void CharacterState::UpdateHubTimers() {
-    if (isCooldownInteractGirl && CountDown(timeCooldownInteract)) isCooldownInteractGirl = false;
+    if (isCooldownInteractGirl && Time::CountDown(timeCooldownInteract)) isCooldownInteractGirl = false;
 
     const bool isIdling = fsmGameAction.ID_STATE() == GameActionId::Lobby && !IsUiShowInteract;
-    if (!isIdling || isNavigation || !isTutMoveToGym || Hints().isTutBattle || !CountDown(timeTutMoveToGym)) return;
+    if (!isIdling || isNavigation || !isTutMoveToGym || Hints().isTutBattle || !Time::CountDown(timeTutMoveToGym))
+        return;
     isNavigation = true;
     Manager().SetMoveToGym(true);
     timeTutMoveToGym = GymReminderSeconds;

@@ -96,7 +96,7 @@ void HumanState::ChangeFace(const TextureRef& texture) {
 }
 
 void HumanState::UpdateChangeFace() {
-    if (!faceRenderer || !CountDown(timeChangeFace)) return;
+    if (!faceRenderer || !Time::CountDown(timeChangeFace)) return;
     timeChangeFace = FaceSeconds;
-    ChangeFace(PlayerDataManager::Instance->DataTextureSkin->GetFaceMan());
+    ChangeFace(PlayerDataManager::Instance()->DataTextureSkin->GetFaceMan());
 }

@@ -4,41 +4,45 @@
 
 /// Declare one as `static constexpr SingletonAttribute Attribute` in a singleton class.
 struct SingletonAttribute {
-    std::string_view Name;       ///< The resource to make it from when no scene holds one.
-    bool IsDontDestroy = false;  ///< Once found in a scene, it survives loads.
+    /// What to make it from when it is wanted and none is awake; without one, nothing is looked for.
+    std::string_view Name;
+    bool IsDontDestroy = false;  ///< Once awake, it survives loads.
 };
 
-/// A component of which there is only one.
+/// A component of which there is only one, reached through `T::Instance()`: the first to wake is kept, and a second
+/// destroys itself as it wakes.
 // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): a popup's own base stands between some of them and this
 template <class T> class Singleton : public Engine::Component {
 public:
     static constexpr SingletonAttribute Attribute{};
 
-    /// Found or made on first use; empty when neither can be done.
+    /// The one that woke. Else, for one that names its resource, one found in a scene or made from that; else empty.
     static Engine::Ref<T> Instance() {
-        if (!instance) instance = Resolve();
+        if (!instance && !T::Attribute.Name.empty()) instance = Resolve();
         return instance;
     }
-    static void SetInstance(Engine::Ref<T> value) { instance = value; }
     static bool Instantiated() { return bool(instance); }
 
 protected:
     void Awake() override {
-        isDestroy = Engine::Scenes::FindAll<T>().size() > 1 || (instance && instance.Peek() != this);
-        if (isDestroy) Owner().Destroy();
+        if (instance && instance.Peek() != this) return Owner().Destroy();
+        instance = Claim(static_cast<T*>(this));
         OnAwake();
     }
+    /// Only the one that stays wakes here.
     virtual void OnAwake() {}
 
-    bool isDestroy = false;  ///< This one is a duplicate, and about to go.
-
 private:
+    static Engine::Ref<T> Claim(Engine::Ref<T> one) {
+        if (T::Attribute.IsDontDestroy) Engine::Scenes::KeepAcrossLoads(one);
+        return one;
+    }
+
     static Engine::Ref<T> Resolve() {
         auto found = Engine::Scenes::FindAll<T>();
         if (found.empty()) return Make();
         for (std::size_t extra = 1; extra < found.size(); ++extra) found[extra]->Owner().Destroy();
-        if (T::Attribute.IsDontDestroy) Engine::Scenes::KeepAcrossLoads(found.front());
-        return found.front();
+        return Claim(found.front());
     }
 
     static Engine::Ref<T> Make() {

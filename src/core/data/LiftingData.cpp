@@ -28,7 +28,7 @@ void DataMuscleSetting::SetLevelUp(Player& player) const {
     player.ChangeSkin(stage.skinUp);
     player.idSkinNoob = stage.indexSkin;
 
-    GameManager& game = *GameManager::Instance;
+    GameManager& game = *GameManager::Instance();
     game.skinLifting = stage.skinUp;
     game.idModel = stage.modelIndex;
     game.uiController->OpenFxPhao();

@@ -18,14 +18,14 @@ constexpr float FlightSpeed = 2000;
 
 void CoinMoveUI::SetCoinMove() {
     // Found anew for each flight, since the counter moves with the window's shape.
-    posDich = Owner().Parent()->ToLocal(GameManager::Instance->uiController->UiTop->GetPosCoin()->Position());
+    posDich = Owner().Parent()->ToLocal(GameManager::Instance()->uiController->UiTop->GetPosCoin()->Position());
     posCong = {Random::Range(-Scatter, Scatter), Random::Range(-Scatter, Scatter), 0};
     Owner().SetLocalPosition(posCong);
     isCoinCreate = true;
 }
 
 void CoinMoveUI::Update() {
-    if (GameManager::Instance->IsLevelLoading) return SetActive(false);
+    if (GameManager::Instance()->IsLevelLoading) return SetActive(false);
 
     Vec3 position =
         MoveTowards(Owner().LocalPosition(), posCong, (isCoinCreate ? BurstSpeed : FlightSpeed) * Time::Delta());

@@ -16,6 +16,8 @@ constexpr float Scatter = 0.75f;     ///< Of half the screen.
 constexpr float FadeSeconds = 0.6f;  ///< The end of its life, over which it fades out.
 /// The strip along the top of the screen where the counters and bars are, which it never drifts over.
 constexpr float TopStrip = 340;
+/// Places it may start at before it takes the last, whatever lies in its way.
+constexpr int Attempts = 12;
 
 }  // namespace
 
@@ -27,9 +29,16 @@ void UiMuscleUp::SetUiMuscleUp(const std::string& txtScaleUp, ObjectRef parent) 
     // Where it may start, so that at the end of its rise it is still clear of the strip at the top.
     const float highest = Screen::Size().y - TopStrip - Rise - RectTransform::Of(this).Size().y / 2 - from.y;
     const float lowest = -reach.y;
-    const Vec2 offset{Random::Range(-reach.x, reach.x),
-                      Random::Range(std::min(lowest, highest), std::min(reach.y, highest))};
-    SetPosition(Vec3(from + offset, 0));
+    const Vec2 size = RectTransform::Of(this).Size();
+    // The way it goes before it is gone, which should cross no button or hint.
+    const auto isClear = [&](Vec2 at) {
+        return !Obstruction::AnyCovers({at - size / 2.0f, at + size / 2.0f + Vec2(0, Speed * LifeSeconds)});
+    };
+    Vec2 at{0};
+    for (int attempt = 0; attempt < Attempts && (attempt == 0 || !isClear(at)); ++attempt)
+        at = from + Vec2(Random::Range(-reach.x, reach.x),
+                         Random::Range(std::min(lowest, highest), std::min(reach.y, highest)));
+    SetPosition(Vec3(at, 0));
     target = RectTransform::Of(this).AnchoredPosition() + Vec2(0, Rise);
     Owner().SetLocalRotation(NoRotation);
 }
@@ -45,7 +54,7 @@ void UiMuscleUp::Update() {
     RectTransform& rect = RectTransform::Of(this);
     rect.SetAnchoredPosition(MoveTowards(Vec3(rect.AnchoredPosition(), 0), Vec3(target, 0), Speed * Time::Delta()));
     Owner().SetLocalScale(1);
-    timer -= Time::Delta();
+    const bool isOver = Time::CountDown(timer);
     look->alpha = Clamp01(timer / FadeSeconds);
-    if (timer <= 0) SetActive(false);
+    if (isOver) SetActive(false);
 }

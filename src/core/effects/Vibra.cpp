@@ -7,7 +7,7 @@
 using Engine::Service;
 
 void Vibra::Vibrate(std::int64_t milliseconds) {
-    if (GameManager::Instance->isVibration) Service<IVibrator>().Vibrate(milliseconds);
+    if (GameManager::Instance()->isVibration) Service<IVibrator>().Vibrate(milliseconds);
 }
 
 void Vibra::Vibrate() {

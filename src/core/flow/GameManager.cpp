@@ -24,8 +24,7 @@ constexpr float GraceOver = 999;
 
 }  // namespace
 
-void GameManager::Awake() {
-    Instance = this;
+void GameManager::OnAwake() {
     Log::SetEnabled(false);
     dataLevel = PlayerDataManager::GetDataLevel();
     dataLevel.levelConstraint = levelConstraint;
@@ -54,8 +53,7 @@ void GameManager::Update() {
     CheckShowInterAds();
     CountPlayTime();
     if (isCooldownBoxing) {
-        timeCooldown -= Time::Delta();
-        isCooldownBoxing = timeCooldown >= 0;
+        isCooldownBoxing = !Time::CountDown(timeCooldown);
     }
     if (!IsLevelLoading) GameStateController.Update();
     uiController->UiMatchHighScore->CoolDownKick();
@@ -71,10 +69,9 @@ void GameManager::LateUpdate() {
 }
 
 void GameManager::CountPlayTime() {
-    timeOnlineUpdate -= Time::Delta();
-    if (timeOnlineUpdate < 0) {
+    if (Time::CountDown(timeOnlineUpdate)) {
         timeOnlineUpdate = OnlineTickSeconds;
-        QuestController::Instance->QuestUpdate(QuestType::time_online, 1);
+        QuestController::Instance()->QuestUpdate(QuestType::time_online, 1);
         uiController->UiQuest->ResetLayoutQuest();
     }
 
@@ -103,8 +100,7 @@ void GameManager::CheckShowInterAds() {
         PlayerDataManager::SetTimeNoAds(GraceOver);
         ResetCappingTime();
     } else if (!IsCapping) {
-        timeCapping -= Time::Delta();
-        IsCapping = timeCapping < 0;
+        IsCapping = Time::CountDown(timeCapping);
         if (IsCapping) InterIngame->ShowInter("inter_ads_capping_time");
     }
 }
@@ -125,7 +121,7 @@ void GameManager::ShowInterstitialIfDue(const std::string& placement) {
 void GameManager::OnApplicationPause(bool /*paused*/) {
     if (IsNoAds) PlayerDataManager::SetTimeNoAds(timeNoAds + 1);
     if (isFirstTimeGame) PlayerDataManager::SetMinutesFirstGame(int(timeOnline));
-    if (QuestController::Instance) QuestController::Instance->SaveDataQuest();
+    if (QuestController::Instance()) QuestController::Instance()->SaveDataQuest();
     PlayerDataManager::SetDataComeback();
 
     Ref<CharacterState> character = Brawnex() ? Brawnex()->characterState : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/Singleton.h"
 #include "core/data/LookData.h"
 #include "core/data/OpponentData.h"
 #include "core/flow/GameFSM.h"
@@ -34,14 +35,12 @@ struct TextureSkin {
 
 /// The heart of the master scene: it loads the level scenes, one at a time, runs the game states and the timers
 /// that outlast a level, and carries what one scene leaves for the next.
-class GameManager final : public Engine::Component {
+class GameManager final : public Singleton<GameManager> {
     template <class T> using Ref = Engine::Ref<T>;
     template <class T> using Table = std::shared_ptr<const T>;
     using ObjectRef = Engine::ObjectRef;
 
 public:
-    static inline Ref<GameManager> Instance;
-
     GameFSM GameStateController{*this};
     ::Profile Profile;
     LevelConstraint levelConstraint;
@@ -227,7 +226,7 @@ public:
 private:
     static constexpr float OnlineTickSeconds = 60;
 
-    void Awake() override;
+    void OnAwake() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;

@@ -10,12 +10,12 @@ using namespace Engine;
 
 void LevelManager::Start() {
     SetUpLevelEnvironment();
-    GameManager::Instance->RegisterLevelManager(this);
+    GameManager::Instance()->RegisterLevelManager(this);
     if (DrivesOpenMap()) balloonRacing->Init();
 }
 
 void LevelManager::Update() {
-    if (DrivesOpenMap() && !GameManager::Instance->IsLevelLoading) balloonRacing->OnUpdate();
+    if (DrivesOpenMap() && !GameManager::Instance()->IsLevelLoading) balloonRacing->OnUpdate();
 }
 
 bool LevelManager::DrivesOpenMap() const { return balloonRacing && brawnex->TypeMode == TypeMode::Gym; }
@@ -27,11 +27,11 @@ void LevelManager::EndGame(LevelResult levelResult) {
             "Level has already ended with result ${} but another request for result ${} is still being sent!",
             NameOf(Result), NameOf(levelResult)));
     Result = levelResult;
-    GameManager::Instance->DelayedEndgame(levelResult, ResultDelay);
+    GameManager::Instance()->DelayedEndgame(levelResult, ResultDelay);
 }
 
 void LobbyManager::SetUpCamera() {
-    Camera& main = *GameManager::Instance->mainCamera->camera;
+    Camera& main = *GameManager::Instance()->mainCamera->camera;
     main.SetPosition(camera->Position());
     main.Owner().SetRotation(camera->Owner().Rotation());
     main.fieldOfView = camera->fieldOfView;

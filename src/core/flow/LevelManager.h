@@ -1,18 +1,16 @@
 #pragma once
 
+#include "core/base/Singleton.h"
 #include "core/data/Types.h"
-#include "engine/scene/Component.h"
 
 namespace Engine {
 class Camera;
 }
 
-/// Registers its level scene with the game manager, and takes the level's one result.
-class LevelManager : public Engine::Component {
+/// Registers its level scene with the game manager, and takes the level's one result. There is none during a load
+/// and in the city builder.
+class LevelManager : public Singleton<LevelManager> {
 public:
-    /// Empty during a load and in the city builder.
-    static inline Engine::Ref<LevelManager> instance;
-
     Engine::Ref<class BrawnexManager> brawnex;
     Engine::Ref<class BalloonRacingController> balloonRacing;  ///< Where the scene has one.
     LevelResult Result = LevelResult::NotDecided;
@@ -23,7 +21,6 @@ public:
     virtual void StartLevel() = 0;
 
 protected:
-    void Awake() override { instance = this; }
     void Start() override;
     virtual void SetUpLevelEnvironment() { ResetLevelState(); }
     virtual void EndGame(LevelResult levelResult);

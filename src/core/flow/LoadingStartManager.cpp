@@ -26,12 +26,12 @@ void LoadingStartManager::Init() {
     Tweens::Fill(imgLoading, FirstFill, timeLoading).SetEase(Ease::OutQuint).OnComplete(this, [this] {
         StartRoutine(Fade());
     });
-    AdManager::Instance->Init();
+    AdManager::Instance()->Init();
     loadSceneAsync = Scenes::Load(SceneIndex::Master, LoadMode::Single);
 }
 
 Routine LoadingStartManager::Fade() {
-    AdManager::Instance->ShowAOA();
+    AdManager::Instance()->ShowAOA();
     co_await Wait(HoldSeconds);
     co_await WaitUntil([this] { return loadSceneAsync->isDone; });
     Tweens::Fill(imgLoading, 1, LastFillSeconds);

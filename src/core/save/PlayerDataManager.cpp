@@ -28,7 +28,7 @@ int PlayerDataManager::GetIdSkinOtherPlayer() {
 }
 
 int PlayerDataManager::GetNumberWatchDailyVideo() {
-    const auto& wheel = Instance->DataLuckyWheel;
+    const auto& wheel = Instance()->DataLuckyWheel;
     return GetInt("NumberWatchDailyVideo", wheel ? wheel->NumberSpinDaily : 0);
 }
 

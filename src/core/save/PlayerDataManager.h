@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/base/Singleton.h"
 #include "core/data/Types.h"
 #include "core/save/SaveData.h"
 #include "engine/base/Clock.h"
-#include "engine/scene/Component.h"
 #include "engine/storage/Prefs.h"
 
 class VarnelDataLevel;
@@ -25,12 +25,10 @@ protected:
 
 /// The gateway to everything that is kept between runs; its keys are the save format. Nothing is cached, and a
 /// value that is missing, of the wrong type or unreadable reads as its default.
-class PlayerDataManager final : public Engine::Component, public IDataSkin {
+class PlayerDataManager final : public Singleton<PlayerDataManager>, public IDataSkin {
     using Text = std::string;
 
 public:
-    static inline Engine::Ref<PlayerDataManager> Instance;
-
     /// Raised by the wallet after a change.
     Engine::Event<TypeItem> actionUITop;
     std::shared_ptr<const struct DataTexture> DataTexture;
@@ -231,8 +229,6 @@ public:
 
 private:
     static constexpr auto Absent = "null";
-
-    void Awake() override { Instance = this; }
 
     static Text Key(const char* prefix, int id) { return prefix + std::to_string(id); }
     template <class Enum> static Text Key(const char* prefix, Enum value) { return prefix + NameOf(value); }

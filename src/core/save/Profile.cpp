@@ -1,29 +1,24 @@
 #include "core/save/Profile.h"
 
+#include "core/base/Helper.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/ui/UiController.h"
 #include "meta/quest/QuestController.h"
 
-#include <algorithm>
-
 namespace {
 
-template <class Number> Number CappedSum(Number balance, Number amount, Number cap) {
-    Number sum;
-    if (__builtin_add_overflow(balance, amount, &sum)) return amount > 0 ? cap : std::numeric_limits<Number>::min();
-    return std::min(sum, cap);
-}
-
-void Announce(TypeItem item) { PlayerDataManager::Instance->actionUITop(item); }
+void Announce(TypeItem item) { PlayerDataManager::Instance()->actionUITop(item); }
 
 void CountGain(QuestType quest, std::int64_t amount) {
-    if (amount > 0 && QuestController::Instance) QuestController::Instance->QuestUpdate(quest, amount);
+    if (amount > 0 && QuestController::Instance()) QuestController::Instance()->QuestUpdate(quest, amount);
 }
 
 }  // namespace
 
-std::int64_t Profile::GetGold() const { return std::stoll(PlayerDataManager::GetGold()); }
+std::int64_t Profile::GetGold() const {
+    return Helper::ParseNumber<std::int64_t>(PlayerDataManager::GetGold()).value_or(0);
+}
 
 void Profile::AddGold(std::int64_t goldBonus) {
     SetGold(CappedSum(GetGold(), goldBonus, GoldMax));
@@ -38,8 +33,8 @@ void Profile::SetGold(std::int64_t gold) {
 int Profile::GetGem() const { return PlayerDataManager::GetGem(); }
 
 void Profile::AddGem(int gemBonus) {
-    if (gemBonus > 0 && GameManager::Instance)
-        GameManager::Instance->uiController->ShowGemGain("+" + std::to_string(gemBonus));
+    if (gemBonus > 0 && GameManager::Instance())
+        GameManager::Instance()->uiController->ShowGemGain("+" + std::to_string(gemBonus));
     SetGem(CappedSum(GetGem(), gemBonus, GemMax));
     CountGain(QuestType::collect_gems, gemBonus);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 /// The wallet. It keeps no balance of its own: every change is stored at once and announced through
@@ -9,6 +11,13 @@ class Profile {
 public:
     static constexpr std::int64_t GoldMax = 1'000'000'000'000'000;
     static constexpr int GemMax = 2'000'000'000;
+
+    /// `balance` and `amount` together, never above `cap` and never wrapped round.
+    template <class Number> static Number CappedSum(Number balance, Number amount, Number cap) {
+        Number sum;
+        if (__builtin_add_overflow(balance, amount, &sum)) return amount > 0 ? cap : std::numeric_limits<Number>::min();
+        return std::min(sum, cap);
+    }
 
     std::int64_t GetGold() const;
     /// Up to the cap; a gain counts toward the coin quest.

@@ -17,9 +17,6 @@ private:
     friend T;
 
     void OnAwake() final {
-        if (this->isDestroy) return;
-        // Being looked up is what moves it out of its scene.
-        T::Instance();
         Init();
         this->SetActive(false);
     }

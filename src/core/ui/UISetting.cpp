@@ -29,7 +29,7 @@ void UISetting::Awake() {
 }
 
 void UISetting::OnEnable() {
-    GameManager& game = *GameManager::Instance;
+    GameManager& game = *GameManager::Instance();
     if (game.CurrentMode() == TypeMode::Lobby) game.TutorialController->ShowTut(TutorialController::HintMove, false);
 }
 
@@ -41,10 +41,10 @@ void UISetting::RestoreSettings() {
 
 void UISetting::Open() {
     Show(true);
-    GameManager::Instance->isPauseGame = true;
+    GameManager::Instance()->isPauseGame = true;
     Time::SetScale(0);
 
-    auto mode = GameManager::Instance->CurrentMode();
+    auto mode = GameManager::Instance()->CurrentMode();
     bool isHub = mode == TypeMode::Lobby || mode == TypeMode::Island;
     btnHome->SetActive(!isHub);
     btnResume->SetActive(!isHub);
@@ -56,7 +56,7 @@ void UISetting::Close() {
     Show(false);
     btnSetting->SetActive(true);
     Time::SetScale(1);
-    GameManager::Instance->isPauseGame = false;
+    GameManager::Instance()->isPauseGame = false;
     SoundManager::Instance()->PlaySoundButton();
 }
 
@@ -81,7 +81,7 @@ void UISetting::ToggleVibration() {
     PlayerDataManager::SetVibrationSetting(isOn ? 0 : 1);
     RestoreSettings();
     SoundManager::Instance()->PlaySoundButton();
-    GameManager::Instance->isVibration = isOn;
+    GameManager::Instance()->isVibration = isOn;
 }
 
 void UISetting::Rate() { Service<ILinkOpener>().Open("market://details?id=" + Settings::GetString("app.packageId")); }
@@ -96,7 +96,7 @@ void UISetting::OnClickHome() {
     sound.StopFxSound();
     sound.StopBalloonFly();
 
-    GameManager& game = *GameManager::Instance;
+    GameManager& game = *GameManager::Instance();
     UiController& ui = *game.uiController;
     if (ui.UiGymWin->IsShow()) game.Profile.AddGem(ui.UiGymWin->coinClaim);
     game.ApplyChangeMap();
@@ -106,11 +106,11 @@ void UISetting::OnClickHome() {
 
 void UISetting::OnClickResume() {
     Close();
-    GameManager::Instance->ShowInterstitialIfDue("inter_resume");
+    GameManager::Instance()->ShowInterstitialIfDue("inter_resume");
 }
 
 void UISetting::OnExitState() {
-    GameManager& game = *GameManager::Instance;
+    GameManager& game = *GameManager::Instance();
     UiController& ui = *game.uiController;
     // These belong to no single mode, and would otherwise stay over the hub.
     game.PowerATK->SetActive(false);

@@ -48,13 +48,13 @@ void ShowOnly(const std::vector<ObjectRef>& panels, int index) {
 }  // namespace
 
 void UiController::Init() {
-    ShopCharacter->Configure(*PlayerDataManager::Instance, PlayerDataManager::Instance->DataTextureSkin);
+    ShopCharacter->Configure(*PlayerDataManager::Instance(), PlayerDataManager::Instance()->DataTextureSkin);
     uiGachapon->Init();
     shopGachaCharacter->Configure();
     isNoAds = PlayerDataManager::IsNoAds();
     isTutUpgrade = PlayerDataManager::IsIdTutLifting(UpgradePanelOpened);
     UiTop->Show(true);
-    OddeAdsController::Instance->iconAnchor = audioAdAnchor;
+    OddeAdsController::Instance()->iconAnchor = audioAdAnchor;
 }
 
 void UiController::ShowJoystick(bool isShow) {

@@ -35,7 +35,7 @@ void Close(std::initializer_list<Ref<UICanvas>> screens) {
 }  // namespace
 
 void UiController::HideHubHud() {
-    GameManager::Instance->UnTutMoveMode();
+    GameManager::Instance()->UnTutMoveMode();
     UiInfoHuman->Show(false);
     ShowSidePanels(false);
     ShowJoystick(false);
@@ -65,14 +65,14 @@ void UiController::OnEnterLobby() {
     UiTop->Show(true);
     UiTop->objParentMoney->SetActive(true);
     UiTop->objParentGem->SetActive(true);
-    if (GameManager::Instance->TutorialController->CheckTutDone() &&
+    if (GameManager::Instance()->TutorialController->CheckTutDone() &&
         PlayerDataManager::IsTutorialGame(TutorialStep::FirstExit))
         ShowSidePanels(true);
 }
 
 void UiController::OnExitLobby() {
     ShowJoystick(false);
-    GameManager::Instance->UnTutMoveMode();
+    GameManager::Instance()->UnTutMoveMode();
 }
 
 void UiController::OnEnterGym() {
@@ -138,8 +138,8 @@ void UiController::OnExitSumo() {
 
 void UiController::OnEnterMatching() {
     HideHubHud();
-    GameManager::Instance->objZoneCity->SetActive(false);
-    GameManager::Instance->objZoneIsland->SetActive(false);
+    GameManager::Instance()->objZoneCity->SetActive(false);
+    GameManager::Instance()->objZoneIsland->SetActive(false);
     ShowJoystick(true);
 }
 
@@ -155,8 +155,8 @@ void UiController::OnExitBalloon() {
         piece->SetActive(false);
     OpenFakeMatching(false);
     tutorial->Clear();
-    GameManager::Instance->isRevive = false;
-    GameManager::Instance->isReviveRacing = false;
+    GameManager::Instance()->isRevive = false;
+    GameManager::Instance()->isReviveRacing = false;
 }
 
 void UiController::OnEnterTakePhoto() {

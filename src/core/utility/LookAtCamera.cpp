@@ -22,20 +22,19 @@ void LookAtCamera::Start() {
 }
 
 void LookAtCamera::LateUpdate() {
-    if (!isPlayer) Owner().SetRotation(LookRotation(GameManager::Instance->mainCamera->camera->Owner().Forward()));
+    if (!isPlayer) Owner().SetRotation(LookRotation(GameManager::Instance()->mainCamera->camera->Owner().Forward()));
     if (objChat) Chat();
 }
 
 void LookAtCamera::Chat() {
     float& timer = isShowChat ? timeShowChat : timeChat;
-    timer -= Time::Delta();
-    if (timer > 0) return;
+    if (!Time::CountDown(timer)) return;
 
     isShowChat = !isShowChat;
     objChat->SetActive(isShowChat);
     if (isShowChat) {
         timeShowChat = BubbleSeconds;
-        txtChat->text = GameManager::Instance->DataConversation->GetConversationOther();
+        txtChat->text = GameManager::Instance()->DataConversation->GetConversationOther();
     } else {
         timeChat = Random::Range(ShortestSilence, LongestSilence);
     }

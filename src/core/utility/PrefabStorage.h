@@ -1,17 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/base/Singleton.h"
 
 /// The parent of all pooled objects.
-class PrefabStorage final : public Engine::Component {
+class PrefabStorage final : public Singleton<PrefabStorage> {
 public:
     Engine::ObjectRef fxWinPrefab;  ///< The confetti of a win, which the next level switches off.
-
-    /// Empty when no scene has one.
-    static Engine::Ref<PrefabStorage> Instance();
-
-private:
-    void Awake() override { instance = this; }
-
-    static inline Engine::Ref<PrefabStorage> instance;
 };

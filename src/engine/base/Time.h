@@ -10,6 +10,8 @@ inline constexpr float Step = 1.0f / 60;
 /// Game seconds that this step lasts. A change of scale takes effect with the next step.
 float Delta();
 constexpr float UnscaledDelta() { return Step; }
+/// Runs a timer down by this step's time; true once it is below 0.
+inline bool CountDown(float& timer) { return (timer -= Delta()) < 0; }
 /// Game seconds since the run began.
 float Now();
 /// Real seconds since the run began.

@@ -12,8 +12,26 @@
 #include <utility>
 
 namespace Engine {
-
 namespace {
+
+/// The box round what it draws on the screen, with each label only as wide and high as its text.
+Rect Drawn(const Object& root) {
+    Rect drawn{Vec2(Infinity), Vec2(-Infinity)};
+    root.Visit([&drawn](const Object& object) {
+        const Graphic* graphic = object.Peek<Graphic>();
+        if (!graphic || !object.IsActive() || !graphic->IsEnabled() || graphic->color.a == 0) return;
+        Rect rect = graphic->Frame().ScreenRect();
+        if (const Label* label = object.Peek<Label>()) {
+            if (label->text.empty()) return;
+            const Vec2 scale = rect.Size() / glm::max(graphic->Frame().Size(), Vec2(1e-6f));
+            const Vec2 size = glm::min(label->TextSize() * scale, rect.Size());
+            rect.min += (rect.Size() - size) * label->alignment;
+            rect.max = rect.min + size;
+        }
+        drawn = {glm::min(drawn.min, rect.min), glm::max(drawn.max, rect.max)};
+    });
+    return drawn;
+}
 
 /// What fades for being cut goes quickly, so that it is hardly seen cut, and comes back gently.
 constexpr float FadeOutSeconds = 0.15f;
@@ -35,6 +53,7 @@ std::vector<Ref<Canvas>> Canvas::OnScreen() {
 
 void Canvas::LayOutAll() {
     for (Ref<Canvas> canvas : Roster<Canvas>::All()) canvas->Fit();
+    if (const Ref<Camera> camera = Camera::Main()) KeepApart(*camera);
     // Children wake after their parents, and an outer layout needs the sizes of those inside it.
     const auto& layouts = Roster<Layout>::All();
     std::for_each(layouts.rbegin(), layouts.rend(), [](Ref<Layout> layout) { layout->Arrange(); });
@@ -56,13 +75,13 @@ void Canvas::OnDisable() { Roster<Canvas>::Leave(this); }
 void Canvas::Fit() {
     if (IsInWorld()) {
         const Ref<Camera> camera = Camera::Main();
-        if (!camera) return;
+        if (keepsClear || staysApart) GoHome();
         bool isClear = true;
-        if (facesCamera) {
+        if (facesCamera && camera) {
             Owner().SetRotation(camera->Owner().Rotation());
             if (keepsClear) isClear = KeepClear(*camera);
         }
-        if (fadesWithin > 0 || (facesCamera && keepsClear)) Fade(*camera, isClear);
+        if (camera && (fadesWithin > 0 || (facesCamera && keepsClear))) Fade(*camera, isClear);
         return;
     }
     const bool isNested = Owner().Parent() && Owner().Parent()->GetInParents<Canvas>();
@@ -72,11 +91,13 @@ void Canvas::Fit() {
     SetPosition({Screen::Size() / 2.0f, 0});
 }
 
-bool Canvas::KeepClear(const Camera& camera) {
-    // Back home first, unless something else has moved it since. Kept in the parent's space, so that one over a
-    // walker goes along with him.
+void Canvas::GoHome() {
+    // Kept in the parent's space, so that one over a walker goes along with him.
     if (Owner().LocalPosition() == placed) Owner().SetLocalPosition(home);
     home = placed = Owner().LocalPosition();
+}
+
+bool Canvas::KeepClear(const Camera& camera) {
     const Vec3 point = camera.WorldToScreen(Owner().Position());
     if (point.z <= 0) return true;
     const Rect own = Frame().ScreenRect();
@@ -109,6 +130,39 @@ bool Canvas::KeepClear(const Camera& camera) {
     Owner().SetPosition(Owner().Position() + camera.Owner().Right() * (move * metresPerUnit));
     placed = Owner().LocalPosition();
     return isClear;
+}
+
+void Canvas::KeepApart(const Camera& camera) {
+    std::vector<std::pair<float, Ref<Canvas>>> standing;
+    for (Ref<Canvas> canvas : Roster<Canvas>::All()) {
+        if (!canvas->IsInWorld() || !canvas->staysApart) continue;
+        // One that has faded out near the camera takes no room.
+        const CanvasGroup* look = canvas->Owner().Peek<CanvasGroup>();
+        const float depth = camera.WorldToScreen(canvas->Owner().Position()).z;
+        if (depth > 0 && (!look || look->alpha > 0) && !Drawn(canvas->Owner()).IsEmpty())
+            standing.emplace_back(depth, canvas);
+    }
+    std::ranges::stable_sort(standing, {}, [](const auto& entry) { return entry.first; });
+    std::vector<Rect> taken;
+    for (const auto& [depth, canvas] : standing) {
+        const Rect own = Drawn(canvas->Owner());
+        // Up past each that it meets, until it meets none; it can meet each at most once on the way.
+        float lift = 0;
+        for (std::size_t pass = 0; pass < taken.size(); ++pass) {
+            const Rect raised{own.min + Vec2(0, lift), own.max + Vec2(0, lift)};
+            const auto met =
+                std::ranges::find_if(taken, [&](const Rect& r) { return !r.Intersection(raised).IsEmpty(); });
+            if (met == taken.end()) break;
+            lift = met->max.y - own.min.y;
+        }
+        taken.push_back({own.min + Vec2(0, lift), own.max + Vec2(0, lift)});
+        if (lift == 0) continue;
+        Object& owner = canvas->Owner();
+        const float metresPerUnit =
+            canvas->Frame().Size().x * owner.WorldScale().x / canvas->Frame().ScreenRect().Size().x;
+        owner.SetPosition(owner.Position() + camera.Owner().Up() * (lift * metresPerUnit));
+        canvas->placed = owner.LocalPosition();
+    }
 }
 
 void Canvas::Fade(const Camera& camera, bool isClear) {
@@ -155,9 +209,7 @@ bool ShowsWhole::IsWhole(const Camera& camera) const {
     const float margin = shown >= 0 && shown < 1 ? Obstruction::Settle : 0;
     const Rect seen{rect.min - margin, rect.max + margin};
     if (seen.Intersection({Vec2(0), Screen::Size()}) != seen) return false;
-    return std::ranges::none_of(Roster<Obstruction>::All(), [&seen](Ref<Obstruction> obstruction) {
-        return !obstruction->Covered().Intersection(seen).IsEmpty();
-    });
+    return !Obstruction::AnyCovers(seen);
 }
 
 void ShowsWhole::Show(float alpha) {
@@ -188,6 +240,12 @@ Rect Obstruction::Covered() {
         if (covered.max[axis] > max || covered.max[axis] < max - Settle) max = covered.max[axis];
     }
     return settled;
+}
+
+bool Obstruction::AnyCovers(const Rect& area) {
+    return std::ranges::any_of(Roster<Obstruction>::All(), [&area](Ref<Obstruction> obstruction) {
+        return !obstruction->Covered().Intersection(area).IsEmpty();
+    });
 }
 
 void Obstruction::OnEnable() {

@@ -21,6 +21,9 @@ public:
     /// it, though never so far that it no longer stands over its own point: farther under an obstruction, it fades
     /// out where it is instead. While its own point is off the screen, it slides wholly off.
     bool keepsClear = false;
+    /// One in the world that stays apart rises over any other that does and that is nearer the camera, where the two
+    /// would meet on the screen, so that the names over a crowd stack rather than cover one another.
+    bool staysApart = false;
     /// Above 0, one in the world fades out within this many metres of the camera, as a name tag does when its walker
     /// passes close by, rather than filling the screen.
     float fadesWithin = 0;
@@ -38,13 +41,16 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Fit();
+    /// Back where it stood before KeepClear or KeepApart moved it, unless something else has moved it since.
+    void GoHome();
     /// Whether its point was clear of the obstructions.
     bool KeepClear(const Camera& camera);
+    static void KeepApart(const Camera& camera);
     void Fade(const Camera& camera, bool isClear);
 
     Space space;
-    Vec3 home{0};    ///< Where KeepClear last found it, in its parent,
-    Vec3 placed{0};  ///< and where it put it.
+    Vec3 home{0};    ///< Where GoHome last found it, in its parent,
+    Vec3 placed{0};  ///< and where KeepClear and KeepApart put it.
     float shownClear = 1;
 };
 
@@ -80,6 +86,8 @@ public:
     /// buttons, unless faintly. An edge that draws back by less than `Settle` stays where it was, so that what keeps
     /// clear of a hint that pulses holds still rather than sway with it.
     Rect Covered();
+    /// Whether a live one covers any of this area of the screen.
+    static bool AnyCovers(const Rect& area);
 
     static constexpr float Settle = 32;
     static constexpr float FaintAlpha = 0.7f;

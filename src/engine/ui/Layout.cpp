@@ -12,7 +12,7 @@ void Layout::Arrange() {
     Vec2 largest{0};
     Owner().ForEachChild([&](const Object& child) {
         auto* frame = child.IsActiveSelf() && !child.IsBeingDestroyed() ? child.Peek<RectTransform>() : nullptr;
-        if (frame) largest = glm::max(largest, items.emplace_back(frame)->Size());
+        if (frame && !frame->ignoresLayout) largest = glm::max(largest, items.emplace_back(frame)->Size());
     });
     const int count = int(items.size());
     const int across = std::max(kind == Kind::Row ? count : kind == Kind::Column ? 1 : std::min(columns, count), 1);
@@ -27,7 +27,7 @@ void Layout::Arrange() {
         return std::accumulate(cells.begin(), cells.end(), gap * float(cells.size() - 1));
     };
     const Vec2 block{span(widths, spacing.x), span(heights, spacing.y)};
-    if (fitsContent) Frame().SetSize(block + 2.0f * padding);
+    if (fitsContent) Frame().SetSize(glm::max(block + 2.0f * padding, minSize));
 
     const Rect room{Frame().LocalRect().min + padding, Frame().LocalRect().max - padding};
     const Vec2 origin = room.min + (room.Size() - block) * alignment;

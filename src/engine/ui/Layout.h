@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// Places its active children, which keep their own sizes, at the end of every step.
+/// Places its active children, which keep their own sizes, at the end of every step; those that ignore layouts stay.
 class Layout final : public Widget {
 public:
     enum class Kind { Row, Column, Grid };
@@ -15,6 +15,7 @@ public:
     Vec2 alignment = Anchor::Center;  ///< Of the whole block, and of each child in its cell.
     int columns = 1;                  ///< Of a grid, which fills row by row with cells the size of the largest child.
     bool fitsContent = false;         ///< Resizes its own rectangle round the children, as in a scroll view.
+    Vec2 minSize{0};                  ///< Of a rectangle that fits its content.
 
     explicit Layout(Kind kind = Kind::Row, float spacing = 0) : kind(kind), spacing(spacing) {}
 

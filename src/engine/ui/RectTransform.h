@@ -26,6 +26,9 @@ public:
     /// The object's rectangle, added if it has none.
     static RectTransform& Of(ObjectRef object) { return *object->GetOrAdd<RectTransform>(); }
 
+    /// Left where it is by a layout on its parent, as a badge on a corner or a heading that overhangs.
+    bool ignoresLayout = false;
+
     /// Puts the rectangle's own `anchor` point at the parent's, plus `offset`.
     RectTransform& Place(Vec2 anchor, Vec2 offset, Vec2 size);
     /// The same, but it scales and turns about its middle.

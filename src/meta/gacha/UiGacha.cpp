@@ -20,12 +20,12 @@ void UiGacha::Start() {
 
 void UiGacha::OnEnable() {
     UpdateBgBtnGem();
-    btnClose->SetActive(!MobManager::Instance->IsGuiding());
+    btnClose->SetActive(!MobManager::Instance()->IsGuiding());
     Screens().SetLayer(0);
 }
 
 void UiGacha::OnDisable() {
-    if (!GameManager::Instance) return;
+    if (!GameManager::Instance()) return;
     Screens().SetLayer(1);
     auto map = BalloonRacingController::Current();
     if (map && map->playerController) map->playerController->isOpenGacha = false;
@@ -39,7 +39,7 @@ void UiGacha::ShowPopupGacha(Ref<NpcGacha> npcGacha) {
     txtRare->text = fmt::format("{}%", npcGacha->percentRare);
     txtCommon->text = fmt::format("{}%", npcGacha->percentCommon);
     txtCommon->Owner().Parent()->SetActive(!isVideo);
-    const bool isFree = MobManager::Instance->isTutGacha;
+    const bool isFree = MobManager::Instance()->isTutGacha;
     numberGem = isFree ? 0 : npcGacha->numberGem;
     txtGem->text = isFree ? "FREE" : std::to_string(numberGem);
 }

@@ -103,8 +103,8 @@ void UiGachapon::OnClickUpgrade() {
 void UiGachapon::OnClickBtnClaim() {
     SetActive(false);
     if (auto map = BalloonRacingController::Current()) map->DressAvatar(typeEquipment);
-    if (MobManager::Instance && MobManager::Instance->isTutGacha) {
-        MobManager::Instance->npcGachas.at(0)->EndTut();
+    if (MobManager::Instance() && MobManager::Instance()->isTutGacha) {
+        MobManager::Instance()->npcGachas.at(0)->EndTut();
         Screens().ShowJoystick(true);
         Screens().Uigacha->SetActive(false);
         Screens().tutorial->StartTutLifting();

@@ -15,7 +15,7 @@ constexpr float RiseSpeed = 1;
 
 void MuscleUpUi::SetIconMuscleUp() {
     const Vec3 offset{Random::Range(-Scatter, Scatter), Random::Range(-Scatter, Scatter), 0};
-    SetPosition(GameManager::Instance->posCoin->Position() + offset);
+    SetPosition(GameManager::Instance()->posCoin->Position() + offset);
     posTaget = Position() + AxisY * Rise;
     isUpdate = true;
 }

@@ -34,9 +34,9 @@ void ClaimSpawn::OnClaim(Vec3 destination, int index) {
 }
 
 void ClaimSpawn::Update() {
-    if (!isUpdate || (timeDelay -= Time::Delta()) > 0) return;
+    if (!isUpdate || !Time::CountDown(timeDelay)) return;
     objIcon->SetActive(true);
-    if ((timer -= Time::Delta()) > 0) return;
+    if (!Time::CountDown(timer)) return;
     SetPosition(MoveTowards(Position(), target, FlightSpeed * Time::Delta()));
     if (glm::distance(Position(), target) >= ArrivalDistance) return;
     isUpdate = false;

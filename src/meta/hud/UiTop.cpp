@@ -20,7 +20,7 @@ std::string Compact(std::int64_t amount) { return Calculation::FormatValue(amoun
 }  // namespace
 
 void UiTop::Start() {
-    PlayerDataManager::Instance->actionUITop.Add(this, &UiTop::UpdateUIHaveAnim);
+    PlayerDataManager::Instance()->actionUITop.Add(this, &UiTop::UpdateUIHaveAnim);
     UpdateUiGold(0);
     UpdateUiGem();
     UpdateLayoutKey(false);
@@ -64,7 +64,7 @@ void UiTop::SetTextMoney(const std::string& money) { txtGold->text = Calculation
 void UiTop::DrawKeys(const std::vector<Ref<Image>>& slots) {
     const int held = Manager().Profile.GetKey();
     for (int i = 0; i < std::ssize(slots); ++i)
-        slots[i]->sprite = PlayerDataManager::Instance->DataTexture->GetIconKey(i < held);
+        slots[i]->sprite = PlayerDataManager::Instance()->DataTexture->GetIconKey(i < held);
 }
 
 void UiTop::UpdateLayoutKey(bool isAni) {

@@ -4,11 +4,11 @@
 #include "core/base/Calculation.h"
 
 void WalletLabel::OnEnable() {
-    PlayerDataManager::Instance->actionUITop.Add(this, [this](TypeItem) { Refresh(); });
+    PlayerDataManager::Instance()->actionUITop.Add(this, [this](TypeItem) { Refresh(); });
     Refresh();
 }
 
-void WalletLabel::OnDisable() { PlayerDataManager::Instance->actionUITop.Remove(this); }
+void WalletLabel::OnDisable() { PlayerDataManager::Instance()->actionUITop.Remove(this); }
 
 void WalletLabel::Refresh() {
     const Profile& wallet = Manager().Profile;

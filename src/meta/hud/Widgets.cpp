@@ -8,7 +8,7 @@
 using namespace Engine;
 
 void AnimationUI::Update() {
-    if (isStop || (timer -= Time::Delta()) >= 0) return;
+    if (isStop || !Time::CountDown(timer)) return;
     timer = PeriodSeconds;
     AnimatorUpgrade();
 }

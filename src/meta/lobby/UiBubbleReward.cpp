@@ -38,8 +38,8 @@ void UiBubbleReward::OnEnable() {
 
 void UiBubbleReward::Update() {
     if (!isMoveToOutCamera) {
-        if (CountDown(timeToOutCamera)) return Leave();
-        if (CountDown(timer)) {
+        if (Time::CountDown(timeToOutCamera)) return Leave();
+        if (Time::CountDown(timer)) {
             timer = WanderSeconds;
             Wander();
         }

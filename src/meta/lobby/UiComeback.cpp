@@ -41,7 +41,9 @@ bool UiComeback::CountEarnings() {
     }
     const auto minutes = std::max<std::int64_t>(0, std::int64_t((Clock::Now() - *left) / 60));
     const std::int64_t earned = minutes * CharacterState::Current()->_coinUp / MinutesPerHour;
-    coin = std::clamp<std::int64_t>(std::stoll(PlayerDataManager::GetCoinOffBonus()), 0, Profile::GoldMax) + earned;
+    coin = std::clamp<std::int64_t>(Helper::ParseNumber<std::int64_t>(PlayerDataManager::GetCoinOffBonus()).value_or(0),
+                                    0, Profile::GoldMax) +
+           earned;
     // The sum stays put by until it is claimed, so that closing the app on the popup loses nothing.
     PlayerDataManager::SetCoinOffBonus(std::to_string(coin));
     PlayerDataManager::SetDataComeback();

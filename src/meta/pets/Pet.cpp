@@ -29,7 +29,7 @@ float Squared(Vec3 vector) { return glm::dot(vector, vector); }
 
 Ref<Pet> Pet::Spawn(int id) {
     const ItemGacha& item = id == None ? VarnelExtensions::GetRandom(Catalogue()) : Catalogue().at(id);
-    return item.obj.Instantiate(LevelManager::instance ? LevelManager::instance->Owner().SceneRoot() : nullptr)
+    return item.obj.Instantiate(LevelManager::Instance() ? LevelManager::Instance()->Owner().SceneRoot() : nullptr)
         ->Get<Pet>();
 }
 
@@ -102,7 +102,7 @@ bool Pet::IsBumping() const {
 }
 
 void Pet::UpdateScale() {
-    if (CountDown(timeUpdateScale)) {
+    if (Time::CountDown(timeUpdateScale)) {
         timeUpdateScale = 1;
         size = owner->LocalScale().x;
     }

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/base/Singleton.h"
 #include "core/data/Types.h"
-#include "engine/scene/Component.h"
 
 struct QuestComplete;
 
 /// Where the whole game reports what counts toward a quest. The progress itself is held by UiQuest.
-class QuestController final : public Engine::Component {
+class QuestController final : public Singleton<QuestController> {
 public:
-    static inline Engine::Ref<QuestController> Instance;
-
     /// A completed quest counts on. Nothing is saved or redrawn.
     void QuestUpdate(QuestType questType, std::int64_t amount);
     void QuestOveride(QuestType questType, int value);
@@ -20,5 +18,4 @@ public:
     void SaveDataQuest();
 
 private:
-    void Awake() override { Instance = this; }
 };

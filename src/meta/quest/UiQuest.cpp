@@ -53,7 +53,7 @@ void ItemQuest::Claim() {
     case TypeReward::Gems: Manager().Profile.AddGem(tier.reward); break;
     }
     Screens().UiClaim->OnClaim(RewardIcons, btnClaim->Position(), int(tier.TypeReward), true);
-    QuestController::Instance->QuestClaim(Record(), id);
+    QuestController::Instance()->QuestClaim(Record(), id);
     Screens().UiQuest->ResetLayoutQuest();
     PlaySound(GameSound::Sell);
 }

@@ -22,7 +22,7 @@ void PopupShowRewards::Show(bool isShown) {
 
 void PopupShowRewards::SetupRewardEndGame() {
     using Store = PlayerDataManager;
-    const auto& track = Store::Instance->DataRewardEndGame->Datas;
+    const auto& track = Store::Instance()->DataRewardEndGame->Datas;
     if (std::size_t(Store::GetCurrentIndexRewardEndGame()) >= track.size()) Store::SetCurrentIndexRewardEndGame(0);
     const RewardEndGame reward = track.at(Store::GetCurrentIndexRewardEndGame());
     iconRewardBg->sprite = iconReward->sprite = Prizes::IconOf(reward);

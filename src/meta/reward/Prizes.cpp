@@ -12,14 +12,14 @@ namespace Prizes {
 bool IsOwned(const RewardEndGame& item) { return PlayerDataManager::GetUnlockSkin(item.Type, item.Id); }
 
 Engine::Sprite IconOf(const RewardEndGame& item) {
-    const PlayerDataManager& store = *PlayerDataManager::Instance;
+    const PlayerDataManager& store = *PlayerDataManager::Instance();
     return IsOwned(item) ? store.DataTexture->IconCoin : store.DataTextureSkin->GetIcon(item.Type, item.Id);
 }
 
 std::string CoinText(const RewardEndGame& item) { return "+" + std::to_string(item.NumberCoinReplace); }
 
 void Unlock(TypeEquipment type, int id) {
-    PlayerDataManager::Instance->SetUnlockSkin(type, id);
+    PlayerDataManager::Instance()->SetUnlockSkin(type, id);
     if (type == TypeEquipment::Hat) Wear(id);
     Screens().ShopCharacter->ReloadLayout(type);
 }

@@ -13,7 +13,7 @@ void ShopPreview::Init() {
     const Ref<CharacterState> player = CharacterState::Current();
     model = Manager().DataHuman->dataHumanUps.at(player ? player->_level : 0).prefabsController.Instantiate(&Owner());
     model->animator->SetController(model->animModes.front());
-    model->Hat(PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::Hat));
+    model->Hat(PlayerDataManager::Instance()->GetIdEquipSkin(TypeEquipment::Hat));
 }
 
 void ShopPreview::Change(TypeEquipment type, int id) {

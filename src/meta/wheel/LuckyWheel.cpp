@@ -22,7 +22,7 @@ constexpr double FreeSpinWaitSeconds = 1800;
 constexpr float PointerHeight = 55;
 constexpr float MilestoneHeight = 10;
 
-const DataLuckyWheel& WheelTable() { return *Store::Instance->DataLuckyWheel; }
+const DataLuckyWheel& WheelTable() { return *Store::Instance()->DataLuckyWheel; }
 
 /// Nothing for a slot that holds no item.
 std::optional<RewardEndGame> ItemOf(const DataRewardLuckyWheel& slot) {
@@ -53,7 +53,7 @@ void RewardLuckyWheel::Init(const DataRewardLuckyWheel& data) {
     if (!item && data.Type != TypeGift::GOLD) return;
     const bool paysCoins = !item || Prizes::IsOwned(*item);
     const bool showsWheelCoin = paysCoins && (!item || data.Type == TypeGift::HAT);
-    iconReward->sprite = showsWheelCoin ? Store::Instance->DataTexture->IconCoinLuckyWheel : Prizes::IconOf(*item);
+    iconReward->sprite = showsWheelCoin ? Store::Instance()->DataTexture->IconCoinLuckyWheel : Prizes::IconOf(*item);
     txtNumberCoin->text = std::to_string(item ? data.NumberCoinReplace : data.Amount);
     txtNumberCoin->SetActive(paysCoins);
 }

@@ -58,7 +58,7 @@ Routine CharacterFlyingKick::ActionFlyingKick() {
         BrawnexManager& stage = *character->brawnex;
         stage.UiPowerPunchCharacter->Show(false);
         PlaySound(OtherSound::SlapMega);
-        LevelManager::instance->SetEndGame(LevelResult::Win);
+        LevelManager::Instance()->SetEndGame(LevelResult::Win);
         stage.createWall->Stop();
     });
 

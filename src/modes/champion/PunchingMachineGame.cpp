@@ -48,10 +48,10 @@ void PunchingMachineGame::Update() {
     time += Time::Delta();
     if (time > duration + CountOverrun) {
         isStart = false;
-        if (LevelManager::instance->Result != LevelResult::NotDecided) return;
+        if (LevelManager::Instance()->Result != LevelResult::NotDecided) return;
         StartRoutine(EndGame());
     }
-    if (shown != scoreTmp && !SoundManager::Instance()->IsPlayingOther() && CountDown(timeDelaySound)) {
+    if (shown != scoreTmp && !SoundManager::Instance()->IsPlayingOther() && Time::CountDown(timeDelaySound)) {
         scoreTmp = shown;
         timeDelaySound = TickSeconds;
         PlaySound(GameSound::Gacha_Spin);
@@ -62,7 +62,7 @@ Routine PunchingMachineGame::EndGame() {
     co_await Wait(EndDelay);
     BrawnexManager& scene = *BrawnexManager::Current();
     scene.UiPowerPunchCharacter->Show(false);
-    LevelManager::instance->SetEndGame(LevelResult::Win);
+    LevelManager::Instance()->SetEndGame(LevelResult::Win);
     CharacterState& player = *scene.characterState;
     player.fsmGameAction.ChangeState(GameActionId::None);
     player.prefabsController->UseController(AnimSlot::Boxing);

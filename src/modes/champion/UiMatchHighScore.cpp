@@ -83,7 +83,7 @@ void UiMatchHighScore::OnBtnCooldown() {
 
 void UiMatchHighScore::CoolDown(::TypeMode mode, float& timeLeft, bool& isRunning) {
     if (!isRunning) return;
-    if (CountDown(timeLeft)) {
+    if (Time::CountDown(timeLeft)) {
         isRunning = false;
         timeLeft = 0;
         if (TypeMode == mode) ShowFight(true);

@@ -28,20 +28,20 @@ void BuildingPlot::StartBuild() {
     buildValue = cost - paid;
     paidFloat = float(paid);
     isBuilding = true;
-    CityBuilderManager::Instance->PlayConstructionSound();
+    CityBuilderManager::Instance()->PlayConstructionSound();
 }
 
 void BuildingPlot::StopBuild() {
     isBuilding = false;
-    CityBuilderManager::Instance->StopConstructionSound();
+    CityBuilderManager::Instance()->StopConstructionSound();
 }
 
 void BuildingPlot::FinishBuild() {
     isBuilding = false;
-    CityBuilderManager::Instance->UpdateProgressDisplay();
+    CityBuilderManager::Instance()->UpdateProgressDisplay();
     plot->SetActive(false);
     finishAnimation->Play();
-    CityBuilderManager::Instance->PlayFinishSound();
+    CityBuilderManager::Instance()->PlayFinishSound();
 }
 
 void BuildingPlot::Update() {
@@ -62,7 +62,7 @@ void BuildingPlot::Update() {
     if (!isTutorial) Manager().Profile.AddGem(-delta);
     paid += delta;
     // In the same step as the wallet, so that neither is ever saved without the other.
-    CityBuilderManager::Instance->SaveData();
+    CityBuilderManager::Instance()->SaveData();
     UpdateVisual();
     if (finished()) FinishBuild();
 }

@@ -28,9 +28,9 @@ void MapUnlockAnnouncement::Open(int index) {
 void MapUnlockAnnouncement::EnterWorld() { CityBuilderMapManager::Instance()->LoadMap(mapIndex); }
 
 void BuildingUIControl::Start() {
-    backButton->onClick.Add(GameManager::Instance, &GameManager::ApplyChangeMap);
+    backButton->onClick.Add(GameManager::Instance(), &GameManager::ApplyChangeMap);
     ShowGem(Manager().Profile.GetGem());
-    PlayerDataManager::Instance->actionUITop.Add(this, [this](TypeItem changed) {
+    PlayerDataManager::Instance()->actionUITop.Add(this, [this](TypeItem changed) {
         if (changed == TypeItem::Gem) UpdateGem();
     });
 }

@@ -30,5 +30,5 @@ void CityBuilderCamera::Move(Vec3 dir) {
 
 Routine CityBuilderFaceCam::Face() {
     co_await WaitFrames(2);
-    Owner().SetRotation(LookRotation(CityBuilderManager::Instance->cityBuilderCamera->Owner().Forward()));
+    Owner().SetRotation(LookRotation(CityBuilderManager::Instance()->cityBuilderCamera->Owner().Forward()));
 }

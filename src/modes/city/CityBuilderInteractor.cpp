@@ -11,7 +11,7 @@
 using namespace Engine;
 
 void CityBuilderInteractor::OnDrag(const PointerEvent& event) {
-    CityBuilderManager::Instance->cityBuilderCamera->Move({event.delta.x, 0, event.delta.y});
+    CityBuilderManager::Instance()->cityBuilderCamera->Move({event.delta.x, 0, event.delta.y});
     for (PointerData& pointer : activePointers) pointer.isDrag |= pointer.id == event.finger;
 }
 
@@ -32,7 +32,7 @@ void CityBuilderInteractor::Update() {
 
 void CityBuilderInteractor::TryBuild(int pointer) {
     constexpr float Reach = 500;
-    const Ray ray = CityBuilderManager::Instance->cityBuilderCamera->cam->ScreenRay(Input::Position());
+    const Ray ray = CityBuilderManager::Instance()->cityBuilderCamera->cam->ScreenRay(Input::Position());
     const auto hit = Physics::Raycast(ray, Reach);
     if (!hit || hit->collider->HasTag("Floor")) return;
     const auto plot = hit->collider->Get<BuildingPlot>();
@@ -44,5 +44,5 @@ void CityBuilderInteractor::TryBuild(int pointer) {
 
 void CityBuilderInteractor::LeavePlot() {
     currentPlot = nullptr;
-    CityBuilderManager::Instance->SaveData();
+    CityBuilderManager::Instance()->SaveData();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/Singleton.h"
 #include "engine/audio/AudioSource.h"
 
 class BuildingPlot;
@@ -7,12 +8,9 @@ class BuildingUIControl;
 class CityBuilderCamera;
 
 /// Runs one map of the city builder: it loads and saves the plots, and counts the finished ones.
-/// Its object also carries an AudioSource.
-class CityBuilderManager final : public Engine::Component {
+/// Its object also carries an AudioSource. There is none outside a map.
+class CityBuilderManager final : public Singleton<CityBuilderManager> {
 public:
-    /// Empty outside a map.
-    static inline Engine::Ref<CityBuilderManager> Instance;
-
     Engine::Ref<BuildingUIControl> UIControl;
     Engine::Ref<CityBuilderCamera> cityBuilderCamera;
     std::vector<Engine::Ref<BuildingPlot>> buildingPlots;  ///< In the order that they are saved in.
@@ -28,7 +26,6 @@ public:
     void StopConstructionSound() { source->Stop(); }
 
 private:
-    void Awake() override { Instance = this; }
     void Start() override;
     void OnDestroy() override;
     void LoadPlots();

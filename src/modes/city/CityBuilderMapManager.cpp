@@ -18,14 +18,7 @@ std::string CityBuilderMap::saveName() const {
 
 bool CityBuilderMap::HasSave() const { return Prefs::Has(saveName()); }
 
-Ref<CityBuilderMapManager> CityBuilderMapManager::Instance() {
-    if (!_instance) Resources::Load(Address).Instantiate();
-    return _instance;
-}
-
-void CityBuilderMapManager::Awake() {
-    _instance = this;
-    Scenes::KeepAcrossLoads(this);
+void CityBuilderMapManager::OnAwake() {
     for (int i = 0; i < std::ssize(maps) && maps[i].HasSave(); ++i) currentMapIndex = i;
 }
 
@@ -40,7 +33,7 @@ void CityBuilderMapManager::UnlockNextMap() {
     const int next = currentMapIndex + 1;
     if (next >= std::ssize(maps) || maps[next].HasSave()) return;
     Prefs::SetString(maps[next].saveName(), "");
-    BuildingUIControl& hud = *CityBuilderManager::Instance->UIControl;
+    BuildingUIControl& hud = *CityBuilderManager::Instance()->UIControl;
     hud.mapSelection->UnlockMap(next);
     hud.mapUnlockAnnouncement->Open(next);
 }

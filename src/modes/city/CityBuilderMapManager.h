@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/base/Singleton.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Component.h"
 
 struct CityBuilderMap {
     Engine::Sprite icon;
@@ -14,12 +14,11 @@ struct CityBuilderMap {
 };
 
 /// The city builder's maps, in the order that they unlock, and the one that the player is on.
-class CityBuilderMapManager final : public Engine::Component {
+/// Made on first use, and kept for the run.
+class CityBuilderMapManager final : public Singleton<CityBuilderMapManager> {
 public:
     static constexpr auto Address = "System/PfCBMapManager";
-
-    /// Made on first use, and kept for the run.
-    static Engine::Ref<CityBuilderMapManager> Instance();
+    static constexpr SingletonAttribute Attribute{Address, true};
 
     std::vector<CityBuilderMap> maps;
     int currentMapIndex = 0;
@@ -38,8 +37,7 @@ private:
         Engine::Quat rotation;
     };
 
-    void Awake() override;
+    void OnAwake() override;
 
-    static inline Engine::Ref<CityBuilderMapManager> _instance;
     std::optional<CameraPose> lastCamPose;
 };

@@ -41,7 +41,7 @@ void CityBuilderNPC::Init() {
 
 void CityBuilderNPC::Update() {
     if (isStop) {
-        if (CountDown(timeIdle)) Wander();
+        if (Time::CountDown(timeIdle)) Wander();
     } else if (glm::distance(Position(), currentDestination) < ArrivalDistance) {
         Idle();
     }
@@ -54,7 +54,7 @@ void CityBuilderNPC::Idle() {
 }
 
 void CityBuilderNPC::Wander() {
-    const auto& waypoints = CityBuilderManager::Instance->waypoints;
+    const auto& waypoints = CityBuilderManager::Instance()->waypoints;
     if (waypoints.empty()) return;
     isStop = agent->isStopped = false;
     animator->SetBool(AnimParams::RUN_STATE, true);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr auto DoneKey = "CityBuilderTut";
 
-CityBuilderCamera& Rig() { return *CityBuilderManager::Instance->cityBuilderCamera; }
+CityBuilderCamera& Rig() { return *CityBuilderManager::Instance()->cityBuilderCamera; }
 
 }  // namespace
 

@@ -60,7 +60,7 @@ void AiGirlInHouse::StopWaiting() {
 void AiGirlInHouse::Update() {
     constexpr int SecondsPerMood = 5;
     if (isNotUpdate) return;
-    if (CountDown(timer)) {
+    if (Time::CountDown(timer)) {
         Screens().UiChatGirl->Show(false);
         Manager().ApplyChangeMap();
         StopUpdate();

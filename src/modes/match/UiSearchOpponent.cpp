@@ -95,14 +95,14 @@ void UiSearchOpponent::Update() {
     if (btnCooldown->IsActive()) OnSearching();
     if (!isSearching) return;
 
-    if (CountDown(timeWaiting)) {
+    if (Time::CountDown(timeWaiting)) {
         timeWaiting = DotSeconds;
         indexWaiting = (indexWaiting + 1) % MostDots;
         txtSearching->text = "SEARCHING" + std::string(indexWaiting + 1, '.');
     }
     Object& spinner = imgLoading->Owner();
     spinner.SetLocalRotation(spinner.LocalRotation() * Euler(0, 0, SpinnerSpeed * Time::Delta()));
-    if (CountDown(timeSearching)) Reveal();
+    if (Time::CountDown(timeSearching)) Reveal();
 }
 
 void UiSearchOpponent::Reveal() {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/base/Singleton.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Component.h"
 
 /// Photographs a rectangle of the screen into the data folder. Each run numbers its photos from 0 again.
-class PhotoCapture final : public Engine::Component {
+class PhotoCapture final : public Singleton<PhotoCapture> {
 public:
     static constexpr std::string_view PhotoPrefix = "VietNamNumberOne";
     static constexpr std::string_view AlbumPrefix = "VietNamVoDoi";
-    static inline Engine::Ref<PhotoCapture> Instance;
 
     /// The rectangle, in pixels from the bottom left of the screen.
     float pivotX = 0, pivotY = 0;
@@ -22,5 +21,4 @@ public:
     static std::string FileName(std::string_view prefix, int number);
 
 private:
-    void Awake() override { Instance = this; }
 };

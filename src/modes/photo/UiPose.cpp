@@ -45,13 +45,13 @@ void UiPose::OnCickTakePhoto() {
 
 Routine UiPose::CapturePhoto() {
     co_await EndOfFrame();
-    ShowPhoto(PhotoCapture::Instance->TakePhoto());
+    ShowPhoto(PhotoCapture::Instance()->TakePhoto());
     isShowPhoto = true;
 }
 
 void UiPose::ShowPhoto(bool isSaved) {
     PlaySound(GameSound::PopUp);
-    photoDisplayArea->sprite = PhotoCapture::Instance->photoSprite;
+    photoDisplayArea->sprite = PhotoCapture::Instance()->photoSprite;
     objSaved->SetActive(isSaved);
     objNotSaved->SetActive(!isSaved);
     btnShowSprite->SetActive(true);

@@ -1,20 +1,16 @@
 #include "modes/race/UiRace.h"
 
-#include <fmt/format.h>
-
 #include "characters/AiState.h"
 #include "characters/BrawnexManager.h"
 #include "characters/CharacterState.h"
 #include "characters/Surroundings.h"
+#include "core/base/Helper.h"
 #include "engine/ui/Graphic.h"
 #include "modes/race/RacingCheckPoint.h"
 
 using namespace Engine;
 
 namespace {
-
-/// Below it the clock's seconds take a leading zero.
-constexpr float TwoDigits = 9.5f;
 
 void ShowIcon(Image& portrait, const Sprite& icon) {
     portrait.sprite = icon;
@@ -54,7 +50,7 @@ void UiRace::PosIconUi(const Object& runner, Image& icon, bool isCharacter) {
 }
 
 void UiRace::CheckTimeRace() {
-    if (CountDown(timeRace)) {
+    if (Time::CountDown(timeRace)) {
         isUpdate = false;
         brawnex->IsInGame = false;
         Manager().RacingCheckPoint->CheckRank();
@@ -63,6 +59,4 @@ void UiRace::CheckTimeRace() {
     ShowClock();
 }
 
-void UiRace::ShowClock() {
-    txtTimeRace->text = fmt::format("00:{}{}", timeRace < TwoDigits ? "0" : "", RoundToInt(timeRace));
-}
+void UiRace::ShowClock() { txtTimeRace->text = Helper::FormatTime(0, RoundToInt(timeRace)); }

@@ -69,7 +69,7 @@ void UiGymWin::Init(TypeMode mode) {
     coinClaim = RewardFor(mode);
     txtReward->text = Calculation::FormatNumber(coinClaim);
     txtRewardVideo->text = Calculation::FormatNumber(coinClaim * VideoMultiplier);
-    QuestController::Instance->QuestUpdate(QuestType::win_battle, 1);
+    QuestController::Instance()->QuestUpdate(QuestType::win_battle, 1);
     if (Prefs::GetInt(RateKey) != 0) return;
     Prefs::SetInt(RateKey, 1);
     After(RateDelay, [] { PopupRateGame::Instance()->Show(); });

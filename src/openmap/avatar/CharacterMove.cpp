@@ -16,7 +16,7 @@ void CharacterMove::Start() {
 }
 
 void CharacterMove::ChangeSkin(const TextureRef& texture) const {
-    const PlayerDataManager& store = *PlayerDataManager::Instance;
+    const PlayerDataManager& store = *PlayerDataManager::Instance();
     const int equipped = store.GetIdEquipSkin(TypeEquipment::Skin);
     if (texture || equipped >= 0) WearSkin(texture ? texture : store.DataTextureSkin->GetSkin(equipped));
 }
@@ -27,9 +27,9 @@ Vec3 CharacterMove::GetPoint() const {
 
 void CharacterMove::Update() {
     walk.Step(*controller, BodyAnimator());
-    if (gate == Gate::None || !CountDown(timerLoadScene)) return;
+    if (gate == Gate::None || !Time::CountDown(timerLoadScene)) return;
     if (std::exchange(gate, Gate::None) == Gate::Battle) return BalloonRacingController::LeaveForMatch();
-    if (std::exchange(MobManager::Instance->isTutPlay, false)) {
+    if (std::exchange(MobManager::Instance()->isTutPlay, false)) {
         MarkDone(LiftingStep::ClosedUpgrades);
         Screens().tutorial->txtTut->SetActive(false);
     }
@@ -42,7 +42,7 @@ CharacterMove::Gate CharacterMove::GateOf(const Collider& zone) {
 
 void CharacterMove::OnTriggerEnter(Collider& other) {
     constexpr float GateSeconds = 0.5f;
-    const MobManager& mobs = *MobManager::Instance;
+    const MobManager& mobs = *MobManager::Instance();
     if (mobs.isTutGacha) return;
     if (other.HasTag("Human")) other.Get<AiMove>()->ShowUiPk(true);
     const Gate entered = GateOf(other);

@@ -42,7 +42,7 @@ void PlayerController::WearWalkingBody() {
     player->SetModel(0);
     player->SetActiveItem(false);
     if (player->WearEquippedSkin()) return;
-    player->ChangeSkin(PlayerDataManager::Instance->DataTextureSkin->skinDefault);
+    player->ChangeSkin(PlayerDataManager::Instance()->DataTextureSkin->skinDefault);
     player->faceRenders.at(0)->SetActive(true);
 }
 
@@ -51,7 +51,7 @@ void PlayerController::Update() {
 }
 
 void PlayerController::OnTriggerEnter(Collider& other) {
-    const MobManager& mobs = *MobManager::Instance;
+    const MobManager& mobs = *MobManager::Instance();
     if (isOpenZone) return;
     if (other.HasTag("Human")) {
         if (!isOpenGacha && !mobs.isTutPlay && !isTut) Meet(*other.Get<AiMove>());
@@ -69,7 +69,7 @@ void PlayerController::OnTriggerExit(Collider& other) {
 }
 
 void PlayerController::Meet(AiMove& walker) {
-    const MobManager& mobs = *MobManager::Instance;
+    const MobManager& mobs = *MobManager::Instance();
     if (!mobs.isTutBattle) return walker.ShowUiPk(true);
     if (&walker != mobs.aiMoveTut.Peek()) return;
     SwitchAll(true, {walker.objPk, mobs.UiObjTutBattle});
@@ -84,7 +84,7 @@ void PlayerController::OnZoneGym() {
     Screens().UiMainLobby->objWalking->SetActive(false);
     // A giant's body would set off every trigger of the park.
     character->SetEnabled(false);
-    for (auto walker : MobManager::Instance->aiMoves) walker->ShowUiPk(false);
+    for (auto walker : MobManager::Instance()->aiMoves) walker->ShowUiPk(false);
     Owner().SetYaw(Heading(posGym->Position() - Position()));
     Tweens::Move(this, posGym->Position(), WalkSeconds).OnComplete(this, &PlayerController::BeginLifting);
 }
@@ -98,7 +98,7 @@ void PlayerController::BeginLifting() {
     player->WearEquippedSkin();
     if (!IsDone(LiftingStep::EnteredZone)) {
         MarkDone(LiftingStep::EnteredZone);
-        MobManager::Instance->DoneMoveToLifting();
+        MobManager::Instance()->DoneMoveToLifting();
     }
     objUI->SetActive(false);
     OpenMap().InitMapLifting();
@@ -128,7 +128,7 @@ Routine PlayerController::WalkOut() {
     player->animatorUse->SetBool(AnimParams::RUN_STATE, false);
     Screens().ShowJoystick(true);
     if (IsDone(LiftingStep::DrewGacha)) co_return;
-    MobManager::Instance->StartTutMoveToPlay();
+    MobManager::Instance()->StartTutMoveToPlay();
     OpenMap().objZones.at(PumpZone)->SetActive(true);
 }
 

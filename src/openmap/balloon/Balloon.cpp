@@ -139,14 +139,14 @@ void Balloon::PosNew() {
 
 void Balloon::Update() {
     if (!isMove) return;
-    if (isTap && (cooldown -= Time::Delta()) <= 0) {
+    if (isTap && Time::CountDown(cooldown)) {
         isTap = false;
         ChangeColorFx(Normal);
     }
     if (isIceBound) return;
 
     timeMove -= Time::Delta();
-    if (!IsPlayer() && CountDown(timeAddSpeed)) {
+    if (!IsPlayer() && Time::CountDown(timeAddSpeed)) {
         timeAddSpeed = DrawBoostPause();
         AddTimeFree();
     }
@@ -159,7 +159,7 @@ void Balloon::Update() {
 void Balloon::SlowDown() {
     float& speedInUse = isTap ? speedTap : speed;
     speedInUse = std::max(0.0f, speedInUse - speedSetting * Time::Delta() / timeSlowSetting);
-    if ((timeSlow -= Time::Delta()) > 0) return;
+    if (!Time::CountDown(timeSlow)) return;
     characterRacing->CharacterJoint->Get<RigidBody>()->isKinematic = false;
     EndFlight();
 }
@@ -212,7 +212,7 @@ void Balloon::CloseRace() {
 
 Routine Balloon::ReportResult() {
     co_await Wait(1);
-    LevelManager::instance->SetEndGame(Screens().bxhEndGame->IsInTop() ? LevelResult::Win : LevelResult::Lose);
+    LevelManager::Instance()->SetEndGame(Screens().bxhEndGame->IsInTop() ? LevelResult::Win : LevelResult::Lose);
     BrawnexManager::Current()->IsInGame = false;
 }
 

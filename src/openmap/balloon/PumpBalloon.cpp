@@ -80,7 +80,7 @@ void PumpBalloon::AddBalloon() {
 }
 
 void PumpBalloon::ChangeSkin(bool isAddBalloon) {
-    const DataTextureSkin& skins = *PlayerDataManager::Instance->DataTextureSkin;
+    const DataTextureSkin& skins = *PlayerDataManager::Instance()->DataTextureSkin;
     const int id = skins.GetIdSkinBalloon();
     const TextureRef texture = (isAddBalloon ? textureSkin2 : textureSkin) = skins.GetSkinBalloonRandom(id);
     const Color color = Manager().dataColor->colors.at(id);
@@ -139,8 +139,7 @@ void PumpBalloon::UpdateMapAll() {
 }
 
 void PumpBalloon::ReleasePress() {
-    timeClickDownAi -= Time::Delta();
-    if (timeClickDownAi <= 0 && std::exchange(isCooldown, false)) animator->SetTrigger(PumpUp);
+    if (Time::CountDown(timeClickDownAi) && std::exchange(isCooldown, false)) animator->SetTrigger(PumpUp);
 }
 
 void PumpBalloon::EaseSize() {
@@ -206,7 +205,7 @@ void PumpBalloon::Burst() {
 
     PlaySound(GameSound::Balloon_Pop);
     human->brawnex->IsInGame = false;
-    LevelManager::instance->SetEndGame(LevelResult::Lose);
+    LevelManager::Instance()->SetEndGame(LevelResult::Lose);
     Hud().SetUiExplosion(true);
     Hud().imgOver->SetActive(false);
 }
@@ -237,7 +236,7 @@ Routine PumpBalloon::Revive(float time) {
 
 void PumpBalloon::SetRevive() {
     BrawnexManager::Current()->IsInGame = true;
-    LevelManager::instance->Result = LevelResult::NotDecided;
+    LevelManager::Instance()->Result = LevelResult::NotDecided;
 }
 
 void PumpBalloon::SetBeforeWalk() {

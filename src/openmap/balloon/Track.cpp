@@ -40,6 +40,6 @@ void MapMove::NumberMarkers() {
 void MapMove::Update() {
     if (!isMove) return;
     speedMove = std::max(0.0f, speedMove - speedMoveSetting * Time::Delta() / timeMoveSetting);
-    isMove = (timeMove -= Time::Delta()) > 0;
+    isMove = !Time::CountDown(timeMove);
     SetPosition(Position() - Owner().Forward() * speedMove * Time::Delta());
 }

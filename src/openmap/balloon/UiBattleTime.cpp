@@ -7,6 +7,7 @@
 #include "characters/CharacterState.h"
 #include "characters/Surroundings.h"
 #include "characters/camera/CinemachineCameraController.h"
+#include "core/base/Helper.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -54,19 +55,19 @@ void UiBattleTime::Update() {
     if (!brawnex || !brawnex->IsInGame) return;
 
     if (isStartRacing) {
-        timerStartRacing -= Time::Delta();
+        const bool isOver = Time::CountDown(timerStartRacing);
         txtStartRace->text = fmt::format("Starting in {}", RoundToInt(timerStartRacing));
-        if (timerStartRacing <= 0) return HandOver();
+        if (isOver) return HandOver();
         PowerBalloonScale();
     } else if (isBattle) {
-        timeCheck -= Time::Delta();
+        const bool isOver = Time::CountDown(timeCheck);
         txtTime->text = GetTime();
-        if (timeCheck <= 0) Explosion();
+        if (isOver) Explosion();
         PowerBalloonScale();
     } else {
-        timeCheck -= Time::Delta();
+        const bool isOver = Time::CountDown(timeCheck);
         txtTime->text = std::to_string(RoundToInt(timeCheck));
-        if (timeCheck > 0) return;
+        if (!isOver) return;
         Log::Error("endGame");
         SetActive(false);
     }
@@ -113,9 +114,14 @@ void UiBattleTime::HandOver() {
 
 void UiBattleTime::SetFadeExplosion(float a) { imgOver->color = imgOver2->color = colorFade.WithAlpha(a); }
 
+void UiBattleTime::SetUiExplosion(bool isActive) {
+    objExplosion->SetActive(isActive);
+    if (isActive) txtStartRace->SetActive(false);
+}
+
 void UiBattleTime::SetColorImage(Color color) { imgPower->color = imgExplo->color = color; }
 
-std::string UiBattleTime::GetTime() const { return fmt::format("00:{:02}", RoundToInt(timeCheck)); }
+std::string UiBattleTime::GetTime() const { return Helper::FormatTime(0, RoundToInt(timeCheck)); }
 
 Color UiBattleTime::GetColorPower(float value) const {
     const int bands = int(colorPower.size());

@@ -35,7 +35,8 @@ public:
     /// Stops the clock and starts the countdown.
     void Explosion();
     void SetFadeExplosion(float a);
-    void SetUiExplosion(bool isActive) { objExplosion->SetActive(isActive); }
+    /// Shows the burst; a countdown that was running stops showing, as the match has ended.
+    void SetUiExplosion(bool isActive);
     void SetColorImage(Engine::Color color);
     void SetUiBalloon(float maximum) { maxSize = maximum; }
     std::string GetTime() const;

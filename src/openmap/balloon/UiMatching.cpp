@@ -67,7 +67,9 @@ void Matching::CreateOpponent(int numberAi) {
     for (int i = 0; i < numberAi; ++i) {
         const Opponent record = UiSearchOpponent::CreateOpponent();
         const auto& levels = record.levelBodys;
-        Enter(*BrawnexManager::Current()->aiStates.at(i), *uiMatching->uiPeoples.at(i + 1), record.name, record.atk,
+        // Listed by the name that he carries over his head and into the race, not the record's.
+        HumanState& opponent = *BrawnexManager::Current()->aiStates.at(i);
+        Enter(opponent, *uiMatching->uiPeoples.at(i + 1), opponent._name, record.atk,
               levels[0] + levels[1] + levels[2]);
     }
 }
@@ -96,19 +98,19 @@ void UiMatching::Update() {
     if (!brawnex) return;
     SetTextWaiting();
 
-    if ((timeFindPlayer -= Time::Delta()) <= 0 && indexAi < number) {
+    if (Time::CountDown(timeFindPlayer) && indexAi < number) {
         timeFindPlayer = Random::Range(1.0f, 2.5f);
         InitPlayerOther();
     }
 
     if (!isStart) return;
-    const bool isOver = CountDown(timeStart);
+    const bool isOver = Time::CountDown(timeStart);
     txtStart->text = fmt::format("Starting in {}", RoundToInt(timeStart));
     if (isOver) HandOver();
 }
 
 void UiMatching::SetTextWaiting() {
-    if ((timeWaiting -= Time::Delta()) > 0) return;
+    if (!Time::CountDown(timeWaiting)) return;
     timeWaiting = DotSeconds;
     indexWaiting = (indexWaiting + 1) % (MostDots + 1);
     txtWaiting->text = GetText();

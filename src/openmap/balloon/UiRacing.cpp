@@ -122,7 +122,7 @@ void UiRacing::OnClickReward() {
 void UiRacing::RewardAds() {
     ShowRewardCooldown(true);
     if (const RaceBuff* buff = Find(typeBuff)) {
-        (*LevelManager::instance->balloonRacing.*buff->fire)();
+        (*LevelManager::Instance()->balloonRacing.*buff->fire)();
         OpenNotify(true);
         PlaySound(buff->sound);
     }
@@ -145,17 +145,17 @@ void UiRacing::ShowRewardCooldown(bool isOn) {
 
 void UiRacing::Update() {
     if (isBuffReward) {
-        timeCooldownReward -= Time::Delta();
+        const bool isOver = Time::CountDown(timeCooldownReward);
         panelReward->fillAmount = timeCooldownReward / BuffCooldown;
         txtTimeCooldownReward->text = fmt::format("{:.2f}", timeCooldownReward);
-        if (timeCooldownReward <= 0) ShowRewardCooldown(false);
+        if (isOver) ShowRewardCooldown(false);
     }
     if (isBuffFree) {
-        timeCooldownFree -= Time::Delta();
+        const bool isOver = Time::CountDown(timeCooldownFree);
         panelFree->fillAmount = timeCooldownFree / TapCooldown;
-        if (timeCooldownFree <= 0) ShowFreeCooldown(false);
+        if (isOver) ShowFreeCooldown(false);
     }
-    if (isNotify && (timeShowNotify -= Time::Delta()) <= 0) OpenNotify(false);
+    if (isNotify && Time::CountDown(timeShowNotify)) OpenNotify(false);
 }
 
 void UiRacing::OpenNotify(bool isActive, const std::string& name) {

@@ -31,7 +31,7 @@ void UiRank::UpdateDistance() {
 }
 
 void UiRank::Update() {
-    if (!isUpdate || (timer -= Time::Delta()) > 0) return;
+    if (!isUpdate || !Time::CountDown(timer)) return;
     Arrange();
     timer = SortSeconds;
 }

@@ -107,7 +107,7 @@ void UiShowBuff::OnClickNoTks() {
     if (!scene.isPump) return;
 
     // After a revive, this starts a shorter clock of its own.
-    LevelManager::instance->balloonRacing->InitMapRacing();
+    LevelManager::Instance()->balloonRacing->InitMapRacing();
     if (!ui.UiBattleTime->IsActive()) ui.OpenUiBattleTime(BalloonRules::PumpSeconds, true);
     ui.UiTop->ShowWithSettings();
 

@@ -1,6 +1,7 @@
 #include "openmap/lifting/Human.h"
 
 #include "core/base/Calculation.h"
+#include "core/base/Helper.h"
 #include "core/base/VarnelExtensions.h"
 #include "core/data/GymData.h"
 #include "core/data/LiftingData.h"
@@ -50,7 +51,7 @@ void Human::Init() {
 
 void Human::ScaleLifting() {
     _muscle = Calculation::Addition(_muscle, _numberMuscleUp);
-    SetScaleTarget(GetScale(2 * std::stof(_numberMuscleUp) / 1000));
+    SetScaleTarget(GetScale(2 * Helper::ParseNumber<float>(_numberMuscleUp).value_or(0) / 1000));
 }
 
 Vec3 Human::GetScale(float scaleUp) const {
@@ -81,7 +82,7 @@ void Human::SetBlendShape(float value) {
 }
 
 void Human::ChangeSkin(const TextureRef& skin) {
-    skinUse = skin ? skin : PlayerDataManager::Instance->DataTextureSkin->GetSkinRandom(idSkinNoob);
+    skinUse = skin ? skin : PlayerDataManager::Instance()->DataTextureSkin->GetSkinRandom(idSkinNoob);
     skinnedMeshRobBig.at(idModel)->material.SetTexture(AnimParams::TEXTURE, skinUse);
 }
 
@@ -117,7 +118,7 @@ void Human::UpdateFace() {
     MeshRenderer& face = *faceRenders.at(idModel);
     if (!face.IsActive()) return;
     face.SetActive(idSkinNoob == PlainSkin);
-    if (!CountDown(timeChangeEmoij)) return;
+    if (!Time::CountDown(timeChangeEmoij)) return;
     timeChangeEmoij = EmojiSeconds;
     face.material.SetTexture(AnimParams::TEXTURE, VarnelExtensions::GetRandom(faceEmoijs));
 }

@@ -21,7 +21,7 @@ void SetAvatarHere(bool isHere) {
 }  // namespace
 
 void NpcGacha::OnTriggerEnter(Collider& other) {
-    const MobManager& mobs = *MobManager::Instance;
+    const MobManager& mobs = *MobManager::Instance();
     if (!other.HasTag("Player") || isTut || mobs.isTutBattle) return;
     if (mobs.isTutGacha) {
         Screens().ShowJoystick(false);
@@ -38,7 +38,7 @@ void NpcGacha::OnTriggerExit(Collider& other) {
     Screens().ShowUiGacha(false, nullptr);
     isCheckShow = false;
     timeShowX2Luck = std::max(timeCheckShow, ShortestReturnWait);
-    if (!MobManager::Instance->IsGuiding()) isShowPopup = true;
+    if (!MobManager::Instance()->IsGuiding()) isShowPopup = true;
     SetAvatarHere(false);
 }
 
@@ -46,7 +46,7 @@ void NpcGacha::Update() {
     BalloonRacingController& map = OpenMap();
     if (!isCheckShow || map.typeMap != TypeMap::MapAll) return;
     float& countdown = isShowPopup ? timeShowX2Luck : timeCheckShow;
-    const bool isDue = CountDown(countdown);
+    const bool isDue = Time::CountDown(countdown);
     if (map.isShowPopup) countdown = std::max(countdown, GapBetweenOffers);
     if (map.isShowPopup || !isDue) return;
 
@@ -60,8 +60,8 @@ void NpcGacha::Update() {
     map.checkTimeShowPopup = std::max(map.checkTimeShowPopup, GapBetweenOffers);
 }
 
-void NpcGacha::EndTut() { MobManager::Instance->EndTut(); }
+void NpcGacha::EndTut() { MobManager::Instance()->EndTut(); }
 
 void NpcGacha::Reward(const ItemGacha& item) const {
-    PlayerDataManager::Instance->SetUnlockSkin(typeEquipment, item.id);
+    PlayerDataManager::Instance()->SetUnlockSkin(typeEquipment, item.id);
 }

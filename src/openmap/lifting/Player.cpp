@@ -1,6 +1,7 @@
 #include "openmap/lifting/Player.h"
 
 #include "core/base/Calculation.h"
+#include "core/base/Helper.h"
 #include "core/data/GymData.h"
 #include "core/data/LiftingData.h"
 #include "core/effects/Vibra.h"
@@ -63,8 +64,8 @@ void Player::RestoreLook() {
 }
 
 bool Player::WearEquippedSkin() {
-    const auto& skins = PlayerDataManager::Instance->DataTextureSkin->skinTextures;
-    const int id = PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::Skin);
+    const auto& skins = PlayerDataManager::Instance()->DataTextureSkin->skinTextures;
+    const int id = PlayerDataManager::Instance()->GetIdEquipSkin(TypeEquipment::Skin);
     idSkinNoob = std::size_t(id) < skins.size() ? id : PlainSkin;
     if (idSkinNoob != PlainSkin) ChangeSkin(skins[id]);
     return idSkinNoob != PlainSkin;
@@ -106,7 +107,8 @@ void Player::ScaleLifting() {
     // Growth starts from his present size, so a lift would otherwise win back what he has just sold.
     if (std::exchange(isSell, false)) Owner().SetLocalScale(1);
     _muscle = Calculation::Addition(_muscle, Gain());
-    const float bulk = std::stof(_numberMuscleUp) * value_x_muscle * (balloonRacing->isBuff_X2_Click ? 2.0f : 1.0f);
+    const float bulk = Helper::ParseNumber<float>(_numberMuscleUp).value_or(0) * value_x_muscle *
+                       (balloonRacing->isBuff_X2_Click ? 2.0f : 1.0f);
     SetScaleTarget(GetScale(bulk / 100));
     if (idModel == PaunchModel && blendShapeValue > 0) {
         SetBlendShape(std::max(0.0f, blendShapeValue - bulk));
@@ -125,7 +127,7 @@ void Player::UpdateLifting() {
         return balloonRacing->playerController->StartDelayMove();
     }
     Scale();
-    if (CoolDown() || (!isAutoClick && !CountDown(_timeAutoClick))) return;
+    if (CoolDown() || (!isAutoClick && !Time::CountDown(_timeAutoClick))) return;
     _timeAutoClick = _timeAutoClickSetting;
     OnClickWeightLifting(true);
 }
@@ -136,7 +138,7 @@ void Player::UpdatePump() {
 
 bool Player::CoolDown() {
     if (!isClick) return false;
-    isClick = !CountDown(_timeClickCooldown);
+    isClick = !Time::CountDown(_timeClickCooldown);
     if (!isClick) _timeClickCooldown = _timeClick;
     Manager().imgCooldown->fillAmount = 1 - _timeClickCooldown / _timeClick;
     return true;

@@ -110,7 +110,7 @@ void Player::HoldCamera() {
 }
 
 void Player::UpdateCamera() {
-    if (CountDown(timeCameraMove))
+    if (Time::CountDown(timeCameraMove))
         cameraMove->SetPosition(Lerp(cameraMove->Position(), mainCamera->Position(), Time::Delta() * CameraRate));
 }
 
@@ -132,5 +132,5 @@ void Player::TapGrow(bool isZoomIn) {
 
 void Player::OnDisable() {
     tween.Kill();
-    if (GameManager::Instance) Manager().objTxtTabGrow->SetLocalScale(LabelScale);
+    if (GameManager::Instance()) Manager().objTxtTabGrow->SetLocalScale(LabelScale);
 }

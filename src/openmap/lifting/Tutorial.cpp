@@ -25,7 +25,7 @@ enum Guide { ToKeeper, ToGate };
 bool MayHintAtUpgrades() { return !Screens().shopGachaCharacter->IsShow() && OpenMap().typeMap != TypeMap::Matching; }
 
 void LeadAvatar(Guide way) {
-    for (int index = 0; auto guide : MobManager::Instance->mMapGuides) {
+    for (int index = 0; auto guide : MobManager::Instance()->mMapGuides) {
         guide->posCharacter = OpenMap().characterMove;
         guide->SetActive(index++ == way);
     }

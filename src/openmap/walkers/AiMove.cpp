@@ -63,18 +63,18 @@ void AiMove::SetCp(const std::string& value) {
 }
 
 void AiMove::ChangeSkin(const TextureRef& skin) {
-    WearSkin(skin ? skin : PlayerDataManager::Instance->DataTextureSkin->GetSkinRandom(idSkin));
+    WearSkin(skin ? skin : PlayerDataManager::Instance()->DataTextureSkin->GetSkinRandom(idSkin));
 }
 
 void AiMove::Update() {
     if (isNotMove) return;
     if (typeMap != TypeMap::MapAll) return MoveMatching();
-    if (isMoveToGate && !isTutBattle && CountDown(timeLoading) && DistanceLeft() < ArrivalDistance) {
-        MobManager::Instance->StartActiveAi(this);
+    if (isMoveToGate && !isTutBattle && Time::CountDown(timeLoading) && DistanceLeft() < ArrivalDistance) {
+        MobManager::Instance()->StartActiveAi(this);
         if (pet) pet->SetActive(false);
         return SetActive(false);
     }
-    if (isAccept && CountDown(timeAcceptPk)) Accept();
+    if (isAccept && Time::CountDown(timeAcceptPk)) Accept();
     if (!isTutBattle) MoveLobby();
 }
 
@@ -94,11 +94,11 @@ float AiMove::DistanceLeft() const { return glm::length(Flat(destination - Posit
 
 void AiMove::MoveLobby() {
     if (isStop) {
-        if (CountDown(timeIdle)) SetOff(MobManager::Instance->GetPointRandom().value_or(Position()));
+        if (Time::CountDown(timeIdle)) SetOff(MobManager::Instance()->GetPointRandom().value_or(Position()));
         return;
     }
     if (DistanceLeft() > ArrivalDistance) return;
-    auto avatar = MobManager::Instance->character;
+    auto avatar = MobManager::Instance()->character;
     if (std::exchange(isSendPk, false) && avatar && glm::distance(avatar->Position(), Position()) < ArrivalDistance)
         PlayerController::PK(name, cp, this);
     Rest(20, 40);
@@ -106,12 +106,12 @@ void AiMove::MoveLobby() {
 
 void AiMove::MoveMatching() {
     if (isStop) {
-        if (CountDown(timeIdle)) MovePoint();
+        if (Time::CountDown(timeIdle)) MovePoint();
         return;
     }
     if (DistanceLeft() <= CrowdArrivalDistance) Rest(2, 5);
     // One who has changed his mind sets off again at once, even in the frame in which he arrives.
-    if (isOther && CountDown(timeChangeDir)) MovePoint();
+    if (isOther && Time::CountDown(timeChangeDir)) MovePoint();
 }
 
 void AiMove::MovePoint() {
@@ -121,7 +121,7 @@ void AiMove::MovePoint() {
 }
 
 void AiMove::MoveToGate() {
-    SetOff(MobManager::Instance->GetPointGate());
+    SetOff(MobManager::Instance()->GetPointGate());
     isMoveToGate = true;
     timeLoading = 0.5f;
 }
@@ -132,7 +132,7 @@ void AiMove::LookAtTarget(ObjectRef target) {
 }
 
 void AiMove::OnClickInfo() {
-    auto avatar = MobManager::Instance->character;
+    auto avatar = MobManager::Instance()->character;
     if (avatar && avatar->isOpenGacha) return;
     Screens().popupInfoPk->SetInfo(this);
     Screens().popupInfoPk->SetActive(true);
@@ -146,7 +146,7 @@ void AiMove::SendPk() {
 void AiMove::Accept() {
     isAccept = false;
     if (!IsDone(LiftingStep::Challenged)) {
-        MobManager::Instance->DoneTutBattle();
+        MobManager::Instance()->DoneTutBattle();
         MarkDone(LiftingStep::Challenged);
     } else if (!RollPercent(AcceptPercent)) {
         Screens().ShowNotifyPk("<color=#00C1FF>" + name + "</color> has declined your challenge letter.");
@@ -161,11 +161,11 @@ void BotGirlController::Start() {
 }
 
 void BotGirlController::Update() {
-    if (isIdle || !(isMove ? navMeshAgent->RemainingDistance() < 1 : CountDown(timeIdle))) return;
+    if (isIdle || !(isMove ? navMeshAgent->RemainingDistance() < 1 : Time::CountDown(timeIdle))) return;
     isMove = !isMove;
     navMeshAgent->isStopped = !isMove;
     animator->SetBool(AnimParams::WALK_STATE, isMove);
     if (!isMove) return;
     timeIdle = Random::Range(3.0f, 7.0f);
-    navMeshAgent->SetDestination(MobManager::Instance->GetPointRandom().value_or(Position()));
+    navMeshAgent->SetDestination(MobManager::Instance()->GetPointRandom().value_or(Position()));
 }

@@ -24,7 +24,7 @@ void ButtonHandler::OnPointerUp(const PointerEvent& /*event*/) {
 void ButtonHandler::OnDisable() {
     Tint(White);
     // A press that opened no card would otherwise lock every other walker's button.
-    if (GameManager::Instance && Manager().objAiPk == ObjectRef(this)) Manager().objAiPk = nullptr;
+    if (GameManager::Instance() && Manager().objAiPk == ObjectRef(this)) Manager().objAiPk = nullptr;
 }
 
 void ButtonHandler::Tint(Color color) {
@@ -35,10 +35,10 @@ void PopupInfoPk::SetInfo(Ref<AiMove> info) {
     aiMove = info;
     txtName->text = info->name;
     txtCp->text = "CP: " + info->cp;
-    if (!IsDone(LiftingStep::Challenged)) MobManager::Instance->DoneTutBattle();
+    if (!IsDone(LiftingStep::Challenged)) MobManager::Instance()->DoneTutBattle();
 
     // The tutorial holds the avatar still, so the letter is his only way on.
-    auto avatar = MobManager::Instance->character;
+    auto avatar = MobManager::Instance()->character;
     const bool isHeld = avatar && avatar->isOpenZone;
     btnClose->SetActive(!isHeld);
     Screens().tutorial->objTutHandBattle->SetActive(isHeld);
@@ -52,7 +52,7 @@ void PopupInfoPk::OnClickBattle() {
 }
 
 void PopupInfoPk::OnDisable() {
-    if (GameManager::Instance) Manager().objAiPk = nullptr;
+    if (GameManager::Instance()) Manager().objAiPk = nullptr;
 }
 
 void NotifyStatusPk::ShowContent(const std::string& content) {
@@ -70,7 +70,7 @@ void NotifyStatusPk::Display(const std::string& content) {
 }
 
 void NotifyStatusPk::Update() {
-    if (CountDown(timer)) SetActive(false);
+    if (Time::CountDown(timer)) SetActive(false);
 }
 
 void UiNotifyPk::Start() {
@@ -85,7 +85,7 @@ void UiNotifyPk::SetInfoPk(const std::string& challenger, const std::string& pow
 }
 
 void UiNotifyPk::Update() {
-    if (CountDown(timeCheck)) return OnClickClose();
+    if (Time::CountDown(timeCheck)) return OnClickClose();
     txtNotify->text = fmt::format(
         "<color=#1EAB25>{}</color> <color=#1EAB25>(CP:{})</color> has sent you a battle "
         "request.\n<size=50><color=red>({:.0f}s)</color></size>",

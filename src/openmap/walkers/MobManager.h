@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/base/Singleton.h"
 
 #include <optional>
 
@@ -11,13 +11,11 @@ class PlayerController;
 class PointArea;
 
 /// Knows a scene's walkers and where they go, and runs the guides that lead the avatar about among them.
-class MobManager final : public Engine::Component {
+class MobManager final : public Singleton<MobManager> {
     template <class T> using Ref = Engine::Ref<T>;
     using Point = std::optional<Engine::Vec3>;
 
 public:
-    static inline Ref<MobManager> Instance;
-
     Ref<PlayerController> character;  ///< Empty in the plaza.
     std::vector<Ref<NpcGacha>> npcGachas;
     std::vector<Ref<AiMove>> aiMoves;
@@ -50,7 +48,6 @@ public:
     void EndTut();
 
 private:
-    void Awake() override { Instance = this; }
     static Point Draw(const std::vector<Ref<PointArea>>& areas);
 
     Engine::RoutineHandle IETutBattle;

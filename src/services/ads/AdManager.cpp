@@ -20,18 +20,12 @@ void GrantVideoReward(const Callback<>& onRewarded, const std::string& placement
     Analytics::LogEventWatchVideo(placement);
     Analytics::LogEventByName(placement);
     onRewarded();
-    GameManager::Instance->ResetCappingTime();
-    QuestController::Instance->QuestUpdate(QuestType::watch_video, 1);
-    GameManager::Instance->uiController->UiQuest->ResetLayoutQuest();
+    GameManager::Instance()->ResetCappingTime();
+    QuestController::Instance()->QuestUpdate(QuestType::watch_video, 1);
+    GameManager::Instance()->uiController->UiQuest->ResetLayoutQuest();
 }
 
 }  // namespace
-
-void AdManager::Awake() {
-    if (Instance) return Owner().Destroy();
-    Instance = this;
-    Scenes::KeepAcrossLoads(this);
-}
 
 void AdManager::Init() {
     adapter = Owner().Child(0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/base/Singleton.h"
 #include "services/ads/IMediationManager.h"
 #include "services/ads/VarnelAdManager.h"
 
@@ -10,9 +10,9 @@ enum class ShowType { NO_AD, INTERSTITIAL, VIDEO_REWARD, BANNER, INTERSTITIAL_RE
 
 /// Chooses which ad answers a request, and holds the reward until it is earned. Its first child carries the adapter.
 /// It lasts from the boot scene to the end of the run.
-class AdManager final : public Engine::Component {
+class AdManager final : public Singleton<AdManager> {
 public:
-    static inline Engine::Ref<AdManager> Instance;
+    static constexpr SingletonAttribute Attribute{.IsDontDestroy = true};
 
     Engine::Callback<> onClosed;     ///< Run when NO_AD is asked for.
     Engine::Callback<> onGetReward;  ///< Run by the adapter.
@@ -42,7 +42,5 @@ public:
     bool IsShowingAds() const { return Mediation().IsShowingAds(); }
 
 private:
-    void Awake() override;
-
     Engine::ObjectRef adapter;
 };

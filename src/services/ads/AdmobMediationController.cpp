@@ -51,7 +51,7 @@ void AdmobMediationController::OnLoaded() {
     const IBannerView& current = *_listBannerView.back();
     Log::Info("Banner view loaded an ad with response : " + current.ResponseInfo());
     if (!current.IsCollapsible()) return VarnelAdManager::ShowBannerMediation();
-    AdManager::Instance->HideBanner();
+    AdManager::Instance()->HideBanner();
     ShowAllBanner();
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/base/Singleton.h"
 #include "services/ports/ExtraAds.h"
 
 /// Asks the second ad network for a collapsible banner, and shows either that or the mediation's, never both.
-class AdmobMediationController final : public Engine::Component {
+class AdmobMediationController final : public Singleton<AdmobMediationController> {
 public:
-    static inline Engine::Ref<AdmobMediationController> Instance;
-
     void LoadBannerAd();
     /// Unless forced, it waits for four views to gather and keeps the newest.
     void DestroyBannerView(bool isForceDestroy);
@@ -18,7 +16,6 @@ public:
     void HideBanner();
 
 private:
-    void Awake() override { Instance = this; }
     void Listen(IBannerView& view);
     void OnLoaded();
 

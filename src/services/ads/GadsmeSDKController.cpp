@@ -8,11 +8,6 @@
 
 using namespace Engine;
 
-void GadsmeSDKController::Awake() {
-    if (Instance) return Owner().Destroy();
-    Instance = this;
-}
-
 void GadsmeSDKController::Start() { Service<IInGameAds>().Initialize(mainCamera); }
 
 void GadsmeSDKController::LateUpdate() {
@@ -24,6 +19,6 @@ void GadsmeCustomInteraction::Start() { Service<IInGameAds>().SetReadsInputItsel
 void GadsmeCustomInteraction::Update() {
     const ObjectRef hit = Input::WasPressed() ? Pointer::Raycast(Input::Position()) : nullptr;
     if (!hit || Service<IInGameAds>().IsPlacement(hit)) return;
-    GadsmeSDKController::Instance->ForwardToGadsme = false;
+    GadsmeSDKController::Instance()->ForwardToGadsme = false;
     Log::Info("Custom interaction: " + hit->Path());
 }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/base/Singleton.h"
 
 /// Starts the ads that stand inside the 3D scene, and lets them see each frame's touches.
-class GadsmeSDKController final : public Engine::Component {
+class GadsmeSDKController final : public Singleton<GadsmeSDKController> {
 public:
-    static inline Engine::Ref<GadsmeSDKController> Instance;
-
     Engine::ObjectRef mainCamera;
     bool ForwardToGadsme = true;
 
 private:
-    void Awake() override;
     void Start() override;
     void FixedUpdate() override { ForwardToGadsme = true; }
     void LateUpdate() override;

@@ -26,11 +26,6 @@ constexpr int RepetitionsGifted = 5;
 
 }  // namespace
 
-void InterIngame::Awake() {
-    if (Instance) return Owner().Destroy();
-    Instance = this;
-}
-
 void InterIngame::Start() {
     Service<IAdMediation>().Events(AdKind::Interstitial).displayed.Add(this, [this](const AdInfo&) {
         OnInterstitialDisplayedEvent();
@@ -38,11 +33,11 @@ void InterIngame::Start() {
 }
 
 void InterIngame::ShowInter(const std::string& placement) {
-    const GameManager& game = *GameManager::Instance;
+    const GameManager& game = *GameManager::Instance();
     const Ref<CharacterState> player = CharacterState::Current();
     const bool isInHub = game.CurrentMode() == TypeMode::Lobby || game.CurrentMode() == TypeMode::Island;
     if (PlayerDataManager::IsNoAds() || !isInHub || game.IsLevelLoading || !player) return;
-    if (!AdManager::Instance->IsInterstitialLoaded(AdEnums::ShowType::INTERSTITIAL)) return Log::Info("No inter");
+    if (!AdManager::Instance()->IsInterstitialLoaded(AdEnums::ShowType::INTERSTITIAL)) return Log::Info("No inter");
 
     Log::Info("Show inter");
     holdsJoystick |= game.uiController->stick->IsActive();
@@ -56,7 +51,7 @@ void InterIngame::ShowInter(const std::string& placement) {
 Routine InterIngame::IEShowInter(std::string placement, std::int64_t coins) {
     progress->fillAmount = 0;
     reward->SetActive(true);
-    GameManager::Instance->Profile.AddGold(coins);
+    GameManager::Instance()->Profile.AddGold(coins);
     Analytics::LogEventByName(placement);
     for (float elapsed = 0; elapsed < BarSeconds;) {
         co_await NextFrame();
@@ -76,14 +71,14 @@ void InterIngame::CancelShowInter() {
 
 void InterIngame::OnInterstitialDisplayedEvent() {
     panel->SetActive(false);
-    GameManager::Instance->ResetCappingTime();
+    GameManager::Instance()->ResetCappingTime();
     ReturnJoystick();
 }
 
 // Only one that the offer took: after an interstitial in a fight or at a machine there must be none.
 void InterIngame::ReturnJoystick() {
-    UiController& ui = *GameManager::Instance->uiController;
-    const bool isWanted = GameManager::Instance->Brawnex() && !ui.ShopCharacter->IsShow() && !ui.UiQuest->IsShow();
+    UiController& ui = *GameManager::Instance()->uiController;
+    const bool isWanted = GameManager::Instance()->Brawnex() && !ui.ShopCharacter->IsShow() && !ui.UiQuest->IsShow();
     if (std::exchange(holdsJoystick, false) && isWanted) ui.ShowJoystick(true);
 }
 
@@ -93,10 +88,10 @@ void UiShowAds::OnEnable() {
 }
 
 void UiShowAds::Update() {
-    timer -= Time::Delta();
+    const bool isOver = Time::CountDown(timer);
     imgLoad->fillAmount = (timeShowAds - timer) / timeShowAds;
     txtShowAds->text = fmt::format("ADS IN {} SEC", std::lround(timer));
-    if (timer > 0) return;
+    if (!isOver) return;
     SetActive(false);
     VarnelAdManager::ShowInterstitial("InGame");
 }

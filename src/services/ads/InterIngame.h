@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/base/Singleton.h"
 #include "engine/ui/Label.h"
 
 /// Softens the timed interstitial in the hubs: a gift of coins and a filling bar come first.
 /// It also restarts the interstitial countdown whenever any interstitial is displayed.
-class InterIngame final : public Engine::Component {
+class InterIngame final : public Singleton<InterIngame> {
 public:
-    static inline Engine::Ref<InterIngame> Instance;
-
     Engine::Ref<Engine::Image> progress;
     Engine::Ref<Engine::Label> text;
     Engine::ObjectRef reward;
@@ -19,7 +18,6 @@ public:
     void OnInterstitialDisplayedEvent();
 
 private:
-    void Awake() override;
     void Start() override;
     Engine::Routine IEShowInter(std::string placement, std::int64_t coins);
     void ReturnJoystick();

@@ -60,7 +60,7 @@ void MediationAdapter::InitInterstitial() {
         Attribute("event_interstitial_ad_clicked", "interstitial_ad_clicked");
     });
     On(events.hidden, [this] {
-        if (std::exchange(isBackupInter, false)) AdManager::Instance->onGetReward();
+        if (std::exchange(isBackupInter, false)) AdManager::Instance()->onGetReward();
     });
     if (!PlayerDataManager::IsNoAds()) LoadInterstitial();
 }
@@ -71,7 +71,7 @@ void MediationAdapter::InitRewarded() {
     AdEvents& events = Sdk().Events(AdKind::Rewarded);
     On(events.displayed, [] { Log::Info("Rewarded ad displayed"); });
     On(events.clicked, [] { Attribute("event_video_reward_clicked", "clicked_video"); });
-    On(events.rewarded, [] { AdManager::Instance->onGetReward(); });
+    On(events.rewarded, [] { AdManager::Instance()->onGetReward(); });
     LoadRewardedAd();
 }
 

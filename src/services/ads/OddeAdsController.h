@@ -1,14 +1,12 @@
 #pragma once
 
+#include "core/base/Singleton.h"
 #include "engine/base/Clock.h"
-#include "engine/scene/Component.h"
 #include "services/ports/ExtraAds.h"
 
 /// Plays an audio ad on entering a hub, unless one has begun or ended within the remotely set capping time.
-class OddeAdsController final : public Engine::Component {
+class OddeAdsController final : public Singleton<OddeAdsController> {
 public:
-    static inline Engine::Ref<OddeAdsController> Instance;
-
     Engine::ObjectRef iconAnchor;
     int TypeAdsUse = 1;  ///< The placements to create: one bit for each IAudioAds::PlacementType, in that order.
 
@@ -33,7 +31,6 @@ private:
     static constexpr const char* UnassignedId = "Placement ID";
     static std::string IconId();
 
-    void Awake() override { Instance = this; }
     void Start() override { InitializeSDK(); }
     void OnApplicationPause(bool paused) override;
     void OnInitialized();

@@ -24,7 +24,7 @@ void Explain(PopupDialogCanvas::Panel dialog, std::initializer_list<const char*>
 Engine::Routine ActionWatchVideo(Engine::Callback<> onRewarded, std::string placement) {
     auto status = RewardAdStatus::NoVideoNoInterstitialReward;
     for (float waited = 0; waited < PatienceSeconds; waited += RetrySeconds) {
-        status = AdManager::Instance->ShowAdsReward(onRewarded, placement, false);
+        status = AdManager::Instance()->ShowAdsReward(onRewarded, placement, false);
         if (status != RewardAdStatus::NoVideoNoInterstitialReward) break;
         co_await Engine::Wait(RetrySeconds);
     }
@@ -40,11 +40,11 @@ Engine::Routine ActionWatchVideo(Engine::Callback<> onRewarded, std::string plac
 void WaitForAdsReward(Engine::Callback<> onRewarded, const std::string& placement) {
     WaitingCanvas::Instance()->Show("", {}, OverlaySeconds);
     // Not on the screen that asks, which may be hidden meanwhile and would leave the overlay up.
-    AdManager::Instance->StartRoutine(ActionWatchVideo(std::move(onRewarded), placement));
+    AdManager::Instance()->StartRoutine(ActionWatchVideo(std::move(onRewarded), placement));
 }
 
 RewardAdStatus ShowAdsReward(Engine::Callback<> onRewarded, const std::string& placement, bool isAutoLog) {
-    RewardAdStatus status = AdManager::Instance->ShowAdsReward(std::move(onRewarded), placement, isAutoLog);
+    RewardAdStatus status = AdManager::Instance()->ShowAdsReward(std::move(onRewarded), placement, isAutoLog);
     if (status == RewardAdStatus::NoVideoNoInterstitialReward)
         PopupDialogCanvas::Instance()->Show(PopupDialogCanvas::NoAd);
     if (status == RewardAdStatus::NoInternet) PopupDialogCanvas::Instance()->Show(PopupDialogCanvas::NoInternet);
@@ -52,18 +52,18 @@ RewardAdStatus ShowAdsReward(Engine::Callback<> onRewarded, const std::string& p
 }
 
 void ShowInterstitial(const std::string& placement) {
-    if (PlayerDataManager::IsNoAds() || GameManager::Instance->isFirstTimeGame) return;
-    AdManager::Instance->ShowAd(placement, AdEnums::ShowType::INTERSTITIAL);
+    if (PlayerDataManager::IsNoAds() || GameManager::Instance()->isFirstTimeGame) return;
+    AdManager::Instance()->ShowAd(placement, AdEnums::ShowType::INTERSTITIAL);
 }
 
 void ShowBannerMediation() {
     // The two share one strip.
-    if (AdmobMediationController::Instance) AdmobMediationController::Instance->HideAllBanner();
-    AdManager::Instance->ShowBanner();
+    if (AdmobMediationController::Instance()) AdmobMediationController::Instance()->HideAllBanner();
+    AdManager::Instance()->ShowBanner();
 }
 
 void ShowBannerCollab() {
-    if (!PlayerDataManager::IsNoAds()) AdmobMediationController::Instance->LoadBannerAd();
+    if (!PlayerDataManager::IsNoAds()) AdmobMediationController::Instance()->LoadBannerAd();
 }
 
 bool IsCollabLevel(int playerLevel) {

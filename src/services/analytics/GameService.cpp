@@ -1,5 +1,6 @@
 #include "services/analytics/GameService.h"
 
+#include "core/base/Helper.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Run.h"
@@ -35,7 +36,7 @@ void GameService::InitializeFirebase() {
         TorvikRemoteConfig::RemoteConfigFirebaseInit();
         TorvikRemoteConfig::FetchData();
         Service<IAnalyticsService>().SetCollectionEnabled(true);
-        int dayOfYear = std::stoi(Clock::Now().Format("%j"));
+        const int dayOfYear = Helper::ParseNumber<int>(Clock::Now().Format("%j")).value_or(0);
         Analytics::SetUserProperty("last_login", std::to_string(dayOfYear));
         Analytics::SetUserProperty("app_version", AppVersion);
         Service<IAnalyticsService>().SetSessionTimeout(SessionSeconds);

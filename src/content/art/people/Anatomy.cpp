@@ -20,8 +20,11 @@ struct Budget {
     int shoeSides;
     float error;  ///< In shoulder heights.
 };
-constexpr std::array<Budget, DetailCount> Budgets{
-    {{5800, 1000, 520, 14, 0}, {2300, 420, 200, 9, 0.0042f}, {1000, 200, 90, 6, 0.012f}, {210, 64, 12, 4, 0.031f}}};
+constexpr std::array<Budget, DetailCount> Budgets{{{5800, 1000, 520, 14, 0},
+                                                   {3600, 650, 330, 12, 0.0027f},
+                                                   {2300, 420, 200, 9, 0.0042f},
+                                                   {1000, 200, 90, 6, 0.012f},
+                                                   {210, 64, 12, 4, 0.031f}}};
 
 /// Sculpts everything between neck, wrists and ankles, in shoulder heights. `m` picks from scrawny to absurd.
 class Physique {

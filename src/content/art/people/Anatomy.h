@@ -7,7 +7,7 @@
 namespace People::Anatomy {
 
 /// Levels of detail.
-enum Detail { Close, Near, Extra, Crowd, DetailCount };
+enum Detail { Close, Middle, Near, Extra, Crowd, DetailCount };
 
 /// The whole skinned body with its head, hands and shoes, at every level.
 std::vector<Engine::MeshData> BodyLevels(const Body& body);

@@ -112,7 +112,7 @@ Sculpt Style(Hair hair) {
 
 std::vector<MeshData> Levels(const Sculpt& clay) {
     constexpr std::array<std::pair<int, float>, DetailCount> Budgets{
-        {{1100, 0}, {480, 0.035f}, {200, 0.1f}, {64, 0.28f}}};
+        {{1100, 0}, {720, 0.02f}, {480, 0.035f}, {200, 0.1f}, {64, 0.28f}}};
 
     MeshData surface = clay.Surface(0.05f);
     std::vector<MeshData> levels;

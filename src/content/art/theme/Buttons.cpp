@@ -121,7 +121,9 @@ ButtonParts SpriteButton(ObjectRef parent, Name name, const Picture& face, const
 }
 
 ButtonParts CloseButton(ObjectRef card, Name name) {
-    return RoundButton(card, name, Sprites::Cross(), "", Red, At::TopRight(-34, -38, 116, 116));
+    ButtonParts button = RoundButton(card, name, Sprites::Cross(), "", Red, At::TopRight(-34, -38, 116, 116));
+    button->Frame().ignoresLayout = true;
+    return button;
 }
 
 ButtonParts ArrowButton(ObjectRef parent, Name name, bool pointsRight, const Spot& spot) {

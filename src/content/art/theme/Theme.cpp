@@ -109,9 +109,18 @@ PopupParts Popup(ObjectRef parent, Name title, Vec2 size, Color ribbon) {
     constexpr float Lift = 12;
     ObjectRef root = Group(parent, "Popup");
     Dim(root);
+    constexpr float Gap = 30, Margin = 50;
     ObjectRef card = Card(SpringIn(Group(root, "Spring")), "Panel", At::Center(0, Lift, size.x, size.y));
     float width = std::min(size.x - 120, std::max(560.0f, 240 + 44.0f * float(title.size())));
-    return {card, root, Ribbon(card, "Title", title, ribbon, At::Top(0, -60, width))};
+    auto heading = Ribbon(card, "Title", title, ribbon, At::Top(0, -60, width));
+    RectTransform::Of(heading->Owner().Parent()).ignoresLayout = true;
+    if (size.y == 0) {
+        auto stack = card->Add<Layout>(Layout::Kind::Column, Gap);
+        stack->fitsContent = true;
+        stack->padding = {0, Margin};
+        stack->minSize = {size.x, 0};
+    }
+    return {card, root, heading};
 }
 
 void Heighten(const PopupParts& popup) {
@@ -304,7 +313,9 @@ constexpr float SpeechFadesWithin = 6;
 
 Ref<Label> NameTag(ObjectRef parent, Name name, Name text, Vec3 position, Color color) {
     ObjectRef tag = WorldCanvas(parent, name + "Tag", position, {520, 64});
-    tag->Get<Canvas>()->fadesWithin = NameFadesWithin;
+    auto canvas = tag->Get<Canvas>();
+    canvas->fadesWithin = NameFadesWithin;
+    canvas->keepsClear = canvas->staysApart = true;
     return Text(tag, name, text, 40, At::Fill(), color);
 }
 

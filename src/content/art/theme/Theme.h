@@ -66,6 +66,8 @@ struct PopupParts : ObjectRef {
     Ref<Engine::Label> title;
 };
 /// A card that springs in over a dimmer; up to 850 high clears the banner. The ribbon covers its top 70 units.
+/// At a height of 0 the card stacks its parts from the top and is as high as those that show, so that one which
+/// hides leaves no hole; its first part keeps the room for the ribbon.
 PopupParts Popup(ObjectRef parent, Name title, Engine::Vec2 size, Color ribbon = Violet);
 /// Lets a popup's card grow with a screen taller than 16:9 and keep its margins above and below, so that a list on it
 /// shows more at 4:3.

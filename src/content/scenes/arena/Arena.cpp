@@ -235,6 +235,10 @@ void BuildMound(Shapes& s) {
 void BuildRoof(Shapes& s) {
     constexpr float Half = MoundHalf - 0.2f;
     s.Box(DarkWood, AxisY * (RoofHeight + 0.15f), {2 * Half, 0.3f, 2 * Half}, 0.04f);
+    // A canopy under it, which a tall screen shows over the crowd: the shade alone would leave dark wood a black band.
+    s.Tile(Lerp(Gold, Snow, 0.3f), AxisY * (RoofHeight - 0.01f), Vec2(2 * Half - 0.04f))
+        .Turn({180, 0, 0})
+        .Pattern(Props::Wedges(Lerp(Gold, Snow, 0.3f), Lerp(Drape, Snow, 0.35f), 16));
     s.sides = 4;
     s.Lathe(Rgb(0x3d4a3a), AxisY * (RoofHeight + 0.3f),
             {{0, 0}, {Half * 1.5f, 0}, {Half * 1.5f, 0.2f}, {Half * 0.8f, 0.9f}, {0.3f, 1.8f}, {0, 1.9f}})

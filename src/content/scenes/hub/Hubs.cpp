@@ -125,7 +125,7 @@ void AddMachines(Level& level, const HubPlaces& places) {
         {places.barbell, "GymBarbell", "Boxing", scene.posGymBoxing, scene.posOutGymBoxing, cameras.camGymBoxing},
         {places.treadmill, "GymTreadmill", "Leg", scene.posGymLeg, scene.posOutGymLeg, cameras.camGymRun},
     };
-    GameManager& game = *GameManager::Instance;
+    GameManager& game = *GameManager::Instance();
     for (auto guide = game.mMapGuides.begin(); const auto& [place, tag, suffix, spot, exit, shot] : machines) {
         AddZone(level.root->AddChild(tag, place.zone.center), tag, place.zone.radius);
         spot = AddMarker(level, "posGym" + suffix, place.spot);
@@ -223,7 +223,7 @@ void AddHosts(Level& level, std::initializer_list<Host> hosts) {
         // Over his head, where the player who walks up to him cannot stand in front of it.
         ObjectRef board = Theme::WorldCanvas(zone, "Status", AxisY * (host.person.build.height + 0.45f), {320, 56});
         board->Get<Canvas>()->keepsClear = true;
-        *GameManager::Instance->CheckUnlock.*host.label =
+        *GameManager::Instance()->CheckUnlock.*host.label =
             Theme::Text(Theme::Plate(board, "Plate", At::Fill()), "txtStatus", "", 34, At::Fill(10, 2, 14, 2));
     }
 }
@@ -276,9 +276,9 @@ void BuildMainHub(ObjectRef root) {
     AddGymAndPassersBy(level, town, 1);
 
     using C = CheckUnlock;
-    const auto& guides = GameManager::Instance->mMapUnlocks;
+    const auto& guides = GameManager::Instance()->mMapUnlocks;
     AddHosts(level,
-             {{town.slap, "NpcSlap", TypeNpc::Slap, Man(9, 2), "Wave", &C::txtSlap, GameManager::Instance->mBattle},
+             {{town.slap, "NpcSlap", TypeNpc::Slap, Man(9, 2), "Wave", &C::txtSlap, GameManager::Instance()->mBattle},
               {town.boxing, "NpcBoxing", TypeNpc::Boxing, Man(12, 8), "Spar.Guard", &C::txtBoxing, guides[0]},
               {town.race, "Runing", {}, Woman(2), "HandsOnHips", &C::txtRunning, guides[1]},
               {town.balloon, "Balloon", {}, Man(3, 9), "Wave", &C::txtBalloonRace, guides[2]},
@@ -300,7 +300,7 @@ void BuildIslandHub(ObjectRef root) {
     const IslandPlaces island = BuildIsland(root);
     AddGymAndPassersBy(level, island, 6);
 
-    const auto& guides = GameManager::Instance->mMapUnlocks;
+    const auto& guides = GameManager::Instance()->mMapUnlocks;
     AddHosts(level, {{island.punchingChampion, "NpcBoxingGame", TypeNpc::Punching_Champion, Man(15, 4), "Spar.Guard",
                       &CheckUnlock::txtPunchingChampion, guides[4]},
                      {island.kickChampion, "NpcPunchingRagdoll", TypeNpc::Kick_Champion, Man(13, 1), "Flex",

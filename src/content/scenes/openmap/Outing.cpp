@@ -223,7 +223,7 @@ void Outing::AddKeeper(ObjectRef scenery, TypeEquipment kind, Pitch at, bool isL
 
     auto host = People::Add(keeper, "Host", People::Woman(isLucky ? 3 : isPet ? 1 : 4), {1.3f, 0, -1.1f}, -15);
     host->Play(Clips::Named("Wave"));
-    const ItemGacha& prize = GameManager::Instance->DataGacha->Items(kind).back();
+    const ItemGacha& prize = GameManager::Instance()->DataGacha->Items(kind).back();
     if (isPet)
         prize.obj.Instantiate(host, [](ObjectRef pet) {
             pet->SetLocalPose({-2.4f, 0, 0.9f}, Euler(0, 40, 0));

@@ -80,7 +80,7 @@ private:
 /// The master scene's countryside is hidden in the lifting zone; this one, which reaches as far as a giant sees,
 /// then takes its place.
 class GiantsHorizon final : public Component {
-    void LateUpdate() override { Owner().Child(0)->SetActive(!GameManager::Instance->objMapAll->IsActiveSelf()); }
+    void LateUpdate() override { Owner().Child(0)->SetActive(!GameManager::Instance()->objMapAll->IsActiveSelf()); }
 };
 
 void AddHorizon(ObjectRef park) {

@@ -126,7 +126,7 @@ void Window(Shapes& s, Vec3 at) {
 }
 
 void Shell(Shapes& s) {
-    constexpr float Front = 10, Jamb = DoorWidth / 2;
+    constexpr float Front = 20, Jamb = DoorWidth / 2;
     s.Group({0, 0, BackWall}, [&] {
         Wall(s, -RoomHalfWidth, RoomHalfWidth);
         Window(s, {0.9f, 2.45f, 0});

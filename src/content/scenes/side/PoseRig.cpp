@@ -94,7 +94,7 @@ private:
 
 void BuildRig(ObjectRef rig) {
     People::Person person = People::Stage(SavedStage());
-    if (const int hat = PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::Hat);
+    if (const int hat = PlayerDataManager::Instance()->GetIdEquipSkin(TypeEquipment::Hat);
         hat >= 0 && hat < std::ssize(People::Hats()))
         person.hat = hat;
     auto figure = People::Embody(rig->AddChild("Model"), person);

@@ -124,7 +124,7 @@ void AddCaptions(ObjectRef root, Occasion& occasion) {
     Theme::SpringIn(
         Theme::Button(canvas, "btnContinue", "💪", "LET'S TRAIN!", Theme::Green, At::AboveBanner(0, 10, 560, 130)))
         ->Get<Button>()
-        ->onClick.Add(GameManager::Instance, &GameManager::ApplyChangeMap);
+        ->onClick.Add(GameManager::Instance(), &GameManager::ApplyChangeMap);
     for (float x : {-3.0f, 3.0f}) Fx::Confetti(occasion.ending, "Confetti", {x, 1, FinishZ})->playsOnEnable = true;
 }
 

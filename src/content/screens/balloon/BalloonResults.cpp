@@ -58,7 +58,7 @@ void AddLoseScreen(const Master& master) {
 
 Ref<ForceBar> AddForceBar(ObjectRef parent) {
     constexpr float Length = 700;
-    auto bar = Theme::Group(parent, "forceBar", At::Center(0, -30, Length, 110))->Add<ForceBar>();
+    auto bar = Theme::Group(parent, "forceBar", At::Size(Length, 110))->Add<ForceBar>();
     bar->MaxPosition = Length;
     const float width = Length / float(bar->values.size());
     for (int zone = 0; int value : bar->values) {
@@ -74,20 +74,22 @@ Ref<ForceBar> AddForceBar(ObjectRef parent) {
 
 void AddWinScreen(const Master& master) {
     auto win = master.ui->UiWin = Hidden(Theme::Screen<UiWin>(master.canvas, "UiWin"));
-    auto panel = Theme::Popup(win, "YOU WIN", {900, 820}, Theme::Green);
-    win->objFx = Theme::Shine(panel, At::Center(0, 210, 340, 340));
+    // The card stacks these, and is shorter on the first win, which has no button to collect without a video.
+    auto panel = Theme::Popup(win, "YOU WIN", {900, 0}, Theme::Green);
+    ObjectRef prize = Theme::Group(panel, "Prize", At::Size(900, 300));
+    win->objFx = Theme::Shine(prize, At::Size(340));
     Fx::Confetti.model.Instantiate(win->objFx)->Owner().SetLocalScale(130);
-    Theme::Icon(panel, "Prize", "💰", At::Center(0, 220, 200));
+    Theme::Icon(prize, "Prize", "💰", At::Size(200));
     win->forceBar = AddForceBar(panel);
 
-    win->btnX3Coin = Theme::TapArea(panel, "btnX3Coin", At::Center(0, -175, 520, 120));
+    win->btnX3Coin = Theme::TapArea(panel, "btnX3Coin", At::Size(520, 120));
     for (bool needsVideo : {true, false}) {
         ObjectRef look =
             Theme::Image(win->btnX3Coin, needsVideo ? "Video" : "Free", Sprites::Button(Theme::Yellow), At::Fill());
         if (needsVideo) Theme::Icon(look, "Icon", Sprites::Video(), At::Left(34, 6, 80));
         Theme::Text(look, "Label", "MULTIPLY", 50, At::Fill(needsVideo ? 110 : 20, 14, 20, 2));
     }
-    auto collect = Theme::Button(panel, "btnCollectGold", "", Theme::Green, At::Center(0, -310, 520, 112));
+    auto collect = Theme::Button(panel, "btnCollectGold", "", Theme::Green, At::Size(520, 112));
     win->btnCollectGold = collect;
     win->txtCoin = Theme::Named(collect.label, "txtCoin");
 }

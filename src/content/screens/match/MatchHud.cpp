@@ -85,7 +85,12 @@ Theme::ButtonParts Booster(ObjectRef group, Theme::Name name, const char* icon, 
 void AddBoosters(const Master& master) {
     UiBooster& panel = *(master.ui->UiBooster = MatchScreen<UiBooster>(master, "UiBooster"));
     panel.bg = Named(Theme::Dim(&panel), "bg");
-    auto group = [&](Theme::Name name) { return Hidden(Theme::Column(&panel, name, 40, At::BottomLeft(60, 110))); };
+    // What rises over a match, as the stars of a training, keeps clear of them, and so do the names over the fighters.
+    auto group = [&](Theme::Name name) {
+        ObjectRef column = Hidden(Theme::Column(&panel, name, 40, At::BottomLeft(60, 110)));
+        column->Add<Obstruction>();
+        return column;
+    };
     using Theme::Blue, Theme::Green, Theme::Red, Theme::Violet, Theme::Yellow;
 
     panel.objSlap = group("objSlap");

@@ -16,7 +16,7 @@ constexpr std::array DialColors{Rgb(0x35b8ff), Theme::Green, Rgb(0xffdd2e), Rgb(
 /// Shows what a tap does in the scene's mode.
 class ModeIcon final : public Component {
     void OnEnable() override {
-        const auto mode = GameManager::Instance->CurrentMode();
+        const auto mode = GameManager::Instance()->CurrentMode();
         Get<Image>()->sprite = Theme::Picture(mode == TypeMode::Slap ? "👋" : mode == TypeMode::Boxing ? "👊" : "💪");
     }
 };

@@ -12,7 +12,8 @@ namespace Content {
 
 namespace {
 
-constexpr float MapCardWidth = 820;
+constexpr float MapCardWidth = 820, MapCardHeight = 720;
+constexpr float PictureTop = 50, PictureHeight = 480;
 
 const Props::Prop TownPlinth("Maps/Town", {}, [](Art::Shapes& s) {
     s.sides = 32;
@@ -52,11 +53,11 @@ void BuildIslandModel(ObjectRef model) {
 /// `hint` is the tutorial's hand for its button.
 void AddMapCard(ObjectRef pages, TypeMode mode, Theme::Name title, Color color, Template::Builder model,
                 ObjectRef hint) {
-    auto card = Theme::Card(pages, "Map" + NameOf(mode), At::Size(MapCardWidth, 720))->Add<ItemMapID>();
+    auto card = Theme::Card(pages, "Map" + NameOf(mode), At::Size(MapCardWidth, MapCardHeight))->Add<ItemMapID>();
     card->TypeMode = mode;
     Theme::Image(card, "Sky", Theme::Sprites::Rounded(), At::Fill(30, 190, 30, 30), Rgb(0xa9e0ff));
     Theme::Icon(card, "Picture", Texture::OfModel(Template(title, std::move(model)), {.pitch = 24}, {720, 480}),
-                At::Top(0, 50, 720, 480));
+                At::Top(0, PictureTop, 720, PictureHeight));
     Theme::Ribbon(card, "Title", title, color, At::Top(0, -34, 560, 110));
     card->objPin = Theme::Text(card, "objPin", "📍 YOU ARE HERE", 56, At::Bottom(0, 66, 640, 80), Theme::Gold);
     card->btnEnter = Theme::Button(card, "btnEnter", "GO!", Theme::Green, At::Bottom(0, 44, 440, 130));
@@ -97,12 +98,21 @@ void AddMapSelect(const Master& master) {
     const TutorialController& hints = *master.game->TutorialController;
     auto select = master.ui->UiSelectMap = ClosedScreen<UiSelectMap>(master);
     select->btnBack = FullScreenFrame(select, "WHERE TO?", Theme::Blue);
-    auto pages = Theme::Pager(select, "Pages", MapCardWidth, At::Fill(0, 120, 0, 150));
+    constexpr float PagesBelow = 120, PagesAbove = 150;
+    auto pages = Theme::Pager(select, "Pages", MapCardWidth, At::Fill(0, PagesBelow, 0, PagesAbove));
     pages.view->onPageChanged.Add(select, [select](int) { select->PageChangeEvent(); });
     AddMapCard(pages, TypeMode::Lobby, "MUSCLE TOWN", Theme::Yellow, BuildTownModel, hints.objTutEnterLobby);
     AddMapCard(pages, TypeMode::Island, "PALM ISLAND", Theme::Green, BuildIslandModel, hints.objTutEnterIsland);
-    Theme::PageMarks(pages, MapCardWidth + 260, At::Bottom(0, 6));
-    hints.objTutDragLeft->SetParent(select, false);
+    // Just under the card, which stands in the middle of the pages, however tall the screen.
+    constexpr float DotsBelowCard = 30;
+    Theme::PageMarks(pages, MapCardWidth + 260, At::Center(0, -MapCardHeight / 2 - DotsBelowCard));
+    // The hand drags across the middle of the card's picture, clear of its button and of the dots below.
+    constexpr float PictureMiddle = MapCardHeight / 2 - PictureTop - PictureHeight / 2;
+    constexpr float FingerOnPicture = 40;
+    constexpr float HintY =
+        (PagesBelow - PagesAbove) / 2 + PictureMiddle + FingerOnPicture - TutorialController::DragHandY;
+    ObjectRef dragHint = Theme::Group(select, "DragHint", At::Center(0, HintY, 1, 1));
+    hints.objTutDragLeft->SetParent(dragHint, false);
 }
 
 void AddUnlockPopup(const Master& master) {

@@ -66,7 +66,7 @@ private:
     void LateUpdate() override {
         const TypeEquipment kind = Get<UiGacha>()->typeEquipment;
         title->text = kind == TypeEquipment::Pet ? "PETS" : "WINGS";
-        icon->sprite = GameManager::Instance->DataGacha->Items(kind).back().icon;
+        icon->sprite = GameManager::Instance()->DataGacha->Items(kind).back().icon;
     }
 };
 

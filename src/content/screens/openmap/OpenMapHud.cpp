@@ -89,6 +89,7 @@ void AddGauge(UiMainLobby& lobby) {
 
 void AddWeightCard(UiMainLobby& lobby) {
     ObjectRef card = Theme::Card(lobby.objLifting, "WeightRow", At::TopLeft(Margin, 200, 410, 530));
+    card->Add<Obstruction>();
     ObjectRef inUse = Theme::Inset(card, "InUse", At::Top(0, 18, 370, 130), Rgb(0xd8f0ff));
     lobby.iconItemUse = Theme::Icon(inUse, "iconItemUse", {}, At::Left(10, 0, 116, 116));
     lobby.txtNameItemUse = Theme::Body(inUse, "txtNameItemUse", "", 34, At::TopLeft(140, 12, 220));
@@ -118,6 +119,7 @@ void AddWeightCard(UiMainLobby& lobby) {
 void AddTradeRow(UiMainLobby& lobby) {
     ObjectRef row = Theme::Row(lobby.objLifting, "Trade", 24, At::AboveBanner(0, 0));
     lobby.horizontalLayout = row->Get<Layout>();
+    row->Add<Obstruction>();
     ObjectRef sale = Theme::Row(row, "SellRow", 16);
     auto sell = Theme::Button(sale, "btnSellMuscle", MoneyIcon, "SELL", Theme::Green, At::Size(350, 136));
     Theme::Place(sell.label, At::Fill(96, 64, 14, 6));
@@ -137,6 +139,7 @@ void AddLiftButton(UiMainLobby& lobby, GameManager& game) {
     auto lift = Theme::RoundButton(lobby.objLifting, "btnWeightLifting", "🏋", "LIFT", Theme::Yellow,
                                    At::BottomRight(70, 50, 300, 300));
     Bound(lift, lobby, &UiMainLobby::OnClickTab);
+    ObjectRef(lift)->Add<Obstruction>();
     game.imgCooldown = Theme::Image(lift.face, "imgCooldown", Sprites::ThinRing(), At::Fill(-10), Rgb(0x8dff5c));
     game.imgCooldown->fill = Image::Fill::Clockwise;
     game.imgCooldown->fillAmount = 0;
@@ -159,6 +162,7 @@ void AddLiftingControls(const Master& master, UiMainLobby& lobby) {
     auto side = [&](Theme::Name name, const char* icon, Theme::Name caption, Color color, float column, float row) {
         auto button = HubButton(zone, name, icon, caption, color);
         Theme::Place(button, At::TopRight(Margin + column * ColumnPitch, 160 + row * ColumnPitch));
+        ObjectRef(button)->Add<Obstruction>();
         return button;
     };
     lobby.btnDoubleHand =

@@ -18,7 +18,7 @@ public:
     std::array<Sprite, 2> looks{People::Portrait(DatePerson(0)), People::Portrait(DatePerson(1))};
 
 private:
-    void LateUpdate() override { Get<Image>()->sprite = looks[GameManager::Instance->ItemGirl.idGirl == 1]; }
+    void LateUpdate() override { Get<Image>()->sprite = looks[GameManager::Instance()->ItemGirl.idGirl == 1]; }
 };
 
 void AddOffer(const Master& master) {

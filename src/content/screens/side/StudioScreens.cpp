@@ -29,7 +29,7 @@ private:
     void LateUpdate() override {
         handles->blocksPointer = controls->IsActive();
         handles->alpha = controls->IsActive() ? 1 : 0;
-        const Ref<PhotoCapture> capture = PhotoCapture::Instance;
+        const Ref<PhotoCapture> capture = PhotoCapture::Instance();
         if (!capture) return;
         const Rect area = Frame().ScreenRect();
         const Vec2 corner = glm::round(area.min * Screen::PixelsPerUnit());

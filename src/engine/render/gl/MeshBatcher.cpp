@@ -88,7 +88,7 @@ MeshBatcher::Group& MeshBatcher::Groups::For(const Material& material, float dis
     return group;
 }
 
-Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const Frustum* shadowed) {
+Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const ShadowSpace* shadows) {
     vertices.clear();
     indices.clear();
     const Frustum frustum(view.viewProjection);
@@ -109,7 +109,9 @@ Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const Frustum
             const int level = mesh.LevelFor(tolerance / ScaleOf(item));
             const bool isOutlined = material.outline > 0 && distance < view.outlineRange && !material.IsTransparent();
             const int outlineLevel = mesh.LevelFor(OutlineTolerance * tolerance / ScaleOf(item));
-            const float order = material.IsTransparent() ? glm::distance(view.eye, bounds.Center()) : distance;
+            // By the middle, not the nearest point: a wide floor that starts at the camera comes after what stands on
+            // it, so that what it hides is never shaded.
+            const float order = glm::distance(view.eye, bounds.Center());
             if (IsStreamed(item, mesh.levels[level])) {
                 const auto triangles = Stream(item, level);
                 // The colour has gone into the vertices.
@@ -129,8 +131,10 @@ Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const Frustum
 
         // A shadow is worth casting only if it can fall into view.
         const bool casts = item.renderer && material.castsShadow && !material.IsTransparent() && material.progress >= 1;
-        if (casts && shadowed && shadowed->Sees(bounds) && frustum.Sees(ShadowReach(bounds, toSun))) {
-            const int level = mesh.LevelFor(std::max(2 * tolerance, ShadowTolerance) / ScaleOf(item));
+        if (casts && shadows && shadows->frustum.Sees(bounds) && frustum.Sees(ShadowReach(bounds, toSun))) {
+            const float shadowTolerance = std::max({2 * tolerance, shadows->tolerance, ShadowTolerance});
+            const int level = mesh.LevelFor(shadowTolerance / ScaleOf(item));
+            calls.movingCastersBounds.Add(bounds);
             if (IsStreamed(item, mesh.levels[level]))
                 Extend(casters.For({}, 0).indices, Stream(item, level));
             else

@@ -21,6 +21,13 @@ struct Calls {
     std::vector<Call> transparent;  ///< Farthest first.
     std::vector<Call> outlines;
     std::vector<Call> movingCasters;
+    Bounds movingCastersBounds;  ///< In the world.
+};
+
+/// Where shadows are cast, and how far a moving caster's shadow may stray from its shape, in metres.
+struct ShadowSpace {
+    Frustum frustum;
+    float tolerance;
 };
 
 /// Culls, picks levels of detail, and turns what is left into as few calls as it can.
@@ -31,8 +38,8 @@ class MeshBatcher {
 public:
     MeshBatcher();
 
-    /// Valid until the next call. `shadowed` is the space in which shadows are cast, if any are.
-    Calls Prepare(const DrawList& list, const View& view, const Frustum* shadowed);
+    /// Valid until the next call. `shadows` is empty where none are cast.
+    Calls Prepare(const DrawList& list, const View& view, const ShadowSpace* shadows);
     /// The scenery's shadows, at the coarsest levels that stray no further than `tolerance`, in metres.
     std::vector<Call> StaticCasters(const DrawList& list, const Frustum& shadowed, float tolerance);
     /// The points of an item as it now stands, for framing it.

@@ -29,9 +29,10 @@ void MeshPass::Draw(const DrawList& list, const View& view, const Target& target
     glFrontFace(GL_CW);
 
     const bool hasShadows = view.hasShadows && !list.items.empty();
-    const auto shadowed = hasShadows ? std::optional(shadows.Aim(view)) : std::nullopt;
+    const auto shadowed =
+        hasShadows ? std::optional(ShadowSpace{shadows.Aim(view), shadows.MovingTolerance()}) : std::nullopt;
     const Calls calls = batcher.Prepare(list, view, shadowed ? &*shadowed : nullptr);
-    if (hasShadows) shadows.Draw(list, batcher, calls.movingCasters, stats);
+    if (hasShadows) shadows.Draw(list, batcher, calls, stats);
 
     target.Bind();
     glClearColor(0, 0, 0, 0);

@@ -16,6 +16,8 @@ constexpr float DepthReach = 3;
 /// The scenery's shadows may stray from its shape by this many texels: the lookup blurs them over about one, and
 /// they stand still.
 constexpr float SceneryErrorTexels = 2.5f;
+/// And what moves by this many.
+constexpr float MovingErrorTexels = 1.5f;
 
 }  // namespace
 
@@ -47,8 +49,7 @@ Frustum ShadowMap::Aim(const View& view) {
     return Frustum(viewProjection);
 }
 
-void ShadowMap::Draw(const DrawList& list, MeshBatcher& batcher, const std::vector<Call>& movingCasters,
-                     FrameStats& stats) {
+void ShadowMap::Draw(const DrawList& list, MeshBatcher& batcher, const Calls& calls, FrameStats& stats) {
     glViewport(0, 0, Resolution, Resolution);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
@@ -58,7 +59,8 @@ void ShadowMap::Draw(const DrawList& list, MeshBatcher& batcher, const std::vect
     std::vector<std::pair<MeshRef, Mat4>> present;
     for (const DrawList::Item& item : list.items)
         if (!item.renderer) present.emplace_back(item.mesh, item.object->WorldMatrix());
-    if (present != keptScenery || viewProjection != keptViewProjection) {
+    const bool isRedrawn = present != keptScenery || viewProjection != keptViewProjection;
+    if (isRedrawn) {
         keptScenery = std::move(present);
         keptViewProjection = viewProjection;
         glBindFramebuffer(GL_FRAMEBUFFER, scenery.framebuffer);
@@ -66,16 +68,46 @@ void ShadowMap::Draw(const DrawList& list, MeshBatcher& batcher, const std::vect
         DrawCalls(batcher.StaticCasters(list, Frustum(viewProjection), SceneryErrorTexels * TexelSize()), stats);
     }
 
+    // The live copy is put back to the scenery's only where something moving was drawn into it, or will be.
+    const Area moving = AreaOf(calls.movingCastersBounds);
+    const Area copied = isRedrawn ? Area{glm::ivec2(0), glm::ivec2(Resolution)} : drawnOver | moving;
+    drawnOver = moving;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scenery.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live.framebuffer);
-    glBlitFramebuffer(0, 0, Resolution, Resolution, 0, 0, Resolution, Resolution, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    DrawCalls(movingCasters, stats);
+    if (!copied.IsEmpty())
+        glBlitFramebuffer(copied.low.x, copied.low.y, copied.high.x, copied.high.y, copied.low.x, copied.low.y,
+                          copied.high.x, copied.high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    DrawCalls(calls.movingCasters, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 Mat4 ShadowMap::Lookup() const { return Compose(Vec3(0.5f), NoRotation, Vec3(0.5f)) * viewProjection; }
 
 float ShadowMap::TexelSize() const { return 2 * range / Resolution; }
+
+float ShadowMap::MovingTolerance() const { return MovingErrorTexels * TexelSize(); }
+
+ShadowMap::Area ShadowMap::Area::operator|(const Area& other) const {
+    if (IsEmpty()) return other;
+    if (other.IsEmpty()) return *this;
+    return {glm::min(low, other.low), glm::max(high, other.high)};
+}
+
+ShadowMap::Area ShadowMap::AreaOf(const Bounds& bounds) const {
+    if (bounds.IsEmpty()) return {};
+    Vec2 low(Infinity), high(-Infinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec2 texel = (Vec2(viewProjection * Vec4(point, 1)) * 0.5f + 0.5f) * float(Resolution);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+    }
+    // A texel to spare on each side, for rounding.
+    const Vec2 whole(Resolution);
+    return {glm::ivec2(glm::floor(glm::clamp(low - 1.0f, Vec2(0), whole))),
+            glm::ivec2(glm::ceil(glm::clamp(high + 1.0f, Vec2(0), whole)))};
+}
 
 void ShadowMap::DrawCalls(const std::vector<Call>& calls, FrameStats& stats) {
     for (const Call& call : calls) {
