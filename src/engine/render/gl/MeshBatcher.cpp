@@ -127,7 +127,7 @@ Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const ShadowS
             // By the middle, not the nearest point: a wide floor that starts at the camera comes after what stands on
             // it, so that what it hides is never shaded.
             const float order = glm::distance(view.eye, bounds.Center());
-            // The lookup is the dearest part of lighting a pixel, and most of a wide view lies beyond the map.
+            // Looking shadows up is the dearest part of lighting a pixel: what lies beyond the map skips it.
             const bool shadowed =
                 material.lit && material.receivesShadows && shadows && IsUnderShadows(bounds, shadows->lookup);
             if (IsStreamed(item, mesh.levels[level])) {
