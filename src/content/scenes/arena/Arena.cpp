@@ -18,6 +18,7 @@ namespace Content {
 namespace {
 
 constexpr int Bays = 24;
+constexpr int BaysASector = 3;
 constexpr int Tiers = 6;
 constexpr int LivelyTiers = 1;  ///< Those behind them are too far off to need limbs.
 constexpr float TierDepth = 1.15f;
@@ -128,9 +129,18 @@ void BuildArena(ObjectRef parent) {
                                     .shade = {0.68f, 0.62f, 0.86f},
                                     .rimLight = Rgb(0xbfe9ff),
                                     .shadowRange = 12});
-    static const MeshRef stands =
-        Shapes::MakeExact([](Shapes& s) { s.Around(Bays, [&](int bay) { BuildBay(s, bay); }); });
-    Props::Show(hall, "Stands", stands, {.castsShadow = false, .receivesShadows = false});
+    // In sectors, so that those behind the camera are not drawn and the crowd before the others hides them.
+    static const std::vector<MeshRef> stands = [] {
+        std::vector<MeshRef> sectors;
+        for (int first = 0; first < Bays; first += BaysASector)
+            sectors.push_back(Shapes::MakeExact([first](Shapes& s) {
+                for (int bay = first; bay < first + BaysASector; ++bay)
+                    s.Group(Vec3(0), [&] { BuildBay(s, bay); }).Turn({0, 360.0f * float(bay) / Bays, 0});
+            }));
+        return sectors;
+    }();
+    for (const MeshRef& sector : stands)
+        Props::Show(hall, "Stands", sector, {.castsShadow = false, .receivesShadows = false});
     Props::Ground(hall, "Floor", Props::Surface::Rubber, [](Shapes& s) {
         s.sides = Bays;
         s.Disc(Rgb(0x5146b8), AxisY * ArenaFloor, ArenaRadius + 1);
