@@ -25,6 +25,7 @@ constexpr float TierDepth = 1.15f;
 constexpr float TierRise = 0.8f;
 constexpr float WallRadius = ArenaRadius + 1 + Tiers * TierDepth;
 constexpr float CrowdArc = 105;  ///< To either side of the view; nobody sits behind the camera.
+constexpr float CrowdSector = 30;
 constexpr Color Night = Rgb(0x241c5c);
 constexpr std::array Team{Red, Yellow, Blue, Pink, Teal, Orange};
 
@@ -54,7 +55,8 @@ void BuildBay(Shapes& s, int bay) {
     s.Decal(Snow, {0, 8, 0.34f - WallRadius}, Art::StarOutline(0.6f, 0.27f));
 }
 
-void BuildFarCrowd(Shapes& s) {
+/// Those whose seats lie between the two headings, of a crowd that is the same however it is cut.
+void BuildFarCrowd(Shapes& s, float from, float to) {
     constexpr std::array Skins{Rgb(0xfcc09a), Rgb(0xe59b62), Rgb(0x9c5f38), Rgb(0xf6b183)};
     constexpr std::array Hairs{Rgb(0x2f2a3d), Rgb(0x7a4520), Rgb(0xf7c94b), Rgb(0xe0661f)};
     Rng rng(7);
@@ -67,7 +69,9 @@ void BuildFarCrowd(Shapes& s) {
             const Color shirt = Lerp(any(Team), Night, dusk), skin = Lerp(any(Skins), Night, dusk);
             const Color hair = Lerp(any(Hairs), Night, dusk);
             const bool cheers = rng.Value() < 0.4f;
-            s.Group(SeatAt(tier, angle) + AxisY * rng.Range(-0.15f, 0.05f), [&] {
+            const float rise = rng.Range(-0.15f, 0.05f);
+            if (angle < from || angle >= to) continue;
+            s.Group(SeatAt(tier, angle) + AxisY * rise, [&] {
                  s.Decal(shirt, {},
                          {{-0.24f, 0}, {0.24f, 0}, {0.3f, 1.05f}, {0.18f, 1.2f}, {-0.18f, 1.2f}, {-0.3f, 1.05f}});
                  s.Decal(hair, {0, 1.46f, 0.01f}, Art::StarOutline(0.22f, 0.22f, 4));
@@ -90,8 +94,14 @@ void AddCrowd(ObjectRef hall) {
     People::AddCrowd(hall, std::move(seats))->ForEachChild([](Object& fans) {
         fans.Get<MeshRenderer>()->material.receivesShadows = false;
     });
-    static const MeshRef far = Shapes::MakeExact(BuildFarCrowd);
-    Props::Show(hall, "FarCrowd", far, {.castsShadow = false})->Get<MeshRenderer>()->material.lit = false;
+    static const std::vector<MeshRef> far = [] {
+        std::vector<MeshRef> sectors;
+        for (float from = -CrowdArc; from < CrowdArc; from += CrowdSector)
+            sectors.push_back(Shapes::MakeExact([from](Shapes& s) { BuildFarCrowd(s, from, from + CrowdSector); }));
+        return sectors;
+    }();
+    for (const MeshRef& sector : far)
+        Props::Show(hall, "FarCrowd", sector, {.castsShadow = false})->Get<MeshRenderer>()->material.lit = false;
 }
 
 void AddSearchlights(ObjectRef hall) {
