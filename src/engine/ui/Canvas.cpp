@@ -9,7 +9,9 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -180,9 +182,29 @@ void Canvas::Fade(const Camera& camera, bool isClear) {
 void ShowsWhole::JudgeAll() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    for (Ref<ShowsWhole> scenery : Roster<ShowsWhole>::All()) {
-        const bool isWhole = scenery->IsWhole(*camera);
+    // Nearest first, so that each knows the faces that show in front of it.
+    std::vector<std::tuple<float, Ref<ShowsWhole>, Rect>> standing;
+    for (Ref<ShowsWhole> scenery : Roster<ShowsWhole>::All())
+        standing.emplace_back(camera->WorldToScreen(scenery->Owner().Position()).z, scenery,
+                              scenery->FaceOnScreen(*camera));
+    std::ranges::stable_sort(standing, {}, [](const auto& entry) { return std::get<0>(entry); });
+    std::vector<Rect> nearer;
+    for (auto& [depth, scenery, rect] : standing) {
+        bool isWhole = !rect.IsEmpty();
+        if (isWhole) {
+            // Where it will stand by the time it has faded out, if it goes on as it went since the last step.
+            Rect ahead = rect;
+            const Vec2 step = scenery->lastFace.IsEmpty() ? Vec2(0) : rect.Center() - scenery->lastFace.Center();
+            // A jump farther than its own size is a cut of the camera, which says nothing of where it is going.
+            if (scenery->shown >= 0 && glm::all(glm::lessThan(glm::abs(step), rect.Size()))) {
+                const Vec2 travel = step * (FadeOutSeconds / Time::UnscaledDelta());
+                ahead = {glm::min(rect.min, rect.min + travel), glm::max(rect.max, rect.max + travel)};
+            }
+            isWhole = scenery->IsClear(ahead, nearer);
+        }
+        scenery->lastFace = rect;
         scenery->Show(scenery->shown < 0 ? float(isWhole) : Faded(scenery->shown, isWhole));
+        if (scenery->shown > 0 && !rect.IsEmpty()) nearer.push_back(rect);
     }
 }
 
@@ -201,15 +223,14 @@ Rect ShowsWhole::FaceOnScreen(const Camera& camera) const {
     return box.min.z > 0 ? Rect{Vec2(box.min), Vec2(box.max)} : Rect{};
 }
 
-bool ShowsWhole::IsWhole(const Camera& camera) const {
-    const Rect rect = FaceOnScreen(camera);
-    if (rect.IsEmpty()) return false;
-    // Once out, it must come clear by as much as an edge of an obstruction may sway before it comes back, so that
-    // it does not flicker beside a hint that pulses.
-    const float margin = shown >= 0 && shown < 1 ? Obstruction::Settle : 0;
-    const Rect seen{rect.min - margin, rect.max + margin};
+bool ShowsWhole::IsClear(const Rect& area, const std::vector<Rect>& nearer) const {
+    // Once out, it must come clear by a little more before it comes back, so that it does not flicker as the camera
+    // sways; the obstructions hold their own edges still as what is drawn beside them pulses.
+    const float margin = shown >= 0 && shown < 1 ? Clearance : 0;
+    const Rect seen{area.min - margin, area.max + margin};
     if (seen.Intersection({Vec2(0), Screen::Size()}) != seen) return false;
-    return !Obstruction::AnyCovers(seen);
+    if (Obstruction::AnyCovers({seen.min - Clearance, seen.max + Clearance})) return false;
+    return std::ranges::none_of(nearer, [&seen](const Rect& front) { return !front.Intersection(seen).IsEmpty(); });
 }
 
 void ShowsWhole::Show(float alpha) {
