@@ -16,12 +16,13 @@
 namespace Engine {
 namespace {
 
-/// The box round what it draws on the screen, with each label only as wide and high as its text.
-Rect Drawn(const Object& root) {
+/// The box round what its graphics draw on the screen, each label only as wide and high as its text, leaving out
+/// those fainter than `faintest`.
+Rect Drawn(const Object& root, float faintest = 0) {
     Rect drawn{Vec2(Infinity), Vec2(-Infinity)};
-    root.Visit([&drawn](const Object& object) {
+    root.Visit([&drawn, faintest](const Object& object) {
         const Graphic* graphic = object.Peek<Graphic>();
-        if (!graphic || !object.IsActive() || !graphic->IsEnabled() || graphic->color.a == 0) return;
+        if (!graphic || !object.IsActive() || !graphic->IsEnabled() || graphic->color.a <= faintest) return;
         Rect rect = graphic->Frame().ScreenRect();
         if (const Label* label = object.Peek<Label>()) {
             if (label->text.empty()) return;
@@ -225,11 +226,11 @@ Rect ShowsWhole::FaceOnScreen(const Camera& camera) const {
 
 bool ShowsWhole::IsClear(const Rect& area, const std::vector<Rect>& nearer) const {
     // Once out, it must come clear by a little more before it comes back, so that it does not flicker as the camera
-    // sways; the obstructions hold their own edges still as what is drawn beside them pulses.
+    // sways or as what is drawn beside a column pulses.
     const float margin = shown >= 0 && shown < 1 ? Clearance : 0;
     const Rect seen{area.min - margin, area.max + margin};
     if (seen.Intersection({Vec2(0), Screen::Size()}) != seen) return false;
-    if (Obstruction::AnyCovers({seen.min - Clearance, seen.max + Clearance})) return false;
+    if (Obstruction::AnyDraws({seen.min - Clearance, seen.max + Clearance})) return false;
     return std::ranges::none_of(nearer, [&seen](const Rect& front) { return !front.Intersection(seen).IsEmpty(); });
 }
 
@@ -245,6 +246,7 @@ void ShowsWhole::Show(float alpha) {
 }
 
 Rect Obstruction::Covered() {
+    // What is drawn faintly, as a ripple that fades as it spreads, hides nothing, and a caption only its text.
     Rect covered = Frame().ScreenRect();
     Owner().Visit([&covered](const Object& object) {
         const Graphic* graphic = object.Peek<Graphic>();
@@ -261,6 +263,13 @@ Rect Obstruction::Covered() {
         if (covered.max[axis] > max || covered.max[axis] < max - Settle) max = covered.max[axis];
     }
     return settled;
+}
+
+bool Obstruction::AnyDraws(const Rect& area) {
+    return std::ranges::any_of(Roster<Obstruction>::All(), [&area](Ref<Obstruction> obstruction) {
+        const Rect own = obstruction->Frame().ScreenRect(), drawn = Drawn(obstruction->Owner(), FaintAlpha);
+        return !Rect{glm::min(own.min, drawn.min), glm::max(own.max, drawn.max)}.Intersection(area).IsEmpty();
+    });
 }
 
 bool Obstruction::AnyCovers(const Rect& area) {

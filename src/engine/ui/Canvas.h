@@ -71,7 +71,7 @@ public:
     Rect FaceOnScreen(const Camera& camera) const;
 
     /// The least gap between its face and an obstruction, so that it never sits crammed against a button.
-    static constexpr float Clearance = 12;
+    static constexpr float Clearance = 8;
 
 private:
     void OnEnable() override;
@@ -94,6 +94,9 @@ public:
     Rect Covered();
     /// Whether a live one covers any of this area of the screen.
     static bool AnyCovers(const Rect& area);
+    /// Whether a live one draws on any of this area as it now stands, unless faintly, each label only where its text
+    /// is.
+    static bool AnyDraws(const Rect& area);
 
     static constexpr float Settle = 32;
     static constexpr float FaintAlpha = 0.7f;
