@@ -291,6 +291,48 @@ TEST_F(UiTest, SceneryThatShowsWholeFadesOutWhileCutByASideOfTheScreenOrAColumnA
     EXPECT_LT(shown(), 1) << "it comes back gently";
 }
 
+TEST_F(UiTest, SceneryThatShowsWholeIsGoneBeforeItSlidesUnderAColumnAndHidesBehindNearerScenery) {
+    root->AddChild<Camera>("camera", {0, 0, 10})->Owner().LookAt(Vec3(0));
+    const auto column = Make<Obstruction>(canvas, {});
+    column->Frame().Place(Anchor::Left, {}, {300, 800});
+    const Camera& camera = *Camera::Main();
+    const auto sign = [&](const char* name, Vec2 at, float depth) {
+        const ObjectRef board = root->AddChild(name);
+        board->Add<MeshRenderer>(Mesh::Make([] { return MeshData{}; }));
+        board->SetPosition(camera.ScreenToWorld({at, depth}));
+        const auto whole = board->Add<ShowsWhole>();
+        whole->face = {{-1, -0.5f}, {1, 0.5f}};
+        return whole;
+    };
+    // One that slides toward the column at speeds a turning camera gives, from the middle of the screen.
+    for (float speed : {300.0f, 1200.0f, 3000.0f}) {
+        SCOPED_TRACE(speed);
+        const auto sliding = sign("sliding", middle, 10);
+        Step();
+        ASSERT_EQ(sliding->Shown(), 1);
+        float gap = Infinity;
+        while (gap > -200) {
+            const Vec3 at = camera.WorldToScreen(sliding->Owner().Position());
+            sliding->Owner().SetPosition(camera.ScreenToWorld(at - Vec3(speed * Time::Step, 0, 0)));
+            Step();
+            gap = sliding->FaceOnScreen(camera).min.x - column->Frame().ScreenRect().max.x;
+            EXPECT_TRUE(gap >= ShowsWhole::Clearance || sliding->Shown() == 0) << gap;
+        }
+        sliding->Owner().Destroy();
+        Step();
+    }
+    // A board nearer the camera that covers half of one farther off hides it, and it shows again once that one goes.
+    const auto far = sign("far", middle, 20);
+    const auto near = sign("near", middle + Vec2(60, 0), 10);
+    Run(0.5f);
+    EXPECT_EQ(near->Shown(), 1);
+    EXPECT_EQ(far->Shown(), 0);
+    near->Owner().SetPosition(camera.ScreenToWorld({Screen::Size().x - 500, middle.y, 10}));
+    Run(1);
+    EXPECT_EQ(near->Shown(), 1);
+    EXPECT_EQ(far->Shown(), 1);
+}
+
 TEST_F(UiTest, LabelsReadMarkupUnlessToldNotToAndShrinkOrWrapToFit) {
     const auto label = Make<Label>(canvas, {300, 120});
     label->text = "<color=#ff0000>a</color><size=80>b</size> < c>";

@@ -9,17 +9,20 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
 
-/// The box round what it draws on the screen, with each label only as wide and high as its text.
-Rect Drawn(const Object& root) {
+/// The box round what its graphics draw on the screen, each label only as wide and high as its text, leaving out
+/// those fainter than `faintest`.
+Rect Drawn(const Object& root, float faintest = 0) {
     Rect drawn{Vec2(Infinity), Vec2(-Infinity)};
-    root.Visit([&drawn](const Object& object) {
+    root.Visit([&drawn, faintest](const Object& object) {
         const Graphic* graphic = object.Peek<Graphic>();
-        if (!graphic || !object.IsActive() || !graphic->IsEnabled() || graphic->color.a == 0) return;
+        if (!graphic || !object.IsActive() || !graphic->IsEnabled() || graphic->color.a <= faintest) return;
         Rect rect = graphic->Frame().ScreenRect();
         if (const Label* label = object.Peek<Label>()) {
             if (label->text.empty()) return;
@@ -180,9 +183,29 @@ void Canvas::Fade(const Camera& camera, bool isClear) {
 void ShowsWhole::JudgeAll() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    for (Ref<ShowsWhole> scenery : Roster<ShowsWhole>::All()) {
-        const bool isWhole = scenery->IsWhole(*camera);
+    // Nearest first, so that each knows the faces that show in front of it.
+    std::vector<std::tuple<float, Ref<ShowsWhole>, Rect>> standing;
+    for (Ref<ShowsWhole> scenery : Roster<ShowsWhole>::All())
+        standing.emplace_back(camera->WorldToScreen(scenery->Owner().Position()).z, scenery,
+                              scenery->FaceOnScreen(*camera));
+    std::ranges::stable_sort(standing, {}, [](const auto& entry) { return std::get<0>(entry); });
+    std::vector<Rect> nearer;
+    for (auto& [depth, scenery, rect] : standing) {
+        bool isWhole = !rect.IsEmpty();
+        if (isWhole) {
+            // Where it will stand by the time it has faded out, if it goes on as it went since the last step.
+            Rect ahead = rect;
+            const Vec2 step = scenery->lastFace.IsEmpty() ? Vec2(0) : rect.Center() - scenery->lastFace.Center();
+            // A jump farther than its own size is a cut of the camera, which says nothing of where it is going.
+            if (scenery->shown >= 0 && glm::all(glm::lessThan(glm::abs(step), rect.Size()))) {
+                const Vec2 travel = step * (FadeOutSeconds / Time::UnscaledDelta());
+                ahead = {glm::min(rect.min, rect.min + travel), glm::max(rect.max, rect.max + travel)};
+            }
+            isWhole = scenery->IsClear(ahead, nearer);
+        }
+        scenery->lastFace = rect;
         scenery->Show(scenery->shown < 0 ? float(isWhole) : Faded(scenery->shown, isWhole));
+        if (scenery->shown > 0 && !rect.IsEmpty()) nearer.push_back(rect);
     }
 }
 
@@ -201,15 +224,14 @@ Rect ShowsWhole::FaceOnScreen(const Camera& camera) const {
     return box.min.z > 0 ? Rect{Vec2(box.min), Vec2(box.max)} : Rect{};
 }
 
-bool ShowsWhole::IsWhole(const Camera& camera) const {
-    const Rect rect = FaceOnScreen(camera);
-    if (rect.IsEmpty()) return false;
-    // Once out, it must come clear by as much as an edge of an obstruction may sway before it comes back, so that
-    // it does not flicker beside a hint that pulses.
-    const float margin = shown >= 0 && shown < 1 ? Obstruction::Settle : 0;
-    const Rect seen{rect.min - margin, rect.max + margin};
+bool ShowsWhole::IsClear(const Rect& area, const std::vector<Rect>& nearer) const {
+    // Once out, it must come clear by a little more before it comes back, so that it does not flicker as the camera
+    // sways or as what is drawn beside a column pulses.
+    const float margin = shown >= 0 && shown < 1 ? Clearance : 0;
+    const Rect seen{area.min - margin, area.max + margin};
     if (seen.Intersection({Vec2(0), Screen::Size()}) != seen) return false;
-    return !Obstruction::AnyCovers(seen);
+    if (Obstruction::AnyDraws({seen.min - Clearance, seen.max + Clearance})) return false;
+    return std::ranges::none_of(nearer, [&seen](const Rect& front) { return !front.Intersection(seen).IsEmpty(); });
 }
 
 void ShowsWhole::Show(float alpha) {
@@ -224,6 +246,7 @@ void ShowsWhole::Show(float alpha) {
 }
 
 Rect Obstruction::Covered() {
+    // What is drawn faintly, as a ripple that fades as it spreads, hides nothing, and a caption only its text.
     Rect covered = Frame().ScreenRect();
     Owner().Visit([&covered](const Object& object) {
         const Graphic* graphic = object.Peek<Graphic>();
@@ -240,6 +263,13 @@ Rect Obstruction::Covered() {
         if (covered.max[axis] > max || covered.max[axis] < max - Settle) max = covered.max[axis];
     }
     return settled;
+}
+
+bool Obstruction::AnyDraws(const Rect& area) {
+    return std::ranges::any_of(Roster<Obstruction>::All(), [&area](Ref<Obstruction> obstruction) {
+        const Rect own = obstruction->Frame().ScreenRect(), drawn = Drawn(obstruction->Owner(), FaintAlpha);
+        return !Rect{glm::min(own.min, drawn.min), glm::max(own.max, drawn.max)}.Intersection(area).IsEmpty();
+    });
 }
 
 bool Obstruction::AnyCovers(const Rect& area) {

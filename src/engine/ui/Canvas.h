@@ -55,9 +55,10 @@ private:
 };
 
 /// Fades what is below it, meshes and world canvases alike, out while its face would show cut, partly past a side of
-/// the screen or under a live obstruction, and in again once all of it is clear: a signpost or a shop's name, which
-/// cannot move aside, so reads whole or not at all, however near or far the camera stands and whatever the screen's
-/// shape.
+/// the screen, under or hard against a live obstruction, or behind another that shows nearer the camera, and in again
+/// once all of it is clear: a signpost or a shop's name, which cannot move aside, so reads whole or not at all,
+/// however near or far the camera stands and whatever the screen's shape. As its face moves across the screen, it
+/// looks ahead by as long as it takes to fade out, so that it is gone by the time it would reach what would cut it.
 class ShowsWhole final : public Component {
 public:
     /// In its object's space. Left empty, it is the text of the first label below, or else the object's own frame.
@@ -69,13 +70,18 @@ public:
     /// Where its face stands on the screen; empty while it is behind the camera.
     Rect FaceOnScreen(const Camera& camera) const;
 
+    /// The least gap between its face and an obstruction, so that it never sits crammed against a button.
+    static constexpr float Clearance = 8;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
-    bool IsWhole(const Camera& camera) const;
+    /// Whether all of this area of the screen is clear, of the sides, the obstructions and `nearer`.
+    bool IsClear(const Rect& area, const std::vector<Rect>& nearer) const;
     void Show(float alpha);
 
     float shown = -1;  ///< Below 0 until first judged, so that it starts as it stands.
+    Rect lastFace{};   ///< Where its face stood when last judged.
 };
 
 /// Marks a widget of the screen, such as a column of buttons at its edge, that world canvases which keep clear slide
@@ -88,6 +94,9 @@ public:
     Rect Covered();
     /// Whether a live one covers any of this area of the screen.
     static bool AnyCovers(const Rect& area);
+    /// Whether a live one draws on any of this area as it now stands, unless faintly, each label only where its text
+    /// is.
+    static bool AnyDraws(const Rect& area);
 
     static constexpr float Settle = 32;
     static constexpr float FaintAlpha = 0.7f;

@@ -114,13 +114,15 @@ PopupParts Popup(ObjectRef parent, Name title, Vec2 size, Color ribbon) {
     float width = std::min(size.x - 120, std::max(560.0f, 240 + 44.0f * float(title.size())));
     auto heading = Ribbon(card, "Title", title, ribbon, At::Top(0, -60, width));
     RectTransform::Of(heading->Owner().Parent()).ignoresLayout = true;
-    if (size.y == 0) {
-        auto stack = card->Add<Layout>(Layout::Kind::Column, Gap);
-        stack->fitsContent = true;
-        stack->padding = {0, Margin};
-        stack->minSize = {size.x, 0};
-    }
+    if (size.y == 0) Stack(card, Gap, Margin);
     return {card, root, heading};
+}
+
+void Stack(ObjectRef card, float gap, float margin) {
+    auto stack = card->Add<Layout>(Layout::Kind::Column, gap);
+    stack->fitsContent = true;
+    stack->padding = {0, margin};
+    stack->minSize = {RectTransform::Of(card).Size().x, 0};
 }
 
 void Heighten(const PopupParts& popup) {

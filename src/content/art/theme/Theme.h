@@ -69,6 +69,9 @@ struct PopupParts : ObjectRef {
 /// At a height of 0 the card stacks its parts from the top and is as high as those that show, so that one which
 /// hides leaves no hole; its first part keeps the room for the ribbon.
 PopupParts Popup(ObjectRef parent, Name title, Engine::Vec2 size, Color ribbon = Violet);
+/// Makes a card as high as the parts that show on it, stacked from the top with `margin` above and below, as wide as
+/// it was made. What ignores layouts, such as its ribbon, stays where it is.
+void Stack(ObjectRef card, float gap, float margin);
 /// Lets a popup's card grow with a screen taller than 16:9 and keep its margins above and below, so that a list on it
 /// shows more at 4:3.
 void Heighten(const PopupParts& popup);

@@ -29,9 +29,13 @@ void AddEndBoard(const Master& master) {
     board->bar = {Sprites::Inset(Rgb(0xffe98a)), Sprites::Inset()};
     board->colors = {Theme::Red, Theme::Slate};
 
-    board->obj = Theme::SpringIn(Theme::Card(board, "obj", At::Center(BoardX, 0, 700, 490)));
-    Theme::Ribbon(board->obj, "Title", "RESULTS", Theme::Blue, At::Top(0, -40, 380, 88));
-    ObjectRef rows = Theme::Column(board->obj, "Rows", 8, At::Center(0, -12));
+    // As high as the rows of those who raced, under the room that the ribbon takes.
+    board->obj = Theme::SpringIn(Theme::Card(board, "obj", At::Center(BoardX, 0, 700, 0)));
+    Theme::Stack(board->obj, 8, 30);
+    auto title = Theme::Ribbon(board->obj, "Title", "RESULTS", Theme::Blue, At::Top(0, -40, 380, 88));
+    RectTransform::Of(title->Owner().Parent()).ignoresLayout = true;
+    Theme::Group(board->obj, "Headroom", At::Size(640, 26));
+    ObjectRef rows = board->obj;
     constexpr const char* Medals[Lanes] = {"🥇", "🥈", "🥉", "🎈", "🎈", "🎈"};
     for (int i = 0; i < Lanes; ++i) {
         const std::string number = std::to_string(i);

@@ -56,7 +56,7 @@ void AddGymHints(const Master& master) {
     hints->objTutAutoClick =
         PointAt(lobby.btnAutoClick, "objTutAutoClick", {-30, 0}, "FREE AUTO TAP!", At::Right(330, 0));
     hints->objTutBack = PointAt(lobby.btnBack, "objTutBack", {24, 10}, "TIME TO FIGHT!", At::BottomLeft(0, 260));
-    hints->objTutClickMap = PointAt(lobby.btnSelectMap, "objTutClickMap", {-44, 20}, "NEW MAP!", At::Right(160, 30));
+    hints->objTutClickMap = PointAt(lobby.btnSelectMap, "objTutClickMap", {-44, -10}, "NEW MAP!", At::Right(160, 0));
     Caption(master.game->mBattle->Owner().AddChild<Canvas>("Hint"), "Caption", "WIN YOUR FIRST SLAP BATTLE", banner);
 
     // The hands of other features' screens lie over them all.
