@@ -13,10 +13,28 @@ namespace {
 
 /// Well beyond where the haze closes.
 constexpr float WorldRadius = 420;
+constexpr float Overlap = 1;
 
-void Plain(Shapes& s, Color color, float height) {
+/// Flat out to where the haze closes, round a clearing in x and z that a place's own ground covers: the rasteriser
+/// would still pay for every pixel of it that lay hidden underneath.
+void Plain(Shapes& s, Color color, float height, const Rect& clearing = {}) {
     s.sides = 16;
-    s.Lathe(color, AxisY * height, {{WorldRadius, 0}, {220, 0}, {120, 0}, {60, 0}, {0, 0}});
+    if (clearing.IsEmpty()) {
+        s.Lathe(color, AxisY * height, {{WorldRadius, 0}, {220, 0}, {120, 0}, {60, 0}, {0, 0}});
+        return;
+    }
+    const float reach = glm::length(glm::max(glm::abs(clearing.min), glm::abs(clearing.max)));
+    s.Lathe(color, AxisY * height, {{WorldRadius, 0}, {220, 0}, {120, 0}, {reach, 0}});
+    // The square that the ring leaves, less the clearing, in pieces that overlap: where edges only met, the sky
+    // would show through a pixel here and there.
+    const float square = reach + Overlap;
+    const auto tile = [&](Vec2 low, Vec2 high) {
+        s.Tile(color, {(low.x + high.x) / 2, height, (low.y + high.y) / 2}, high - low);
+    };
+    tile({-square, -square}, {clearing.min.x, square});
+    tile({clearing.max.x, -square}, {square, square});
+    tile({clearing.min.x - Overlap, -square}, {clearing.max.x + Overlap, clearing.min.y});
+    tile({clearing.min.x - Overlap, clearing.max.y}, {clearing.max.x + Overlap, square});
 }
 
 /// A ring is built in this many sectors, so that those behind the camera are not drawn, and those ahead are as
@@ -53,13 +71,13 @@ void AddClouds(ObjectRef parent) {
 
 }  // namespace
 
-ObjectRef BuildCountryside(ObjectRef parent, std::string name) {
+ObjectRef BuildCountryside(ObjectRef parent, std::string name, const Rect& clearing) {
     static const auto hills = Ring([](Shapes& s, int sector) {
         Encircle(s, sector, Hill, 16, {108, 128}, {-2, -1}, {0.9f, 1.4f});
         Encircle(s, sector, Hill, 11, {160, 180}, {-2, -1}, {1.5f, 2});
     });
     ObjectRef land = parent->AddChild(std::move(name));
-    Ground(land, "Fields", Surface::Grass, [](Shapes& s) { Plain(s, Rgb(0x7fd65a), -0.04f); });
+    Ground(land, "Fields", Surface::Grass, [clearing](Shapes& s) { Plain(s, Rgb(0x7fd65a), -0.04f, clearing); });
     for (const MeshRef& sector : hills) Show(land, "Hills", sector, {.castsShadow = false});
     AddClouds(land);
     return land;

@@ -84,7 +84,9 @@ class GiantsHorizon final : public Component {
 };
 
 void AddHorizon(ObjectRef park) {
-    ObjectRef land = BuildCountryside(park->AddChild<GiantsHorizon>("Horizon"), "Countryside");
+    // The lawn covers all within the fence; the fields start just inside it.
+    const Rect lawn{{1 - HalfWidth, Back + 1}, {HalfWidth - 1, Front - 1}};
+    ObjectRef land = BuildCountryside(park->AddChild<GiantsHorizon>("Horizon"), "Countryside", lawn);
     Ground(land, "FarFields", Surface::Grass,
            [](Shapes& s) {
                s.sides = 16;
