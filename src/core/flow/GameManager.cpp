@@ -1,6 +1,5 @@
 #include "core/flow/GameManager.h"
 
-#include "characters/BrawnexManager.h"
 #include "characters/CharacterState.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/ui/UiController.h"
@@ -124,7 +123,7 @@ void GameManager::OnApplicationPause(bool /*paused*/) {
     if (QuestController::Instance()) QuestController::Instance()->SaveDataQuest();
     PlayerDataManager::SetDataComeback();
 
-    Ref<CharacterState> character = Brawnex() ? Brawnex()->characterState : nullptr;
+    Ref<CharacterState> character = CharacterState::Current();
     if (character && character->HasLoadedProgress()) character->SaveDataInfo();
 }
 
