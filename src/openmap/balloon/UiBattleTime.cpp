@@ -55,17 +55,17 @@ void UiBattleTime::Update() {
     if (!brawnex || !brawnex->IsInGame) return;
 
     if (isStartRacing) {
-        const bool isOver = Time::CountDown(timerStartRacing);
+        const bool isOver = Time::CountDownTo0(timerStartRacing);
         txtStartRace->text = fmt::format("Starting in {}", RoundToInt(timerStartRacing));
         if (isOver) return HandOver();
         PowerBalloonScale();
     } else if (isBattle) {
-        const bool isOver = Time::CountDown(timeCheck);
+        const bool isOver = Time::CountDownTo0(timeCheck);
         txtTime->text = GetTime();
         if (isOver) Explosion();
         PowerBalloonScale();
     } else {
-        const bool isOver = Time::CountDown(timeCheck);
+        const bool isOver = Time::CountDownTo0(timeCheck);
         txtTime->text = std::to_string(RoundToInt(timeCheck));
         if (!isOver) return;
         Log::Error("endGame");

@@ -89,7 +89,7 @@ void UiShowAds::OnEnable() {
 }
 
 void UiShowAds::Update() {
-    const bool isOver = Time::CountDown(timer);
+    const bool isOver = Time::CountDownTo0(timer);
     imgLoad->fillAmount = (timeShowAds - timer) / timeShowAds;
     txtShowAds->text = fmt::format("ADS IN {} SEC", std::lround(timer));
     if (!isOver) return;
