@@ -1,7 +1,5 @@
 #include "openmap/balloon/UiBattleTime.h"
 
-#include <fmt/format.h>
-
 #include "characters/AiState.h"
 #include "characters/BrawnexManager.h"
 #include "characters/CharacterState.h"
@@ -56,7 +54,7 @@ void UiBattleTime::Update() {
 
     if (isStartRacing) {
         const bool isOver = Time::CountDownTo0(timerStartRacing);
-        txtStartRace->text = fmt::format("Starting in {}", RoundToInt(timerStartRacing));
+        txtStartRace->text = BalloonRules::StartingIn(timerStartRacing);
         if (isOver) return HandOver();
         PowerBalloonScale();
     } else if (isBattle) {

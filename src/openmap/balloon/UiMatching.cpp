@@ -105,7 +105,7 @@ void UiMatching::Update() {
 
     if (!isStart) return;
     const bool isOver = Time::CountDownPast0(timeStart);
-    txtStart->text = fmt::format("Starting in {}", RoundToInt(timeStart));
+    txtStart->text = BalloonRules::StartingIn(timeStart);
     if (isOver) HandOver();
 }
 
