@@ -140,7 +140,10 @@ void Duel::LateUpdate() {
         nameTags[i]->SetLocalScale(NameTagScale * heights[i]);
         nameTags[i]->SetActive(!loser);
     }
-    if (loser && (sinceFall += Time::Delta()) > FlightSeconds) hips[*loser] = hips[1 - *loser];
+    if (loser) {
+        sinceFall += Time::Delta();
+        if (sinceFall > FlightSeconds) hips[*loser] = hips[1 - *loser];
+    }
     const float shorter = std::min(heights.x, heights.y);
     if (table) table->SetLocalScale(TableScale * shorter);
     Frame(std::max(heights.x, heights.y), hips);
