@@ -43,6 +43,29 @@ namespace {
 class SunLightTest : public Playthrough {
 protected:
     SunLightTest() { options.start = StartYard; }
+
+    /// A tall pole behind the camera, which the camera looks away from along -z, and a low sun behind it that lays
+    /// its shadow down the yard over `spot`.
+    ObjectRef RaisePole(Vec3 spot) {
+        game->Await("Wall");
+        yard = game->Find("Wall")->SceneRoot();
+        const auto sun = yard->AddChild<Sun>("Sun");
+        sun->Owner().LookAt(sun->Position() - glm::normalize(Vec3(0, 0.45f, 1)));
+        const ObjectRef pole = yard->AddChild("Pole", {-3, 6, 19});
+        pole->SetLocalScale({1, 12, 1});
+        pole->Add<MeshRenderer>(game->Find("Walker/Body/Look")->Get<MeshRenderer>()->mesh);
+        yard->AddChild("Spot", spot);
+        return pole;
+    }
+
+    float GreenAtSpot() {
+        game->Wait(0.1f);
+        const Bitmap picture = game->Capture();
+        const Vec2 point = game->PointOf("Spot");
+        return picture.At(int(point.x), picture.height - 1 - int(point.y)).ToColor().g;
+    }
+
+    ObjectRef yard;
 };
 
 }  // namespace
@@ -72,22 +95,22 @@ TEST_F(SunLightTest, TurningTheSunMovesTheLitSideAndTheShadows) {
 
 TEST_F(SunLightTest, ACasterOutOfViewStillLaysItsShadowInIt) {
     Launch();
-    game->Await("Wall");
-    const ObjectRef yard = game->Find("Wall")->SceneRoot();
-    const auto sun = yard->AddChild<Sun>("Sun");
-    sun->Owner().LookAt(sun->Position() - glm::normalize(Vec3(0, 0.45f, 1)));
-    // The camera looks along -z from z = 15, so this stands behind it, and the low sun behind lays it down the yard.
-    const ObjectRef pole = yard->AddChild("Pole", {-3, 6, 19});
-    pole->SetLocalScale({1, 12, 1});
-    pole->Add<MeshRenderer>(game->Find("Walker/Body/Look")->Get<MeshRenderer>()->mesh);
-    yard->AddChild("Spot", {-3, 0, 5});
-    const auto ground = [&] {
-        game->Wait(0.1f);
-        const Bitmap picture = game->Capture();
-        const Vec2 point = game->PointOf("Spot");
-        return picture.At(int(point.x), picture.height - 1 - int(point.y)).ToColor().g;
-    };
-    const float shaded = ground();
+    const ObjectRef pole = RaisePole({-3, 0, 5});
+    const float shaded = GreenAtSpot();
     pole->SetActive(false);
-    EXPECT_GT(ground(), shaded + 0.1f);
+    EXPECT_GT(GreenAtSpot(), shaded + 0.1f);
+}
+
+TEST_F(SunLightTest, ABackdropThatTakesNoShadowsStaysLitUnderOne) {
+    Launch();
+    const ObjectRef pole = RaisePole({-3, 0.2f, 5});
+    const ObjectRef mat = yard->AddChild("Mat", {-3, 0.1f, 5});
+    mat->SetLocalScale({3, 0.2f, 3});
+    const auto look = mat->Add<MeshRenderer>(pole->Get<MeshRenderer>()->mesh, Material{.color = Rgb(0x40c060)});
+    const float shaded = GreenAtSpot();
+    look->material.receivesShadows = false;
+    const float unshaded = GreenAtSpot();
+    EXPECT_GT(unshaded, shaded + 0.1f);
+    pole->SetActive(false);
+    EXPECT_NEAR(GreenAtSpot(), unshaded, 0.01f);
 }

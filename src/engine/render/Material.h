@@ -23,6 +23,8 @@ struct Material {
     bool hazy = true;  ///< Fades into the distance haze.
     bool doubleSided = false;
     bool castsShadow = true;
+    /// Off for a backdrop that no shadow reaches: looking shadows up is the dearest part of lighting a pixel.
+    bool receivesShadows = true;
     float gloss = 0;    ///< Strength of the highlight, 0 to 1.
     float rim = 0.15f;  ///< Strength of the rim light, 0 to 1.
     float outline = 0;  ///< Width of the dark outline when near, in screen units.

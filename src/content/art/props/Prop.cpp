@@ -14,8 +14,10 @@ std::vector<const Prop*>& Defined() {
 }
 
 void Dress(ObjectRef object, MeshRef mesh, const Traits& traits) {
-    object->Add<MeshRenderer>(
-        std::move(mesh), Material{.castsShadow = traits.castsShadow, .gloss = traits.gloss, .outline = traits.outline});
+    object->Add<MeshRenderer>(std::move(mesh), Material{.castsShadow = traits.castsShadow,
+                                                        .receivesShadows = traits.receivesShadows,
+                                                        .gloss = traits.gloss,
+                                                        .outline = traits.outline});
     Vec3 middle = AxisY * traits.solid.y / 2.0f;
     if (traits.solid.z > 0)
         Collider::AddBox(object, traits.solid, middle);

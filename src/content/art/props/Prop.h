@@ -11,6 +11,7 @@ struct Traits {
     float gloss = 0;        ///< Scenery leaves this and the outline alone, so that it all merges into one draw.
     float outline = 0;
     bool castsShadow = true;
+    bool receivesShadows = true;
 };
 
 /// A thing made of one mesh, which faces +z and, unless it is held, stands on its origin.

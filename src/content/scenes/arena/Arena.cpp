@@ -83,7 +83,9 @@ void AddCrowd(ObjectRef hall) {
     std::vector<People::Seat> seats;
     for (int tier = 0; tier < LivelyTiers; ++tier)
         for (float angle = -Arc; angle <= Arc; angle += Pitch) seats.push_back({SeatAt(tier, angle), angle});
-    People::AddCrowd(hall, std::move(seats));
+    People::AddCrowd(hall, std::move(seats))->ForEachChild([](Object& fans) {
+        fans.Get<MeshRenderer>()->material.receivesShadows = false;
+    });
     static const MeshRef far = Shapes::MakeExact(BuildFarCrowd);
     Props::Show(hall, "FarCrowd", far, {.castsShadow = false})->Get<MeshRenderer>()->material.lit = false;
 }
@@ -129,7 +131,7 @@ void BuildArena(ObjectRef parent) {
                                     .shadowRange = 12});
     static const MeshRef stands =
         Shapes::MakeExact([](Shapes& s) { s.Around(ArenaBays, [&](int bay) { BuildBay(s, bay); }); });
-    Props::Show(hall, "Stands", stands, {.castsShadow = false});
+    Props::Show(hall, "Stands", stands, {.castsShadow = false, .receivesShadows = false});
     Props::Ground(hall, "Floor", Props::Surface::Rubber, [](Shapes& s) {
         s.sides = ArenaBays;
         s.Disc(Rgb(0x5146b8), AxisY * ArenaFloor, ArenaRadius + 1);

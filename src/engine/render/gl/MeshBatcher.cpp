@@ -73,6 +73,19 @@ bool IsStreamed(const DrawList::Item& item, const MeshData& mesh) {
     return RigOf(item) || !mesh.morph.empty() || isMirrored || isSmall;
 }
 
+/// Whether any of `bounds` lies over the shadow map's square.
+bool IsUnderShadows(const Bounds& bounds, const Mat4& lookup) {
+    Vec2 low(Infinity), high(-Infinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec2 onMap = Vec2(lookup * Vec4(point, 1));
+        low = glm::min(low, onMap);
+        high = glm::max(high, onMap);
+    }
+    return glm::all(glm::greaterThan(high, Vec2(0))) && glm::all(glm::lessThan(low, Vec2(1)));
+}
+
 void Extend(std::vector<std::uint32_t>& list, const std::vector<std::uint32_t>& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
@@ -81,9 +94,11 @@ void Extend(std::vector<std::uint32_t>& list, const std::vector<std::uint32_t>& 
 
 MeshBatcher::MeshBatcher() : stream(sizeof(Vertex), VertexLayout) {}
 
-MeshBatcher::Group& MeshBatcher::Groups::For(const Material& material, float distance) {
-    const auto found = material.IsTransparent() ? list.end() : std::ranges::find(list, material, &Group::material);
-    Group& group = found != list.end() ? *found : list.emplace_back(Group{material, distance});
+MeshBatcher::Group& MeshBatcher::Groups::For(const Material& material, float distance, bool shadowed) {
+    const auto found = material.IsTransparent() ? list.end() : std::ranges::find_if(list, [&](const Group& group) {
+        return group.material == material && group.shadowed == shadowed;
+    });
+    Group& group = found != list.end() ? *found : list.emplace_back(Group{material, distance, shadowed});
     group.distance = std::min(group.distance, distance);
     return group;
 }
@@ -112,17 +127,22 @@ Calls MeshBatcher::Prepare(const DrawList& list, const View& view, const ShadowS
             // By the middle, not the nearest point: a wide floor that starts at the camera comes after what stands on
             // it, so that what it hides is never shaded.
             const float order = glm::distance(view.eye, bounds.Center());
+            // Looking shadows up is the dearest part of lighting a pixel: what lies beyond the map skips it.
+            const bool shadowed =
+                material.lit && material.receivesShadows && shadows && IsUnderShadows(bounds, shadows->lookup);
             if (IsStreamed(item, mesh.levels[level])) {
                 const auto triangles = Stream(item, level);
                 // The colour has gone into the vertices.
                 Material shared = material;
                 shared.color = White.WithAlpha(material.color.a);
-                Extend((material.IsTransparent() ? transparent : opaque).For(shared, order).indices, triangles);
+                Extend((material.IsTransparent() ? transparent : opaque).For(shared, order, shadowed).indices,
+                       triangles);
                 if (isOutlined)
                     Extend(outlines.For({.outline = material.outline}, 0).indices,
                            outlineLevel == level ? triangles : Stream(item, outlineLevel));
             } else {
-                const Call call = Resident(item, level, order);
+                Call call = Resident(item, level, order);
+                call.shadowed = shadowed;
                 (material.IsTransparent() ? calls.transparent : calls.opaque).push_back(call);
                 if (isOutlined)
                     calls.outlines.push_back(outlineLevel == level ? call : Resident(item, outlineLevel, 0));
@@ -218,7 +238,8 @@ std::vector<std::uint32_t> MeshBatcher::Stream(const DrawList::Item& item, int l
 
 void MeshBatcher::Emit(Groups& groups, std::vector<Call>& calls) {
     for (const Group& group : groups.list) {
-        calls.push_back({&stream, indices.size(), group.indices.size(), Mat4(1), group.material, group.distance});
+        calls.push_back(
+            {&stream, indices.size(), group.indices.size(), Mat4(1), group.material, group.distance, group.shadowed});
         Extend(indices, group.indices);
     }
 }

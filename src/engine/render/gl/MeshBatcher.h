@@ -13,6 +13,7 @@ struct Call {
     Mat4 model;
     Material material;
     float distance;
+    bool shadowed = false;  ///< Whether the shadow map reaches it, so that it must look its shadows up.
 };
 
 /// A view's meshes, sorted into passes.
@@ -24,10 +25,12 @@ struct Calls {
     Bounds movingCastersBounds;  ///< In the world.
 };
 
-/// Where shadows are cast, and how far a moving caster's shadow may stray from its shape, in metres.
+/// Where shadows are cast, how far a moving caster's shadow may stray from its shape, in metres, and the way from
+/// the world to the map's texture, whose square holds every shadow there is.
 struct ShadowSpace {
     Frustum frustum;
     float tolerance;
+    Mat4 lookup;
 };
 
 /// Culls, picks levels of detail, and turns what is left into as few calls as it can.
@@ -51,11 +54,12 @@ private:
     struct Group {
         Material material;
         float distance;
+        bool shadowed;
         std::vector<std::uint32_t> indices;
     };
     struct Groups {
         std::vector<Group> list;
-        Group& For(const Material& material, float distance);
+        Group& For(const Material& material, float distance, bool shadowed = false);
     };
 
     Call Resident(const DrawList::Item& item, int level, float distance);

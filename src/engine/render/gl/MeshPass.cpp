@@ -30,7 +30,8 @@ void MeshPass::Draw(const DrawList& list, const View& view, const Target& target
 
     const bool hasShadows = view.hasShadows && !list.items.empty();
     const auto shadowed =
-        hasShadows ? std::optional(ShadowSpace{shadows.Aim(view), shadows.MovingTolerance()}) : std::nullopt;
+        hasShadows ? std::optional(ShadowSpace{shadows.Aim(view), shadows.MovingTolerance(), shadows.Lookup()})
+                   : std::nullopt;
     const Calls calls = batcher.Prepare(list, view, shadowed ? &*shadowed : nullptr);
     if (hasShadows) shadows.Draw(list, batcher, calls, stats);
 
@@ -50,12 +51,12 @@ void MeshPass::Draw(const DrawList& list, const View& view, const Target& target
     DrawSurfaces(calls.transparent, view);
 }
 
-Program& MeshPass::SurfaceProgram(const Material& material) {
+Program& MeshPass::SurfaceProgram(const Material& material, bool shadowed) {
     // What is not lit skips the light and the shadows altogether: on the software rasteriser they are most of the
     // cost of a pixel.
     const std::string defines = std::string(material.texture ? "#define TEXTURED\n" : "") +
                                 (material.progress < 1 ? "#define CUT\n" : "") +
-                                (material.lit ? "" : "#define UNLIT\n");
+                                (material.lit ? "" : "#define UNLIT\n") + (shadowed ? "#define SHADOWED\n" : "");
     return surfacePrograms.try_emplace(defines, Shaders::SurfaceVertex, Shaders::SurfaceFragment, defines)
         .first->second;
 }
@@ -66,7 +67,7 @@ void MeshPass::DrawSurfaces(const std::vector<Call>& calls, const View& view) {
     const Program* current = nullptr;
     for (const Call& call : calls) {
         const Material& material = call.material;
-        Program& program = SurfaceProgram(material);
+        Program& program = SurfaceProgram(material, call.shadowed);
         if (std::exchange(current, &program) != &program) {
             program.Use();
             program.Set("viewProjection", view.viewProjection);
@@ -78,7 +79,6 @@ void MeshPass::DrawSurfaces(const std::vector<Call>& calls, const View& view) {
             program.Set("shadowMap", ShadowUnit);
             program.Set("shadowMatrix", shadows.Lookup());
             program.Set("shadowOffset", shadows.TexelSize() * ShadowOffsetTexels);
-            program.Set("shadowStrength", view.hasShadows ? 1.0f : 0.0f);
         }
         program.Set("model", call.model);
         program.Set("normalMatrix", glm::transpose(glm::inverse(call.model)));

@@ -15,7 +15,7 @@ public:
     MeshBatcher& Batcher() { return batcher; }
 
 private:
-    Program& SurfaceProgram(const Material& material);
+    Program& SurfaceProgram(const Material& material, bool shadowed);
     void DrawSurfaces(const std::vector<Call>& calls, const View& view);
     void DrawOutlines(const std::vector<Call>& calls, const View& view);
     void DrawSky(const View& view);

@@ -13,13 +13,18 @@ uniform vec4 tint, textureTransform;
 uniform vec3 eye;
 uniform float shadowOffset;
 out vec4 albedo;
-out vec3 surfaceNormal, toEye, shadowPoint;
+out vec3 surfaceNormal, toEye;
+#ifdef SHADOWED
+out vec3 shadowPoint;
+#endif
 out vec2 uv;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     surfaceNormal = normalize(mat3(normalMatrix) * normal);
     toEye = eye - world.xyz;
+#ifdef SHADOWED
     shadowPoint = (shadowMatrix * vec4(world.xyz + surfaceNormal * shadowOffset, 1.0)).xyz;
+#endif
     albedo = color * tint;
     uv = texCoord * textureTransform.xy + textureTransform.zw;
     gl_Position = viewProjection * world;
@@ -27,14 +32,17 @@ void main() {
 
 inline constexpr const char* SurfaceFragment = R"(
 in vec4 albedo;
-in vec3 surfaceNormal, toEye, shadowPoint;
+in vec3 surfaceNormal, toEye;
+#ifdef SHADOWED
+in vec3 shadowPoint;
+#endif
 in vec2 uv;
 uniform sampler2D baseMap;
 uniform sampler2DShadow shadowMap;
 uniform vec4 sunlight, shade, rimLight, emission, hazeColor;
 uniform vec3 toSun;
 uniform vec2 haze;
-uniform float gloss, shadowStrength, coverage, cutBelowEye;
+uniform float gloss, coverage, cutBelowEye;
 out vec4 result;
 void main() {
     vec4 base = vec4(albedo.rgb * albedo.a, albedo.a);
@@ -52,9 +60,12 @@ void main() {
     vec3 n = normalize(gl_FrontFacing ? surfaceNormal : -surfaceNormal);
     float facing = dot(n, toSun);
 
+    float sun = smoothstep(-0.1, 0.4, facing);
+#ifdef SHADOWED
     vec2 fromMiddle = abs(shadowPoint.xy - 0.5);
-    float inRange = clamp(10.0 - 20.0 * max(fromMiddle.x, fromMiddle.y), 0.0, 1.0) * shadowStrength;
-    float sun = smoothstep(-0.1, 0.4, facing) * mix(1.0, texture(shadowMap, shadowPoint), inRange);
+    float inRange = clamp(10.0 - 20.0 * max(fromMiddle.x, fromMiddle.y), 0.0, 1.0);
+    sun *= mix(1.0, texture(shadowMap, shadowPoint), inRange);
+#endif
 
     // Each tone keeps a slope of its own, or forms would go flat inside it.
     vec3 light = mix(shade.rgb * (0.98 + 0.1 * n.y + 0.08 * dot(n, v)), sunlight.rgb * (0.87 + 0.15 * facing), sun);
