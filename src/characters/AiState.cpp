@@ -73,7 +73,7 @@ void AiState::InitBoxing() {
 // to stop instead, a player who did nothing more would stand there for ever.
 void AiState::UpdateBoxing() {
     if (isDie || IsHitCombo || IsCombo || gameActionId != GameActionId::Boxing) return;
-    if (Time::CountDown(timeAttack)) {
+    if (Time::CountDownPast0(timeAttack)) {
         BoxingClick();
         timeAttack = PunchPause[lvl_Difficult].Draw();
     }
@@ -93,7 +93,7 @@ void AiState::InitSlap() {
 }
 
 void AiState::UpdateSlap() {
-    if (isSlap || !Time::CountDown(timeAttack)) return;
+    if (isSlap || !Time::CountDownPast0(timeAttack)) return;
     timeAttack = SlapPause.Draw();
     SlapClick();
 }
@@ -117,7 +117,7 @@ float AiState::GetSpeedRun() const {
 
 void AiState::UpdateRun() {
     HumanState::UpdateRun();
-    if (!Time::CountDown(timeAddSpeed)) return;
+    if (!Time::CountDownPast0(timeAddSpeed)) return;
     timeAddSpeed = StridePause[lvl_Difficult].Draw();
     RunClick();
 }
@@ -131,7 +131,7 @@ void AiState::InitSumo() {
 }
 
 void AiState::UpdateSumo() {
-    if (Time::CountDown(timeAiPush)) {
+    if (Time::CountDownPast0(timeAiPush)) {
         ClickSumo();
         timeAiPush = isForce ? StrongPushPause : WeakPushPause.Draw();
     }
@@ -153,7 +153,7 @@ void AiState::InitBalloon() {
 
 void AiState::UpdatePump() {
     if (isDie) return;
-    if (Time::CountDown(timeAutoClick)) {
+    if (Time::CountDownTo0(timeAutoClick)) {
         timeAutoClick = PumpPause.Draw();
         pumpBalloon->SetPump();
     }

@@ -23,7 +23,7 @@ constexpr int ShieldLayer = 1;
 HumanState& BuffController::Bearer() const { return *Get<HumanState>(); }
 
 void BuffController::Update() {
-    if (!IsAutoTap || !Time::CountDown(timeAutoTap)) return;
+    if (!IsAutoTap || !Time::CountDownPast0(timeAutoTap)) return;
     timeAutoTap = AutoTapSeconds;
     Get<CharacterState>()->OnClick();
 }

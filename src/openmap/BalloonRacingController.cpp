@@ -181,7 +181,9 @@ void BalloonRacingController::InitTutorial() {
 }
 
 void BalloonRacingController::CheckTimeTutUpgrade() {
-    if (!isTutUpgrade || (timeTutUpgrade += Time::Delta()) <= UpgradeHintSeconds) return;
+    if (!isTutUpgrade) return;
+    timeTutUpgrade += Time::Delta();
+    if (timeTutUpgrade <= UpgradeHintSeconds) return;
     isTutUpgrade = false;
     PlayerDataManager::SetTimeTutUpgrade(int(timeTutUpgrade));
     Screens().tutorial->StartTutUpgrade(true, 1);

@@ -1,4 +1,5 @@
 #include "engine/base/Run.h"
+#include "engine/base/Time.h"
 #include "engine/tween/Tween.h"
 #include "support/Near.h"
 #include "support/WorldTest.h"
@@ -203,6 +204,23 @@ TEST_F(RoutineTest, WaitsLastExactlyTheirTimeAndOnlyGameTimeIsScaled) {
     EXPECT_THAT(Notes(), ElementsAre("end"));
     Step();
     EXPECT_THAT(Notes(), ElementsAre("game", "real", "until"));
+}
+
+TEST_F(RoutineTest, ATimerGoesOffOnceBelowZeroOrAlreadyAtZeroAsItAsks) {
+    Step();
+    float past = 2 * Time::Delta();
+    float to = past;
+    EXPECT_FALSE(Time::CountDownPast0(past));
+    EXPECT_FALSE(Time::CountDownTo0(to));
+    EXPECT_FALSE(Time::CountDownPast0(past)) << "at 0";
+    EXPECT_TRUE(Time::CountDownTo0(to)) << "at 0";
+    EXPECT_TRUE(Time::CountDownPast0(past));
+
+    Time::SetScale(0);
+    Step();
+    float held = 0;
+    EXPECT_FALSE(Time::CountDownPast0(held)) << "a still clock holds it at 0";
+    EXPECT_TRUE(Time::CountDownTo0(held));
 }
 
 TEST_F(RoutineTest, StopWithTheObjectOrByHandleButNotWithTheComponent) {

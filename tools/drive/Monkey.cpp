@@ -56,8 +56,13 @@ void Driver::Monkey(float seconds) {
         if (TextInput::Focused())
             Type(pick(std::vector<std::string>{"", "Max", "<size=900>é", "-99999999999999999999", "1234"}));
         int roll = dice.Range(0, 100);
-        for (const auto& [percent, move] : moves)
-            if (roll >= 0 && (roll -= percent) < 0) move();
+        for (const auto& [percent, move] : moves) {
+            roll -= percent;
+            if (roll < 0) {
+                move();
+                break;
+            }
+        }
         Wait(std::max(upTo(0.5f), Time::Step));
     }
 }

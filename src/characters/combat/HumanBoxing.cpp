@@ -102,7 +102,7 @@ void HumanState::StandUp() {
 void CharacterState::UpdateBoxing() {
     if (isFinish) return;
     if (isWaitFinish) {
-        isFinish = Time::CountDown(timeFinish);
+        isFinish = Time::CountDownPast0(timeFinish);
         isWaitFinish = !isFinish;
     } else if (humanOpponent->_hp == 0) {
         isWaitFinish = true;

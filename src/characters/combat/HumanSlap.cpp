@@ -115,7 +115,7 @@ void HumanState::ChangeStateEndGame() {
 
 // When his time is up he loses the turn, unless he has paid for a double slap.
 void CharacterState::UpdateSlap() {
-    if (gameActionId != GameActionId::Slap || isSlap || !Time::CountDown(timeSlap)) return;
+    if (gameActionId != GameActionId::Slap || isSlap || !Time::CountDownPast0(timeSlap)) return;
     timeSlap = SlapTurnSeconds;
     if (BuffController->IsX2Dame) return OnClick();
 

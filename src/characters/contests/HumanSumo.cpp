@@ -47,7 +47,7 @@ void HumanState::UpdateSumo() {
     SetPosition(Position() + step);
     humanOpponent->SetPosition(humanOpponent->Position() + step);
     // The push freezes between taps.
-    isPush = !Time::CountDown(timePush);
+    isPush = !Time::CountDownPast0(timePush);
     animator->speed = isPush ? 1 : 0;
 }
 

@@ -8,7 +8,8 @@
 void ShowAdsBuffLobby::Update() {
     const BrawnexManager& scene = *Get<BrawnexManager>();
     if (!scene.IsInGame || IsTut || !scene.IsTutDone) return;
-    if (scene.characterState->fsmGameAction.ID_STATE() != GameActionId::Gym || !Engine::Time::CountDown(timeShowBubble))
+    if (scene.characterState->fsmGameAction.ID_STATE() != GameActionId::Gym ||
+        !Engine::Time::CountDownPast0(timeShowBubble))
         return;
 
     if (idBubbles.empty()) {

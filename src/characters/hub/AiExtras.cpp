@@ -82,11 +82,11 @@ void AiState::UpdateLifter() {
         const Vec3 handle = objHandPump->Position();
         objHandPump->SetPosition({handle.x, objHand->Position().y - HandleBelowHand, handle.z});
     }
-    if (Time::CountDown(timeLifting)) {
+    if (Time::CountDownPast0(timeLifting)) {
         if (isLiftingBarbell || isLiftingDumbbell) animator->SetTrigger(GYM_STATE);
         timeLifting = isLiftingSpeedMaster ? Random::Range(0.1f, 0.3f) : Random::Range(2.0f, 3.0f);
     }
-    if (Time::CountDown(timeChangeSpeed)) {
+    if (Time::CountDownPast0(timeChangeSpeed)) {
         isLiftingSpeedMaster = !isLiftingSpeedMaster;
         timeChangeSpeed = Random::Range(10.0f, 20.0f);
         animator->speed = isLiftingSpeedMaster ? Random::Range(0.5f, 0.8f) : Random::Range(0.3f, 0.55f);
@@ -94,7 +94,7 @@ void AiState::UpdateLifter() {
 }
 
 void AiState::OnStandUp() {
-    if (!isStandUp || !Time::CountDown(timeStandUp)) return;
+    if (!isStandUp || !Time::CountDownPast0(timeStandUp)) return;
     isStandUp = false;
     timeStandUp = DownSeconds;
     animator->SetTrigger(STAND_UP);
@@ -119,7 +119,7 @@ void AiState::Stroll() {
     if (!isStop) {
         const bool isThere = glm::distance(Position(), pointTarget) < StrollArrival;
         if (isThere || !navMeshAgent->HasPath()) Halt(WALK_STATE, Random::Range(5.0f, 10.0f));
-    } else if (Time::CountDown(timeIdle)) {
+    } else if (Time::CountDownPast0(timeIdle)) {
         const PointController& points = *brawnex->pointController;
         pointTarget = isWalkPark ? points.GetPointPark() : points.GetPointGym();
         isStop = navMeshAgent->isStopped = !navMeshAgent->SetDestination(pointTarget);
@@ -134,10 +134,10 @@ void AiState::OnInteract(bool isTalking) {
 
 void AiState::MillAbout() {
     if (isStop) {
-        if (Time::CountDown(timeIdle)) ChooseMatchingPoint();
+        if (Time::CountDownTo0(timeIdle)) ChooseMatchingPoint();
     } else if (navMeshAgent->RemainingDistance() <= MatchingArrival) {
         Halt(RUN_STATE, Random::Range(2.0f, 3.0f));
-    } else if (isOther && Time::CountDown(timeChangeDir)) {
+    } else if (isOther && Time::CountDownTo0(timeChangeDir)) {
         ChooseMatchingPoint();
     }
 }

@@ -77,7 +77,7 @@ void BrawnexManager::SetUpDemoFights() {
 }
 
 void BrawnexManager::UpdateDemoFights() {
-    if (Time::CountDown(timeCombo)) {
+    if (Time::CountDownPast0(timeCombo)) {
         timeCombo = DemoComboSeconds;
         Ref<HumanState> attacker = RollPercent(50) ? aiBoxing : aiBoxing1;
         const int combo = Random::Range(0, DemoCombos);
@@ -89,7 +89,7 @@ void BrawnexManager::UpdateDemoFights() {
     aiBoxing->OnStandUp();
     aiBoxing1->OnStandUp();
 
-    if (Time::CountDown(timeSlap)) {
+    if (Time::CountDownPast0(timeSlap)) {
         timeSlap = DemoSlapSeconds;
         Ref<AiState> slapper = isAiSlap ? aiSlap : aiSlap1;
         isAiSlap = !isAiSlap;

@@ -72,10 +72,10 @@ void CharacterState::PointToGym() {
 }
 
 void CharacterState::UpdateHubTimers() {
-    if (isCooldownInteractGirl && Time::CountDown(timeCooldownInteract)) isCooldownInteractGirl = false;
+    if (isCooldownInteractGirl && Time::CountDownPast0(timeCooldownInteract)) isCooldownInteractGirl = false;
 
     const bool isIdling = fsmGameAction.ID_STATE() == GameActionId::Lobby && !IsUiShowInteract;
-    if (!isIdling || isNavigation || !isTutMoveToGym || Hints().isTutBattle || !Time::CountDown(timeTutMoveToGym))
+    if (!isIdling || isNavigation || !isTutMoveToGym || Hints().isTutBattle || !Time::CountDownPast0(timeTutMoveToGym))
         return;
     isNavigation = true;
     Manager().SetMoveToGym(true);

@@ -96,7 +96,7 @@ void HumanState::ChangeFace(const TextureRef& texture) {
 }
 
 void HumanState::UpdateChangeFace() {
-    if (!faceRenderer || !Time::CountDown(timeChangeFace)) return;
+    if (!faceRenderer || !Time::CountDownPast0(timeChangeFace)) return;
     timeChangeFace = FaceSeconds;
     ChangeFace(PlayerDataManager::Instance()->DataTextureSkin->GetFaceMan());
 }

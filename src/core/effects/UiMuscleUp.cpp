@@ -54,7 +54,7 @@ void UiMuscleUp::Update() {
     RectTransform& rect = RectTransform::Of(this);
     rect.SetAnchoredPosition(MoveTowards(Vec3(rect.AnchoredPosition(), 0), Vec3(target, 0), Speed * Time::Delta()));
     Owner().SetLocalScale(1);
-    const bool isOver = Time::CountDown(timer);
+    const bool isOver = Time::CountDownTo0(timer);
     look->alpha = Clamp01(timer / FadeSeconds);
     if (isOver) SetActive(false);
 }

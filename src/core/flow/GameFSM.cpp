@@ -19,23 +19,24 @@ VarnelFSMAction::VarnelFSMAction(GameManager& game, FSMState* owner) : FSMAction
 }
 
 void VarnelFSMAction::OnUpdate() {
-    if (Ref<BrawnexManager> brawnex = game.Brawnex()) brawnex->OnUpdate();
+    if (Ref<BrawnexManager> brawnex = BrawnexManager::Current()) brawnex->OnUpdate();
 }
 
 void LobbyAction::OnEnter() {
     Log::Info("OnEnter Lobby");
     VarnelFSMAction::OnEnter();
-    if (Ref<BrawnexManager> brawnex = game.Brawnex()) brawnex->OnEnter();
+    if (Ref<BrawnexManager> brawnex = BrawnexManager::Current()) brawnex->OnEnter();
 }
 
 void InGameAction::OnEnter() {
     VarnelFSMAction::OnEnter();
-    if (game.currentLevelManager) game.currentLevelManager->StartLevel();
+    if (auto level = LevelManager::Instance()) level->StartLevel();
 }
 
 void EndgameAction::OnEnter() {
     VarnelFSMAction::OnEnter();
-    if (!game.currentLevelManager) return;
+    const Ref<LevelManager> level = LevelManager::Instance();
+    if (!level) return;
     SoundManager& sound = *SoundManager::Instance();
     UiController& ui = *game.uiController;
 
@@ -46,7 +47,7 @@ void EndgameAction::OnEnter() {
     }
     Log::Info(fmt::format("CurrentLevel_{}", game.CurrentLevel()));
 
-    LevelResult result = game.currentLevelManager->Result;
+    LevelResult result = level->Result;
     if (result == LevelResult::Win) {
         Analytics::LogEndGameWin(game.CurrentLevel());
         ui.UiGymWin->Show(true);

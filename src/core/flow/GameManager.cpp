@@ -1,6 +1,5 @@
 #include "core/flow/GameManager.h"
 
-#include "characters/BrawnexManager.h"
 #include "characters/CharacterState.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/ui/UiController.h"
@@ -53,7 +52,7 @@ void GameManager::Update() {
     CheckShowInterAds();
     CountPlayTime();
     if (isCooldownBoxing) {
-        isCooldownBoxing = !Time::CountDown(timeCooldown);
+        isCooldownBoxing = !Time::CountDownPast0(timeCooldown);
     }
     if (!IsLevelLoading) GameStateController.Update();
     uiController->UiMatchHighScore->CoolDownKick();
@@ -69,7 +68,7 @@ void GameManager::LateUpdate() {
 }
 
 void GameManager::CountPlayTime() {
-    if (Time::CountDown(timeOnlineUpdate)) {
+    if (Time::CountDownPast0(timeOnlineUpdate)) {
         timeOnlineUpdate = OnlineTickSeconds;
         QuestController::Instance()->QuestUpdate(QuestType::time_online, 1);
         uiController->UiQuest->ResetLayoutQuest();
@@ -100,7 +99,7 @@ void GameManager::CheckShowInterAds() {
         PlayerDataManager::SetTimeNoAds(GraceOver);
         ResetCappingTime();
     } else if (!IsCapping) {
-        IsCapping = Time::CountDown(timeCapping);
+        IsCapping = Time::CountDownPast0(timeCapping);
         if (IsCapping) InterIngame->ShowInter("inter_ads_capping_time");
     }
 }
@@ -124,7 +123,7 @@ void GameManager::OnApplicationPause(bool /*paused*/) {
     if (QuestController::Instance()) QuestController::Instance()->SaveDataQuest();
     PlayerDataManager::SetDataComeback();
 
-    Ref<CharacterState> character = Brawnex() ? Brawnex()->characterState : nullptr;
+    Ref<CharacterState> character = CharacterState::Current();
     if (character && character->HasLoadedProgress()) character->SaveDataInfo();
 }
 

@@ -45,8 +45,6 @@ public:
     ::Profile Profile;
     LevelConstraint levelConstraint;
     VarnelDataLevel dataLevel;
-    /// Empty before the first level, during a load and in the city builder.
-    Ref<class LevelManager> currentLevelManager;
 
     // The rest of the master scene
 
@@ -124,9 +122,9 @@ public:
     /// The scene that the level record points at.
     void LoadLevel();
 
-    void RegisterLevelManager(Ref<LevelManager> levelManager);
-    /// The loaded level's mode dispatcher and mode, if there is one.
-    Ref<class BrawnexManager> Brawnex() const;
+    /// The new level's manager has started; `LevelManager::Instance()` is it.
+    void OnLevelLoaded();
+    /// The loaded level's mode, if there is one; `BrawnexManager::Current()` is its dispatcher.
     std::optional<TypeMode> CurrentMode() const;
     int CurrentLevel() const { return dataLevel.GetCurrentLevel(); }
     void StartLevel() { GameStateController.ChangeState(GameState::IN_GAME); }

@@ -48,22 +48,18 @@ bool GameManager::BeginLoad() {
     return true;
 }
 
-void GameManager::RegisterLevelManager(Ref<LevelManager> levelManager) {
+void GameManager::OnLevelLoaded() {
     // A result may have come in while the last level was already on its way out.
     pendingEndgame.Stop();
-    currentLevelManager = levelManager;
     // Whatever goes wrong in the set-up, the player must not be left under the overlay.
     Guard("level set-up", [this] { GameStateController.ChangeState(GameState::LOBBY); });
     uiController->OpenLoading(false);
     IsLevelLoading = false;
 }
 
-Ref<BrawnexManager> GameManager::Brawnex() const {
-    return currentLevelManager ? currentLevelManager->brawnex : nullptr;
-}
-
 std::optional<TypeMode> GameManager::CurrentMode() const {
-    return Brawnex() ? std::optional(Brawnex()->TypeMode) : std::nullopt;
+    const Ref<BrawnexManager> brawnex = BrawnexManager::Current();
+    return brawnex ? std::optional(brawnex->TypeMode) : std::nullopt;
 }
 
 void GameManager::DelayedEndgame(LevelResult result, float delayTime) {
@@ -83,5 +79,5 @@ void GameManager::EndLevel(LevelResult result) {
 }
 
 void GameManager::Revive() {
-    if (currentLevelManager) currentLevelManager->ResetLevelState();
+    if (auto level = LevelManager::Instance()) level->ResetLevelState();
 }

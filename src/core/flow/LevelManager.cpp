@@ -10,7 +10,7 @@ using namespace Engine;
 
 void LevelManager::Start() {
     SetUpLevelEnvironment();
-    GameManager::Instance()->RegisterLevelManager(this);
+    GameManager::Instance()->OnLevelLoaded();
     if (DrivesOpenMap()) balloonRacing->Init();
 }
 

@@ -28,7 +28,7 @@ void LookAtCamera::LateUpdate() {
 
 void LookAtCamera::Chat() {
     float& timer = isShowChat ? timeShowChat : timeChat;
-    if (!Time::CountDown(timer)) return;
+    if (!Time::CountDownTo0(timer)) return;
 
     isShowChat = !isShowChat;
     objChat->SetActive(isShowChat);

@@ -10,8 +10,10 @@ inline constexpr float Step = 1.0f / 60;
 /// Game seconds that this step lasts. A change of scale takes effect with the next step.
 float Delta();
 constexpr float UnscaledDelta() { return Step; }
-/// Runs a timer down by this step's time; true once it is below 0.
-inline bool CountDown(float& timer) { return (timer -= Delta()) < 0; }
+/// Run a timer down by this step's time and say whether it has gone off: `CountDownPast0` once it is below 0,
+/// `CountDownTo0` already when it is at 0. A timer that starts at 0 goes off in the first step with either.
+inline bool CountDownPast0(float& timer) { return (timer -= Delta()) < 0; }
+inline bool CountDownTo0(float& timer) { return (timer -= Delta()) <= 0; }
 /// Game seconds since the run began.
 float Now();
 /// Real seconds since the run began.

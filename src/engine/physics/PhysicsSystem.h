@@ -10,6 +10,11 @@
 
 namespace Engine {
 
+namespace Detail {
+/// No shape is made thinner than this, so a sweep that steps on by at least as much passes over none.
+inline constexpr float SmallestSize = 0.01f;
+}  // namespace Detail
+
 /// A collider as the physics library sees it.
 struct Detail::PhysicsProxy {
     /// What the shape and place were worked out from.

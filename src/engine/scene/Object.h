@@ -83,8 +83,10 @@ public:
         for (const auto& [type, match] : peeked)
             if (type == &typeid(T)) return static_cast<T*>(match);
         T* match = nullptr;
-        for (const auto& component : components)
-            if ((match = dynamic_cast<T*>(component.get()))) break;
+        for (const auto& component : components) {
+            match = dynamic_cast<T*>(component.get());
+            if (match) break;
+        }
         peeked.emplace_back(&typeid(T), match);
         return match;
     }

@@ -134,9 +134,14 @@ FT_UInt IndexIn(FT_Face face, char32_t character) { return face ? FT_Get_Char_In
 void SetFiles(const std::string& text, const std::string& emoji) {
     std::scoped_lock lock(faces.mutex);
     if (!faces.library) FT_Init_FreeType(&faces.library);
-    if (!faces.text && (faces.text = Open(text)))
-        FT_Set_Pixel_Sizes(faces.text, 0, FT_UInt(FieldPixelsPerEm) * Oversampling);
-    if (!faces.emoji && (faces.emoji = Open(emoji))) FT_Select_Size(faces.emoji, 0);
+    if (!faces.text) {
+        faces.text = Open(text);
+        if (faces.text) FT_Set_Pixel_Sizes(faces.text, 0, FT_UInt(FieldPixelsPerEm) * Oversampling);
+    }
+    if (!faces.emoji) {
+        faces.emoji = Open(emoji);
+        if (faces.emoji) FT_Select_Size(faces.emoji, 0);
+    }
 }
 
 const Glyph& GlyphFor(char32_t character) {

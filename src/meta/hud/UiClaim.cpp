@@ -34,9 +34,9 @@ void ClaimSpawn::OnClaim(Vec3 destination, int index) {
 }
 
 void ClaimSpawn::Update() {
-    if (!isUpdate || !Time::CountDown(timeDelay)) return;
+    if (!isUpdate || !Time::CountDownTo0(timeDelay)) return;
     objIcon->SetActive(true);
-    if (!Time::CountDown(timer)) return;
+    if (!Time::CountDownTo0(timer)) return;
     SetPosition(MoveTowards(Position(), target, FlightSpeed * Time::Delta()));
     if (glm::distance(Position(), target) >= ArrivalDistance) return;
     isUpdate = false;

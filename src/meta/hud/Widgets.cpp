@@ -8,7 +8,7 @@
 using namespace Engine;
 
 void AnimationUI::Update() {
-    if (isStop || !Time::CountDown(timer)) return;
+    if (isStop || !Time::CountDownPast0(timer)) return;
     timer = PeriodSeconds;
     AnimatorUpgrade();
 }

@@ -38,8 +38,8 @@ void UiBubbleReward::OnEnable() {
 
 void UiBubbleReward::Update() {
     if (!isMoveToOutCamera) {
-        if (Time::CountDown(timeToOutCamera)) return Leave();
-        if (Time::CountDown(timer)) {
+        if (Time::CountDownPast0(timeToOutCamera)) return Leave();
+        if (Time::CountDownPast0(timer)) {
             timer = WanderSeconds;
             Wander();
         }

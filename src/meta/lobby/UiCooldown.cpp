@@ -11,7 +11,7 @@ void UiCooldown::Show(bool isShow) {
 }
 
 void UiCooldown::Update() {
-    const bool isOver = Engine::Time::CountDown(timer);
+    const bool isOver = Engine::Time::CountDownPast0(timer);
     imgCooldown->fillAmount = Engine::Clamp01(timer / BuffController::GymBuffSeconds);
     if (!isOver) return;
     SetActive(false);

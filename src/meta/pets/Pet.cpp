@@ -102,7 +102,7 @@ bool Pet::IsBumping() const {
 }
 
 void Pet::UpdateScale() {
-    if (Time::CountDown(timeUpdateScale)) {
+    if (Time::CountDownPast0(timeUpdateScale)) {
         timeUpdateScale = 1;
         size = owner->LocalScale().x;
     }

@@ -91,7 +91,7 @@ void UiLuckyGacha::SetLightGoing(int id) {
 }
 
 void UiLuckyGacha::Update() {
-    if (isOnGacha && Time::CountDown(timeNextStep)) StepLight();
+    if (isOnGacha && Time::CountDownPast0(timeNextStep)) StepLight();
 }
 
 void UiLuckyGacha::StepLight() {

@@ -238,6 +238,6 @@ void AiInheritanceState::OnUpdate() {
 
 void AiInheritanceState::UpdateBoxingGame() {
     constexpr float Quickest = 0.1f, Slowest = 0.5f, SlowestWithBuff = 0.3f;
-    if (!isCumulative || !Time::CountDown(timeAutoClick)) return;
+    if (!isCumulative || !Time::CountDownPast0(timeAutoClick)) return;
     timeAutoClick = Random::Range(Quickest, BuffController->IsX2SPEED ? SlowestWithBuff : Slowest);
 }

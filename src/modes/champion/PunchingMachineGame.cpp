@@ -51,7 +51,7 @@ void PunchingMachineGame::Update() {
         if (LevelManager::Instance()->Result != LevelResult::NotDecided) return;
         StartRoutine(EndGame());
     }
-    if (shown != scoreTmp && !SoundManager::Instance()->IsPlayingOther() && Time::CountDown(timeDelaySound)) {
+    if (shown != scoreTmp && !SoundManager::Instance()->IsPlayingOther() && Time::CountDownPast0(timeDelaySound)) {
         scoreTmp = shown;
         timeDelaySound = TickSeconds;
         PlaySound(GameSound::Gacha_Spin);

@@ -135,7 +135,7 @@ void UiBarSpeed::Update() {
         character->animator->SetFloat("Power_Punch", std::min(float(indexForce) / float(MAX_FORCE), 1.0f));
         imgValue->fillAmount -= DrainPerSecond * Time::Delta();
     }
-    if (isCooldown && Time::CountDown(timeCooldown)) {
+    if (isCooldown && Time::CountDownPast0(timeCooldown)) {
         isCooldown = false;
         Show(false);
         if (BrawnexManager::Current()->TypeMode == TypeMode::Kick_Champion)
@@ -143,8 +143,8 @@ void UiBarSpeed::Update() {
         else if (BrawnexManager::Current()->TypeMode == TypeMode::Punching_Champion)
             character->ActionPunch();
     }
-    if (isDelay && Time::CountDown(timeDelayTap)) isDelay = false;
-    if (isTap && Time::CountDown(timeTap)) {
+    if (isDelay && Time::CountDownPast0(timeDelayTap)) isDelay = false;
+    if (isTap && Time::CountDownPast0(timeTap)) {
         isTap = false;
         timeTap = SecondCountSeconds;
         CountForce();

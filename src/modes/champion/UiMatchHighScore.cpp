@@ -83,7 +83,7 @@ void UiMatchHighScore::OnBtnCooldown() {
 
 void UiMatchHighScore::CoolDown(::TypeMode mode, float& timeLeft, bool& isRunning) {
     if (!isRunning) return;
-    if (Time::CountDown(timeLeft)) {
+    if (Time::CountDownPast0(timeLeft)) {
         isRunning = false;
         timeLeft = 0;
         if (TypeMode == mode) ShowFight(true);

@@ -41,7 +41,7 @@ void CityBuilderNPC::Init() {
 
 void CityBuilderNPC::Update() {
     if (isStop) {
-        if (Time::CountDown(timeIdle)) Wander();
+        if (Time::CountDownPast0(timeIdle)) Wander();
     } else if (glm::distance(Position(), currentDestination) < ArrivalDistance) {
         Idle();
     }

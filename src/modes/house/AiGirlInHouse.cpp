@@ -60,7 +60,7 @@ void AiGirlInHouse::StopWaiting() {
 void AiGirlInHouse::Update() {
     constexpr int SecondsPerMood = 5;
     if (isNotUpdate) return;
-    if (Time::CountDown(timer)) {
+    if (Time::CountDownPast0(timer)) {
         Screens().UiChatGirl->Show(false);
         Manager().ApplyChangeMap();
         StopUpdate();

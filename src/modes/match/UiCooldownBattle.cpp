@@ -15,7 +15,7 @@ void UiCooldownBattle::SetCooldownPower() {
 }
 
 void UiCooldownBattle::Update() {
-    const bool isOver = Engine::Time::CountDown(TIMER);
+    const bool isOver = Engine::Time::CountDownPast0(TIMER);
     txtCooldown->text = std::to_string(int(TIMER));
     if (!isOver) return;
     OnBackPressed();

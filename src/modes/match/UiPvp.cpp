@@ -76,7 +76,7 @@ void UiPvp::OnDisable() {
 void UiPvp::Update() {
     for (Side* side : {&you, &opponent}) {
         side->barHeart->fillAmount = Lerp(side->barHeart->fillAmount, side->heartFil, speedBar * Time::Delta());
-        if (Time::CountDown(side->timeShowAtk)) side->txtAtk->SetActive(false);
+        if (Time::CountDownPast0(side->timeShowAtk)) side->txtAtk->SetActive(false);
     }
     if (isFinish) Show(false);
 }

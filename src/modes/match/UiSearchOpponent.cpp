@@ -95,14 +95,14 @@ void UiSearchOpponent::Update() {
     if (btnCooldown->IsActive()) OnSearching();
     if (!isSearching) return;
 
-    if (Time::CountDown(timeWaiting)) {
+    if (Time::CountDownPast0(timeWaiting)) {
         timeWaiting = DotSeconds;
         indexWaiting = (indexWaiting + 1) % MostDots;
         txtSearching->text = "SEARCHING" + std::string(indexWaiting + 1, '.');
     }
     Object& spinner = imgLoading->Owner();
     spinner.SetLocalRotation(spinner.LocalRotation() * Euler(0, 0, SpinnerSpeed * Time::Delta()));
-    if (Time::CountDown(timeSearching)) Reveal();
+    if (Time::CountDownPast0(timeSearching)) Reveal();
 }
 
 void UiSearchOpponent::Reveal() {

@@ -80,7 +80,7 @@ void UiStart::ShowNumber(int index) {
 
 void UiStart::Update() {
     if (Manager().IsLevelLoading) return;
-    const bool isOver = Time::CountDown(timeCooldown);
+    const bool isOver = Time::CountDownPast0(timeCooldown);
     imgCooldown->fillAmount = Clamp01(timeCooldown);
     Object& number = imgNumber->Owner();
     number.SetLocalScale(MoveTowards(number.LocalScale(), Vec3(SmallestNumber), Time::Delta()));

@@ -50,7 +50,7 @@ void UiRace::PosIconUi(const Object& runner, Image& icon, bool isCharacter) {
 }
 
 void UiRace::CheckTimeRace() {
-    if (Time::CountDown(timeRace)) {
+    if (Time::CountDownPast0(timeRace)) {
         isUpdate = false;
         brawnex->IsInGame = false;
         Manager().RacingCheckPoint->CheckRank();

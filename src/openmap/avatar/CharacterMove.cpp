@@ -27,7 +27,7 @@ Vec3 CharacterMove::GetPoint() const {
 
 void CharacterMove::Update() {
     walk.Step(*controller, BodyAnimator());
-    if (gate == Gate::None || !Time::CountDown(timerLoadScene)) return;
+    if (gate == Gate::None || !Time::CountDownPast0(timerLoadScene)) return;
     if (std::exchange(gate, Gate::None) == Gate::Battle) return BalloonRacingController::LeaveForMatch();
     if (std::exchange(MobManager::Instance()->isTutPlay, false)) {
         MarkDone(LiftingStep::ClosedUpgrades);

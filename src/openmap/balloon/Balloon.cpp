@@ -139,14 +139,14 @@ void Balloon::PosNew() {
 
 void Balloon::Update() {
     if (!isMove) return;
-    if (isTap && Time::CountDown(cooldown)) {
+    if (isTap && Time::CountDownTo0(cooldown)) {
         isTap = false;
         ChangeColorFx(Normal);
     }
     if (isIceBound) return;
 
     timeMove -= Time::Delta();
-    if (!IsPlayer() && Time::CountDown(timeAddSpeed)) {
+    if (!IsPlayer() && Time::CountDownPast0(timeAddSpeed)) {
         timeAddSpeed = DrawBoostPause();
         AddTimeFree();
     }
@@ -159,7 +159,7 @@ void Balloon::Update() {
 void Balloon::SlowDown() {
     float& speedInUse = isTap ? speedTap : speed;
     speedInUse = std::max(0.0f, speedInUse - speedSetting * Time::Delta() / timeSlowSetting);
-    if (!Time::CountDown(timeSlow)) return;
+    if (!Time::CountDownTo0(timeSlow)) return;
     characterRacing->CharacterJoint->Get<RigidBody>()->isKinematic = false;
     EndFlight();
 }
@@ -176,7 +176,7 @@ void Balloon::Fly() {
     if (IsPlayer()) cameraFollow->SetPosition({place.x, cameraFollow->Position().y, place.z});
 
     if (place.z <= target.z) PosNew();
-    if ((timeSwapTarget -= seconds) <= 0) {
+    if (Time::CountDownTo0(timeSwapTarget)) {
         timeSwapTarget = DrawSwapSeconds();
         PosNew();
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "openmap/LiftingStep.h"
+
+#include <string>
 
 // What the pieces of the balloon match agree on.
 
@@ -26,5 +29,8 @@ inline constexpr float FinishDistance = 5000;
 
 /// Until his first win, the player can neither burst his balloon nor lose the race.
 inline bool IsGuided() { return !IsDone(LiftingStep::WonBattle); }
+
+/// The countdown before a start, in the nearest whole seconds (halves to the even one).
+inline std::string StartingIn(float seconds) { return "Starting in " + std::to_string(Engine::RoundToInt(seconds)); }
 
 }  // namespace BalloonRules

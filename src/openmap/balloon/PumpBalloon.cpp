@@ -139,7 +139,7 @@ void PumpBalloon::UpdateMapAll() {
 }
 
 void PumpBalloon::ReleasePress() {
-    if (Time::CountDown(timeClickDownAi) && std::exchange(isCooldown, false)) animator->SetTrigger(PumpUp);
+    if (Time::CountDownTo0(timeClickDownAi) && std::exchange(isCooldown, false)) animator->SetTrigger(PumpUp);
 }
 
 void PumpBalloon::EaseSize() {

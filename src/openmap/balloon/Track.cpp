@@ -40,6 +40,6 @@ void MapMove::NumberMarkers() {
 void MapMove::Update() {
     if (!isMove) return;
     speedMove = std::max(0.0f, speedMove - speedMoveSetting * Time::Delta() / timeMoveSetting);
-    isMove = !Time::CountDown(timeMove);
+    isMove = !Time::CountDownTo0(timeMove);
     SetPosition(Position() - Owner().Forward() * speedMove * Time::Delta());
 }

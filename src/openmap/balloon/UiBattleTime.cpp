@@ -1,7 +1,5 @@
 #include "openmap/balloon/UiBattleTime.h"
 
-#include <fmt/format.h>
-
 #include "characters/AiState.h"
 #include "characters/BrawnexManager.h"
 #include "characters/CharacterState.h"
@@ -55,17 +53,17 @@ void UiBattleTime::Update() {
     if (!brawnex || !brawnex->IsInGame) return;
 
     if (isStartRacing) {
-        const bool isOver = Time::CountDown(timerStartRacing);
-        txtStartRace->text = fmt::format("Starting in {}", RoundToInt(timerStartRacing));
+        const bool isOver = Time::CountDownTo0(timerStartRacing);
+        txtStartRace->text = BalloonRules::StartingIn(timerStartRacing);
         if (isOver) return HandOver();
         PowerBalloonScale();
     } else if (isBattle) {
-        const bool isOver = Time::CountDown(timeCheck);
+        const bool isOver = Time::CountDownTo0(timeCheck);
         txtTime->text = GetTime();
         if (isOver) Explosion();
         PowerBalloonScale();
     } else {
-        const bool isOver = Time::CountDown(timeCheck);
+        const bool isOver = Time::CountDownTo0(timeCheck);
         txtTime->text = std::to_string(RoundToInt(timeCheck));
         if (!isOver) return;
         Log::Error("endGame");

@@ -98,19 +98,19 @@ void UiMatching::Update() {
     if (!brawnex) return;
     SetTextWaiting();
 
-    if (Time::CountDown(timeFindPlayer) && indexAi < number) {
+    if (Time::CountDownTo0(timeFindPlayer) && indexAi < number) {
         timeFindPlayer = Random::Range(1.0f, 2.5f);
         InitPlayerOther();
     }
 
     if (!isStart) return;
-    const bool isOver = Time::CountDown(timeStart);
-    txtStart->text = fmt::format("Starting in {}", RoundToInt(timeStart));
+    const bool isOver = Time::CountDownPast0(timeStart);
+    txtStart->text = BalloonRules::StartingIn(timeStart);
     if (isOver) HandOver();
 }
 
 void UiMatching::SetTextWaiting() {
-    if (!Time::CountDown(timeWaiting)) return;
+    if (!Time::CountDownTo0(timeWaiting)) return;
     timeWaiting = DotSeconds;
     indexWaiting = (indexWaiting + 1) % (MostDots + 1);
     txtWaiting->text = GetText();

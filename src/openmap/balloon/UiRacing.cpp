@@ -145,17 +145,17 @@ void UiRacing::ShowRewardCooldown(bool isOn) {
 
 void UiRacing::Update() {
     if (isBuffReward) {
-        const bool isOver = Time::CountDown(timeCooldownReward);
+        const bool isOver = Time::CountDownTo0(timeCooldownReward);
         panelReward->fillAmount = timeCooldownReward / BuffCooldown;
         txtTimeCooldownReward->text = fmt::format("{:.2f}", timeCooldownReward);
         if (isOver) ShowRewardCooldown(false);
     }
     if (isBuffFree) {
-        const bool isOver = Time::CountDown(timeCooldownFree);
+        const bool isOver = Time::CountDownTo0(timeCooldownFree);
         panelFree->fillAmount = timeCooldownFree / TapCooldown;
         if (isOver) ShowFreeCooldown(false);
     }
-    if (isNotify && Time::CountDown(timeShowNotify)) OpenNotify(false);
+    if (isNotify && Time::CountDownTo0(timeShowNotify)) OpenNotify(false);
 }
 
 void UiRacing::OpenNotify(bool isActive, const std::string& name) {

@@ -31,7 +31,7 @@ void UiRank::UpdateDistance() {
 }
 
 void UiRank::Update() {
-    if (!isUpdate || !Time::CountDown(timer)) return;
+    if (!isUpdate || !Time::CountDownTo0(timer)) return;
     Arrange();
     timer = SortSeconds;
 }

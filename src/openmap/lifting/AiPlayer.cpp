@@ -56,12 +56,12 @@ void AiPlayer::UpdateLifting() {
     if (isShrinking) scaleTarget = Vec3(scaleAiStart);
     Owner().SetLocalScale(MoveTowards(Owner().LocalScale(), scaleTarget, GrowthPerSecond * Time::Delta()));
 
-    if (Time::CountDown(_timeAutoClick)) {
+    if (Time::CountDownTo0(_timeAutoClick)) {
         _timeAutoClick = timeSettingLifting;
         animatorUse->SetTrigger(AnimParams::GYM_STATE);
         ScaleLifting();
     }
-    if (Time::CountDown(timeChangSpeedLifting)) ChangePace();
+    if (Time::CountDownPast0(timeChangSpeedLifting)) ChangePace();
 }
 
 void AiPlayer::ChangePace() {
@@ -76,7 +76,7 @@ void AiPlayer::UpdatePump() {
     if (isDie) return;
     pumpBalloon->UpdatePump();
     // A press before he has let go of the last would hold the pump down for good.
-    if (pumpBalloon->IsPressed() || !Time::CountDown(_timeAutoClick)) return;
+    if (pumpBalloon->IsPressed() || !Time::CountDownTo0(_timeAutoClick)) return;
     _timeAutoClick = _timeAutoClickSetting;
     pumpBalloon->SetPump();
 }

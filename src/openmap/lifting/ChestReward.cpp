@@ -23,7 +23,7 @@ void ChestReward::AddMoneyItem() { money = Calculation::Addition(money, moneyUp)
 void ChestReward::Update() {
     timeClaim -= Time::Delta();
     imgCooldown->fillAmount = Clamp01(1 - timeClaim / RingSeconds);
-    if (!Time::CountDown(timeAddMoney)) return;
+    if (!Time::CountDownPast0(timeAddMoney)) return;
     timeAddMoney = StepSeconds;
     AddMoneyItem();
 }

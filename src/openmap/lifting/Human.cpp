@@ -118,7 +118,7 @@ void Human::UpdateFace() {
     MeshRenderer& face = *faceRenders.at(idModel);
     if (!face.IsActive()) return;
     face.SetActive(idSkinNoob == PlainSkin);
-    if (!Time::CountDown(timeChangeEmoij)) return;
+    if (!Time::CountDownTo0(timeChangeEmoij)) return;
     timeChangeEmoij = EmojiSeconds;
     face.material.SetTexture(AnimParams::TEXTURE, VarnelExtensions::GetRandom(faceEmoijs));
 }

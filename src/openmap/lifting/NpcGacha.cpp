@@ -46,7 +46,8 @@ void NpcGacha::Update() {
     BalloonRacingController& map = OpenMap();
     if (!isCheckShow || map.typeMap != TypeMap::MapAll) return;
     float& countdown = isShowPopup ? timeShowX2Luck : timeCheckShow;
-    const bool isDue = Time::CountDown(countdown);
+    // The wait after a return visit runs out below 0, the regular one already at 0.
+    const bool isDue = isShowPopup ? Time::CountDownPast0(countdown) : Time::CountDownTo0(countdown);
     if (map.isShowPopup) countdown = std::max(countdown, GapBetweenOffers);
     if (map.isShowPopup || !isDue) return;
 

@@ -44,7 +44,7 @@ void BalloonRacingController::ShowOfferIcons() {
 }
 
 bool BalloonRacingController::CountDownOffer(TypePopup offer, float& countdown, bool& isIconUp) {
-    if (!Time::CountDown(countdown)) return false;
+    if (!Time::CountDownTo0(countdown)) return false;
     isIconUp = true;
     countdown = OfferPeriod;
     Offer(offer);
@@ -54,11 +54,11 @@ bool BalloonRacingController::CountDownOffer(TypePopup offer, float& countdown, 
 void BalloonRacingController::CheckShowPopup() {
     if (isShowPopup || isTut) return;
     if (isShow_Icon_Double_Hand && isShow_Icon_Auto_Click && isShow_Icon_X2_Click) {
-        if (!Time::CountDown(checkTimeShowPopup)) return;
+        if (!Time::CountDownTo0(checkTimeShowPopup)) return;
         checkTimeShowPopup = OfferPeriod;
         return Offer(popup_x2_luck);
     }
-    if (!Time::CountDown(time_check_show_popup)) return;
+    if (!Time::CountDownTo0(time_check_show_popup)) return;
     checkTimeShowPopup = OfferPeriod;
 
     const std::pair<float&, bool&> sequence[] = {{time_Check_Show_Double_Hand, isShow_Icon_Double_Hand},
@@ -70,11 +70,12 @@ void BalloonRacingController::CheckShowPopup() {
 }
 
 void BalloonRacingController::CheckShowUiBuff() {
-    if (isBuff_X5_Click || isBuff_X5_Item || isBuff_X5_Speed || isTut || !Time::CountDown(time_check_show_buff)) return;
+    if (isBuff_X5_Click || isBuff_X5_Item || isBuff_X5_Speed || isTut || !Time::CountDownTo0(time_check_show_buff))
+        return;
     indexUiBuff %= 2;
     const bool isClickStep = indexUiBuff == 0;
     float& countdown = isClickStep ? time_show_buff_x5_autoclick : time_show_buff_x5_speed;
-    if (!Time::CountDown(countdown)) return;
+    if (!Time::CountDownTo0(countdown)) return;
     countdown = isClickStep ? X5ClickPeriod : X5SpeedPeriod;
     isShowUiBuff = true;
     if (isClickStep) isShow_Icon_Auto_Click = true;
@@ -84,10 +85,10 @@ void BalloonRacingController::CheckShowUiBuff() {
 void BalloonRacingController::CheckShowPopupLobby() {
     if (isShowPopup || isTut || mobManager->isTutBattle) return;
     if (isShow_Icon_Gem) {
-        if (!Time::CountDown(checkTimeShowPopup) || mobManager->IsGuiding()) return;
+        if (!Time::CountDownTo0(checkTimeShowPopup) || mobManager->IsGuiding()) return;
         checkTimeShowPopup = GemReminder;
         ShowPopupGem();
-    } else if (Time::CountDown(time_check_show_popup)) {
+    } else if (Time::CountDownTo0(time_check_show_popup)) {
         checkTimeShowPopup = FirstGemReminder;
         if (!mobManager->IsGuiding()) CountDownOffer(popup_gems, time_Check_Show_Gem, isShow_Icon_Gem);
     }

@@ -127,7 +127,7 @@ void Player::UpdateLifting() {
         return balloonRacing->playerController->StartDelayMove();
     }
     Scale();
-    if (CoolDown() || (!isAutoClick && !Time::CountDown(_timeAutoClick))) return;
+    if (CoolDown() || (!isAutoClick && !Time::CountDownTo0(_timeAutoClick))) return;
     _timeAutoClick = _timeAutoClickSetting;
     OnClickWeightLifting(true);
 }
@@ -138,7 +138,7 @@ void Player::UpdatePump() {
 
 bool Player::CoolDown() {
     if (!isClick) return false;
-    isClick = !Time::CountDown(_timeClickCooldown);
+    isClick = !Time::CountDownTo0(_timeClickCooldown);
     if (!isClick) _timeClickCooldown = _timeClick;
     Manager().imgCooldown->fillAmount = 1 - _timeClickCooldown / _timeClick;
     return true;

@@ -110,7 +110,7 @@ void Player::HoldCamera() {
 }
 
 void Player::UpdateCamera() {
-    if (Time::CountDown(timeCameraMove))
+    if (Time::CountDownTo0(timeCameraMove))
         cameraMove->SetPosition(Lerp(cameraMove->Position(), mainCamera->Position(), Time::Delta() * CameraRate));
 }
 

@@ -69,12 +69,12 @@ void AiMove::ChangeSkin(const TextureRef& skin) {
 void AiMove::Update() {
     if (isNotMove) return;
     if (typeMap != TypeMap::MapAll) return MoveMatching();
-    if (isMoveToGate && !isTutBattle && Time::CountDown(timeLoading) && DistanceLeft() < ArrivalDistance) {
+    if (isMoveToGate && !isTutBattle && Time::CountDownTo0(timeLoading) && DistanceLeft() < ArrivalDistance) {
         MobManager::Instance()->StartActiveAi(this);
         if (pet) pet->SetActive(false);
         return SetActive(false);
     }
-    if (isAccept && Time::CountDown(timeAcceptPk)) Accept();
+    if (isAccept && Time::CountDownTo0(timeAcceptPk)) Accept();
     if (!isTutBattle) MoveLobby();
 }
 
@@ -94,7 +94,7 @@ float AiMove::DistanceLeft() const { return glm::length(Flat(destination - Posit
 
 void AiMove::MoveLobby() {
     if (isStop) {
-        if (Time::CountDown(timeIdle)) SetOff(MobManager::Instance()->GetPointRandom().value_or(Position()));
+        if (Time::CountDownTo0(timeIdle)) SetOff(MobManager::Instance()->GetPointRandom().value_or(Position()));
         return;
     }
     if (DistanceLeft() > ArrivalDistance) return;
@@ -106,12 +106,12 @@ void AiMove::MoveLobby() {
 
 void AiMove::MoveMatching() {
     if (isStop) {
-        if (Time::CountDown(timeIdle)) MovePoint();
+        if (Time::CountDownTo0(timeIdle)) MovePoint();
         return;
     }
     if (DistanceLeft() <= CrowdArrivalDistance) Rest(2, 5);
     // One who has changed his mind sets off again at once, even in the frame in which he arrives.
-    if (isOther && Time::CountDown(timeChangeDir)) MovePoint();
+    if (isOther && Time::CountDownTo0(timeChangeDir)) MovePoint();
 }
 
 void AiMove::MovePoint() {
@@ -161,7 +161,7 @@ void BotGirlController::Start() {
 }
 
 void BotGirlController::Update() {
-    if (isIdle || !(isMove ? navMeshAgent->RemainingDistance() < 1 : Time::CountDown(timeIdle))) return;
+    if (isIdle || !(isMove ? navMeshAgent->RemainingDistance() < 1 : Time::CountDownTo0(timeIdle))) return;
     isMove = !isMove;
     navMeshAgent->isStopped = !isMove;
     animator->SetBool(AnimParams::WALK_STATE, isMove);

@@ -70,7 +70,7 @@ void NotifyStatusPk::Display(const std::string& content) {
 }
 
 void NotifyStatusPk::Update() {
-    if (Time::CountDown(timer)) SetActive(false);
+    if (Time::CountDownPast0(timer)) SetActive(false);
 }
 
 void UiNotifyPk::Start() {
@@ -85,7 +85,7 @@ void UiNotifyPk::SetInfoPk(const std::string& challenger, const std::string& pow
 }
 
 void UiNotifyPk::Update() {
-    if (Time::CountDown(timeCheck)) return OnClickClose();
+    if (Time::CountDownTo0(timeCheck)) return OnClickClose();
     txtNotify->text = fmt::format(
         "<color=#1EAB25>{}</color> <color=#1EAB25>(CP:{})</color> has sent you a battle "
         "request.\n<size=50><color=red>({:.0f}s)</color></size>",

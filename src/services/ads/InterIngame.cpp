@@ -1,5 +1,6 @@
 #include "services/ads/InterIngame.h"
 
+#include "characters/BrawnexManager.h"
 #include "characters/CharacterState.h"
 #include "core/base/Calculation.h"
 #include "core/flow/GameManager.h"
@@ -78,7 +79,7 @@ void InterIngame::OnInterstitialDisplayedEvent() {
 // Only one that the offer took: after an interstitial in a fight or at a machine there must be none.
 void InterIngame::ReturnJoystick() {
     UiController& ui = *GameManager::Instance()->uiController;
-    const bool isWanted = GameManager::Instance()->Brawnex() && !ui.ShopCharacter->IsShow() && !ui.UiQuest->IsShow();
+    const bool isWanted = BrawnexManager::Current() && !ui.ShopCharacter->IsShow() && !ui.UiQuest->IsShow();
     if (std::exchange(holdsJoystick, false) && isWanted) ui.ShowJoystick(true);
 }
 
@@ -88,7 +89,7 @@ void UiShowAds::OnEnable() {
 }
 
 void UiShowAds::Update() {
-    const bool isOver = Time::CountDown(timer);
+    const bool isOver = Time::CountDownTo0(timer);
     imgLoad->fillAmount = (timeShowAds - timer) / timeShowAds;
     txtShowAds->text = fmt::format("ADS IN {} SEC", std::lround(timer));
     if (!isOver) return;

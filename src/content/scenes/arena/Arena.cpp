@@ -17,7 +17,6 @@ using Art::Shapes;
 namespace Content {
 namespace {
 
-constexpr int Bays = 24;
 constexpr int BaysASector = 3;
 constexpr int Tiers = 6;
 constexpr int LivelyTiers = 1;  ///< Those behind them are too far off to need limbs.
@@ -29,16 +28,14 @@ constexpr float CrowdSector = 30;
 constexpr Color Night = Rgb(0x241c5c);
 constexpr std::array Team{Red, Yellow, Blue, Pink, Teal, Orange};
 
-/// On a circle round the middle, with 0 degrees straight ahead of the shots.
-Vec3 Round(float degrees, float radius, float height) { return Euler(0, degrees, 0) * Vec3(0, height, -radius); }
-
 Vec3 SeatAt(int tier, float degrees) {
-    return Round(degrees, ArenaRadius + 0.9f + TierDepth * float(tier), ArenaFloor + 0.45f + TierRise * float(tier));
+    return OnArenaCircle(degrees, ArenaRadius + 0.9f + TierDepth * float(tier),
+                         ArenaFloor + 0.45f + TierRise * float(tier));
 }
 
 void BuildBay(Shapes& s, int bay) {
     const Color color = Team[bay % Team.size()];
-    auto width = [](float radius) { return 2 * Pi * radius / Bays * 1.02f; };
+    auto width = [](float radius) { return 2 * Pi * radius / ArenaBays * 1.02f; };
     s.Box(Navy, {0, ArenaFloor + 0.55f, -ArenaRadius}, {width(ArenaRadius), 1.1f, 0.2f});
     s.Pane(Lerp(color, Night, 0.3f), {0, ArenaFloor + 0.58f, 0.11f - ArenaRadius}, {width(ArenaRadius) - 0.3f, 0.76f});
     for (float x : {-0.7f, 0.0f, 0.7f})
@@ -110,7 +107,7 @@ void AddSearchlights(ObjectRef hall) {
         s.Cone(White, {}, {2.2f, 11, 0}, 0.1f, 1.1f).FadeTo(Black);
     });
     for (int i = 0; float angle : {-52.0f, -24.0f, 24.0f, 52.0f}) {
-        ObjectRef lamp = hall->AddChild("Searchlight", Round(angle, ArenaRadius - 0.9f, ArenaFloor));
+        ObjectRef lamp = hall->AddChild("Searchlight", OnArenaCircle(angle, ArenaRadius - 0.9f, ArenaFloor));
         lamp->SetYaw(angle * 4);
         lamp->Add<MeshRenderer>(beam, Material{.color = Lerp(Team[++i], White, 0.4f).WithAlpha(0.3f),
                                                .blend = BlendMode::Additive,
@@ -121,13 +118,17 @@ void AddSearchlights(ObjectRef hall) {
     }
 }
 
+}  // namespace
+
+Vec3 OnArenaCircle(float degrees, float radius, float height) {
+    return Euler(0, degrees, 0) * Vec3(0, height, -radius);
+}
+
 ObjectRef AddSet(ObjectRef arena, std::string name, MeshRef mesh) {
     ObjectRef set = arena->AddChild(std::move(name));
     Props::Show(set, "Platform", std::move(mesh));
     return set;
 }
-
-}  // namespace
 
 void BuildArena(ObjectRef parent) {
     ObjectRef hall = parent->AddChild("Hall");
@@ -142,17 +143,17 @@ void BuildArena(ObjectRef parent) {
     // In sectors, so that those behind the camera are not drawn and the crowd before the others hides them.
     static const std::vector<MeshRef> stands = [] {
         std::vector<MeshRef> sectors;
-        for (int first = 0; first < Bays; first += BaysASector)
+        for (int first = 0; first < ArenaBays; first += BaysASector)
             sectors.push_back(Shapes::MakeExact([first](Shapes& s) {
                 for (int bay = first; bay < first + BaysASector; ++bay)
-                    s.Group(Vec3(0), [&] { BuildBay(s, bay); }).Turn({0, 360.0f * float(bay) / Bays, 0});
+                    s.Group(Vec3(0), [&] { BuildBay(s, bay); }).Turn({0, 360.0f * float(bay) / ArenaBays, 0});
             }));
         return sectors;
     }();
     for (const MeshRef& sector : stands)
         Props::Show(hall, "Stands", sector, {.castsShadow = false, .receivesShadows = false});
     Props::Ground(hall, "Floor", Props::Surface::Rubber, [](Shapes& s) {
-        s.sides = Bays;
+        s.sides = ArenaBays;
         s.Disc(Rgb(0x5146b8), AxisY * ArenaFloor, ArenaRadius + 1);
     });
     AddCrowd(hall);
@@ -160,7 +161,7 @@ void BuildArena(ObjectRef parent) {
 
     std::vector<Vec2> barrier;
     for (float angle = 0; angle < 360; angle += 45) {
-        const Vec3 corner = Round(angle, ArenaRadius, 0);
+        const Vec3 corner = OnArenaCircle(angle, ArenaRadius, 0);
         barrier.emplace_back(corner.x, corner.z);
     }
     Props::Enclosure(hall->AddChild("Bounds", AxisY * ArenaFloor), barrier);
@@ -213,146 +214,6 @@ ObjectRef BuildBoxingRing(ObjectRef arena, std::string name) {
     Collider::AddBox(set, {2 * Half + 1, -ArenaFloor, 2 * Half + 1}, AxisY * ArenaFloor / 2.0f);
     for (float side : {-1.0f, 1.0f})
         Collider::AddBox(set->AddChild("Ropes"), {0.2f, 3, 2 * Half}, {side * Half, 1.5f, 0});
-    return set;
-}
-
-namespace {
-
-constexpr float MoundHalf = SumoRingRadius + 1.3f;
-constexpr float RoofHeight = 4.5f;
-constexpr Color Clay = Rgb(0xd59a58);
-constexpr Color Straw = Rgb(0xe9d38c);
-constexpr Color DarkWood = Rgb(0x5b3626);
-constexpr Color Drape = Rgb(0x6b36a8);
-/// The tassels that hang from the roof's corners: the seasons' colours.
-constexpr std::array Tassels{Blue, Red, Snow, Rgb(0x2b2733)};
-constexpr std::array Banners{Red, Teal, Orange, Violet, Blue, Pink, Yellow};
-
-void BuildMound(Shapes& s) {
-    constexpr float Side = 2 * MoundHalf;
-    s.Box(Lerp(Clay, Bark, 0.3f), AxisY * (ArenaFloor + 0.15f), {Side + 0.8f, 0.3f, Side + 0.8f}, 0.05f).Shade();
-    s.Box(Clay, AxisY * (ArenaFloor / 2), {Side, -ArenaFloor, Side}, 0.08f).Shade(0.7f);
-    s.Tile(Rgb(0xf0cf92), AxisY * 0.002f, Vec2(Side - 0.3f));
-    s.sides = 48;
-    s.Disc(Rgb(0xf7dfae), AxisY * 0.006f, SumoRingRadius).Pattern(Props::Wedges(Rgb(0xf7dfae), Rgb(0xf2d6a0), 24));
-    s.Torus(Straw, AxisY * 0.07f, SumoRingRadius + 0.13f, 0.13f).Pattern(Props::Wedges(Straw, Rgb(0xc9ad62), 64));
-    // The two lines that the wrestlers crouch at.
-    s.Mirrored([&] { s.Tile(Snow, {0.42f, 0.012f, 0}, {0.1f, 0.9f}); });
-    s.sides = 8;
-    s.Around(4, [&](int) {
-        s.Capsule(Straw, {0.3f - MoundHalf, 0.1f, MoundHalf - 0.25f}, {MoundHalf - 0.3f, 0.1f, MoundHalf - 0.25f},
-                  0.12f)
-            .Pattern(Props::Wedges(Straw, Rgb(0xc9ad62), 40));
-    });
-    // Salt to throw, and water, at the back corners.
-    s.Mirrored([&] {
-        const Vec3 corner{MoundHalf - 0.6f, 0, 0.6f - MoundHalf};
-        s.Box(Wood, corner + AxisY * 0.25f, {0.5f, 0.5f, 0.5f}, 0.04f).Shade();
-        s.Dome(Snow, corner + AxisY * 0.5f, {0.22f, 0.14f, 0.22f});
-        s.Cylinder(Bark, corner + Vec3(-0.7f, 0, 0), corner + Vec3(-0.7f, 0.45f, 0), 0.2f, 0.03f).Shade();
-        s.Disc(Water, corner + Vec3(-0.7f, 0.46f, 0), 0.17f);
-    });
-}
-
-void BuildRoof(Shapes& s) {
-    constexpr float Half = MoundHalf - 0.2f;
-    s.Box(DarkWood, AxisY * (RoofHeight + 0.15f), {2 * Half, 0.3f, 2 * Half}, 0.04f);
-    // A canopy under it, which a tall screen shows over the crowd: the shade alone would leave dark wood a black band.
-    s.Tile(Lerp(Gold, Snow, 0.3f), AxisY * (RoofHeight - 0.01f), Vec2(2 * Half - 0.04f))
-        .Turn({180, 0, 0})
-        .Pattern(Props::Wedges(Lerp(Gold, Snow, 0.3f), Lerp(Drape, Snow, 0.35f), 16));
-    s.sides = 4;
-    s.Lathe(Rgb(0x3d4a3a), AxisY * (RoofHeight + 0.3f),
-            {{0, 0}, {Half * 1.5f, 0}, {Half * 1.5f, 0.2f}, {Half * 0.8f, 0.9f}, {0.3f, 1.8f}, {0, 1.9f}})
-        .Turn({0, 45, 0})
-        .FadeTo(DarkWood);
-    s.Around(4, [&](int side) {
-        s.Pane(Drape, {0, RoofHeight - 0.25f, Half + 0.01f}, {2 * Half, 0.5f});
-        s.Pane(Gold, {0, RoofHeight - 0.02f, Half + 0.02f}, {2 * Half, 0.06f});
-        for (float x : {-Half / 2, 0.0f, Half / 2})
-            s.Decal(Snow, {x, RoofHeight - 0.3f, Half + 0.02f}, Art::StarOutline(0.15f, 0.07f, 5));
-        const Vec3 corner{Half, RoofHeight - 0.5f, Half};
-        s.sides = 6;
-        s.Rod(Tassels[side], corner + AxisY * 0.5f, corner - AxisY * 0.3f, 0.03f);
-        s.Ball(Tassels[side], corner - AxisY * 0.35f, 0.12f);
-        s.Cone(Tassels[side], corner - AxisY * 0.4f, corner - AxisY * 1.2f, 0.1f, 0.28f).Shade(0.6f);
-        s.sides = 4;
-    });
-}
-
-/// On the floor round the mound, rows of cushions for those who watch from close by.
-void BuildFloorSeats(Shapes& s) {
-    constexpr std::array Cushions{Red, Rgb(0xa2395f), Orange, Rgb(0x7d3fb0)};
-    for (float x = -8.4f; x <= 8.5f; x += 1.2f)
-        for (float z = -8.4f; z <= 4.5f; z += 1.2f) {
-            const float radius = glm::length(Vec2(x, z));
-            if (radius > ArenaRadius - 1.1f || std::max(std::abs(x), std::abs(z)) < MoundHalf + 1.2f) continue;
-            s.Box(Cushions[int(std::abs(x + z) / 1.2f) % Cushions.size()], {x, ArenaFloor + 0.06f, z},
-                  {0.8f, 0.12f, 0.8f}, 0.05f);
-        }
-}
-
-void BuildLanterns(Shapes& s) {
-    constexpr int Count = 15;
-    constexpr float Radius = ArenaRadius - 0.8f, Height = 4.4f;
-    std::vector<Vec3> rope;
-    for (int i = 0; i <= Count; ++i) {
-        const float angle = Lerp(-85.0f, 85.0f, float(i) / Count);
-        rope.push_back(Round(angle, Radius, Height + 0.35f - 0.25f * float(i % 2)));
-    }
-    s.sides = 4;
-    s.Tube(Bark, rope, 0.02f);
-    s.sides = 10;
-    for (int i = 0; i < Count; ++i) {
-        const Vec3 at = (rope[i] + rope[i + 1]) / 2.0f - AxisY * 0.5f;
-        s.Ellipsoid(i % 3 == 1 ? Snow : Red, at, {0.26f, 0.34f, 0.26f});
-        s.Cylinder(Rubber, at + AxisY * 0.3f, at + AxisY * 0.4f, 0.14f);
-        s.Cylinder(Rubber, at - AxisY * 0.4f, at - AxisY * 0.3f, 0.14f);
-    }
-}
-
-void BuildBanners(Shapes& s) {
-    s.sides = 5;
-    for (int i = 0; float angle : {-75.0f, -55.0f, -35.0f, 35.0f, 55.0f, 75.0f}) {
-        const Color color = Banners[i++ % Banners.size()];
-        s.Group(Round(angle, ArenaRadius - 0.35f, ArenaFloor), [&] {
-             s.Rod(Bark, {}, AxisY * 5.6f, 0.05f);
-             s.Rod(Bark, {-0.05f, 5.4f, 0}, {0.75f, 5.4f, 0}, 0.03f);
-             s.Pane(color, {0.36f, 3.9f, 0.06f}, {0.7f, 3});
-             s.Pane(Snow, {0.36f, 5.2f, 0.07f}, {0.7f, 0.2f});
-             for (float y : {4.6f, 4.0f, 3.4f})
-                 s.Decal(Lerp(color, Rgb(0x1d1830), 0.7f), {0.36f, y, 0.08f}, Art::StarOutline(0.2f, 0.09f, 4));
-         }).Turn({0, angle + 180, 0});
-    }
-}
-
-}  // namespace
-
-ObjectRef BuildSumoRing(ObjectRef arena, std::string name) {
-    static const MeshRef mound = Shapes::MakeExact(BuildMound);
-    ObjectRef set = AddSet(arena, std::move(name), mound);
-    set->Add<Environment>(Lighting{.zenith = Rgb(0x2c1228),
-                                   .horizon = Rgb(0x5c2838),
-                                   .hazeStart = 9,
-                                   .hazeEnd = 32,
-                                   .toSun = Vec3(-0.25f, 0.85f, 0.5f),
-                                   .sunlight = {1.12f, 1, 0.84f},
-                                   .shade = {0.74f, 0.6f, 0.7f},
-                                   .rimLight = Rgb(0xffcf8f),
-                                   .shadowRange = 12});
-    Collider::AddBox(set, {2 * MoundHalf, -ArenaFloor, 2 * MoundHalf}, AxisY * ArenaFloor / 2.0f);
-    Props::Ground(set, "Planks", Props::Surface::Planks, [](Shapes& s) {
-        s.sides = Bays;
-        s.Disc(Rgb(0xc98a52), AxisY * (ArenaFloor + 0.01f), ArenaRadius + 1);
-    });
-    static const MeshRef roof = Shapes::MakeExact(BuildRoof);
-    static const MeshRef dressing = Shapes::MakeExact([](Shapes& s) {
-        BuildFloorSeats(s);
-        BuildLanterns(s);
-        BuildBanners(s);
-    });
-    Props::Show(set, "Roof", roof, {.castsShadow = false});
-    Props::Show(set, "Dressing", dressing, {.castsShadow = false});
     return set;
 }
 

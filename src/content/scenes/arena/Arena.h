@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Mesh.h"
 #include "engine/scene/Object.h"
 
 /// The lit hall in which the fights are held. Its middle is the origin, the shots look along -z, and a set stands on
@@ -9,9 +10,15 @@ namespace Content {
 inline constexpr float ArenaFloor = -0.7f;
 inline constexpr float ArenaRadius = 10.5f;    ///< Of the open floor, inside the barrier.
 inline constexpr float SumoRingRadius = 3.2f;  ///< Inside the straw.
+inline constexpr int ArenaBays = 24;           ///< Sides of the round floor and of the stands.
+
+/// On a circle round the middle, with 0 degrees straight ahead of the shots.
+Engine::Vec3 OnArenaCircle(float degrees, float radius, float height);
 
 /// Fills `parent` with the hall: its light, floor, stands, crowd and banners, and colliders for whoever flies off.
 void BuildArena(Engine::ObjectRef parent);
+/// A set called `name`, standing on its platform.
+Engine::ObjectRef AddSet(Engine::ObjectRef arena, std::string name, Engine::MeshRef mesh);
 // The sets, each with the collider of its platform.
 Engine::ObjectRef BuildSlapStage(Engine::ObjectRef arena, std::string name);
 Engine::ObjectRef BuildBoxingRing(Engine::ObjectRef arena, std::string name);

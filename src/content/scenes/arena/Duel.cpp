@@ -113,8 +113,10 @@ void Striker::Track() {
 
 void Duel::LateUpdate() {
     std::array<Ref<Figure>, 2> figures;
-    for (int i = 0; i < 2; ++i)
-        if (!(figures[i] = Striker::FigureOf(*fighters[i]))) return;
+    for (int i = 0; i < 2; ++i) {
+        figures[i] = Striker::FigureOf(*fighters[i]);
+        if (!figures[i]) return;
+    }
     // Those who only push meet at the shorter man's reach, or a giant would hold a small man off at arm's length.
     const float shorterArm = std::min(figures[0]->body->ArmLength(), figures[1]->body->ArmLength());
     std::array<Vec3, 2> hips;
@@ -138,7 +140,10 @@ void Duel::LateUpdate() {
         nameTags[i]->SetLocalScale(NameTagScale * heights[i]);
         nameTags[i]->SetActive(!loser);
     }
-    if (loser && (sinceFall += Time::Delta()) > FlightSeconds) hips[*loser] = hips[1 - *loser];
+    if (loser) {
+        sinceFall += Time::Delta();
+        if (sinceFall > FlightSeconds) hips[*loser] = hips[1 - *loser];
+    }
     const float shorter = std::min(heights.x, heights.y);
     if (table) table->SetLocalScale(TableScale * shorter);
     Frame(std::max(heights.x, heights.y), hips);
