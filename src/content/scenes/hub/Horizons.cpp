@@ -14,6 +14,9 @@ namespace {
 /// Well beyond where the haze closes.
 constexpr float WorldRadius = 420;
 constexpr float Overlap = 1;
+/// What the ground of each place that the countryside lies round covers, with a metre to spare: the town's paving,
+/// the park's lawn and the plaza's paving.
+const Rect Clearing{{-26, -15}, {26, 8}};
 
 /// Flat out to where the haze closes, round a clearing in x and z that a place's own ground covers: the rasteriser
 /// would still pay for every pixel of it that lay hidden underneath.
@@ -71,13 +74,13 @@ void AddClouds(ObjectRef parent) {
 
 }  // namespace
 
-ObjectRef BuildCountryside(ObjectRef parent, std::string name, const Rect& clearing) {
+ObjectRef BuildCountryside(ObjectRef parent, std::string name) {
     static const auto hills = Ring([](Shapes& s, int sector) {
         Encircle(s, sector, Hill, 16, {108, 128}, {-2, -1}, {0.9f, 1.4f});
         Encircle(s, sector, Hill, 11, {160, 180}, {-2, -1}, {1.5f, 2});
     });
     ObjectRef land = parent->AddChild(std::move(name));
-    Ground(land, "Fields", Surface::Grass, [clearing](Shapes& s) { Plain(s, Rgb(0x7fd65a), -0.04f, clearing); });
+    Ground(land, "Fields", Surface::Grass, [](Shapes& s) { Plain(s, Rgb(0x7fd65a), -0.04f, Clearing); });
     for (const MeshRef& sector : hills) Show(land, "Hills", sector, {.castsShadow = false});
     AddClouds(land);
     return land;

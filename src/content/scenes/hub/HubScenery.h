@@ -54,8 +54,7 @@ IslandPlaces BuildIsland(Engine::ObjectRef sceneRoot);
 
 /// What lies round a hub as far as the eye sees, for the master scene: fields, hills and clouds; sea, isles and clouds.
 /// Other scenes may stand in them too: the land lies just below y = 0 and is bare within 60 m, the sea at SeaLevel.
-/// `clearing` is what the place's own ground covers, in x and z, if it covers the middle.
-Engine::ObjectRef BuildCountryside(Engine::ObjectRef parent, std::string name, const Engine::Rect& clearing = {});
+Engine::ObjectRef BuildCountryside(Engine::ObjectRef parent, std::string name);
 Engine::ObjectRef BuildSeascape(Engine::ObjectRef parent, std::string name);
 inline constexpr float SeaLevel = -0.5f;
 /// What lies off the island, for the master scene, in the island's own places: the solid rocks and the lighthouse;

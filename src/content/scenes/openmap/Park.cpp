@@ -84,9 +84,7 @@ class GiantsHorizon final : public Component {
 };
 
 void AddHorizon(ObjectRef park) {
-    // The lawn covers all within the fence; the fields start just inside it.
-    const Rect lawn{{1 - HalfWidth, Back + 1}, {HalfWidth - 1, Front - 1}};
-    ObjectRef land = BuildCountryside(park->AddChild<GiantsHorizon>("Horizon"), "Countryside", lawn);
+    ObjectRef land = BuildCountryside(park->AddChild<GiantsHorizon>("Horizon"), "Countryside");
     Ground(land, "FarFields", Surface::Grass,
            [](Shapes& s) {
                s.sides = 16;
