@@ -85,10 +85,13 @@ class GiantsHorizon final : public Component {
 
 void AddHorizon(ObjectRef park) {
     ObjectRef land = BuildCountryside(park->AddChild<GiantsHorizon>("Horizon"), "Countryside");
-    Ground(land, "FarFields", Surface::Grass, [](Shapes& s) {
-        s.sides = 16;
-        s.Lathe(Rgb(0x7fd65a), AxisY * -0.04f, {{9000, 0}, {3000, 0}, {1000, 0}, {420, 0}});
-    })->Get<MeshRenderer>()->material.receivesShadows = false;
+    Ground(land, "FarFields", Surface::Grass,
+           [](Shapes& s) {
+               s.sides = 16;
+               s.Lathe(Rgb(0x7fd65a), AxisY * -0.04f, {{9000, 0}, {3000, 0}, {1000, 0}, {420, 0}});
+           })
+        ->Get<MeshRenderer>()
+        ->material.receivesShadows = false;
     static const MeshRef ranges = Shapes::MakeExact([](Shapes& s) {
         Rng rng(3);
         s.sides = 7;
