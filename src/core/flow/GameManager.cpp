@@ -118,6 +118,7 @@ void GameManager::ShowInterstitialIfDue(const std::string& placement) {
 }
 
 void GameManager::OnApplicationPause(bool /*paused*/) {
+    // Only while the grace runs: once it is over the stored mark stays, or the next run would be given a new grace.
     if (IsNoAds) PlayerDataManager::SetTimeNoAds(timeNoAds + 1);
     if (isFirstTimeGame) PlayerDataManager::SetMinutesFirstGame(int(timeOnline));
     if (QuestController::Instance()) QuestController::Instance()->SaveDataQuest();

@@ -193,6 +193,7 @@ void SoundManager::SettingMusic(bool isOn) {
 }
 
 void SoundManager::PlayBGM(const SoundData::Clips& tracks) {
+    // This also ends a fade-out still under way, whose end would otherwise stop the new track.
     musicFade.Kill();
     bgMusic->volume = 0;
     StartClip(bgMusic, AnyOf(tracks), true);
