@@ -353,10 +353,15 @@ protected:
 
     // The maps.
 
-    void GoToIsland() {
+    /// A reward bubble that drifts over the button takes the tap, as it would a finger's; he taps again once it has
+    /// passed.
+    void OpenMaps() {
         SitOutAdBreak();
-        Settle("btnSelectMap");
-        EXPECT_TRUE(game->IsShown("MapLobby"));
+        for (int tap = 0; tap < 5 && !game->IsShown("MapLobby"); ++tap) Settle("btnSelectMap");
+        ASSERT_TRUE(game->IsShown("MapLobby"));
+    }
+    void GoToIsland() {
+        OpenMaps();
         Swipe("UiSelectMap/Pages", {-0.45f, 0});
         game->Wait(1);
         Settle("MapIsland/btnEnter");
@@ -364,8 +369,7 @@ protected:
         game->Wait(1);
     }
     void GoToTown() {
-        SitOutAdBreak();
-        Settle("btnSelectMap");
+        OpenMaps();
         Swipe("UiSelectMap/Pages", {0.45f, 0});
         game->Wait(1);
         Settle("MapLobby/btnEnter");
