@@ -83,6 +83,9 @@ protected:
 TEST_F(RealWindowTest, TheInstalledGameIsWalkedTappedResizedAndClosedWithItsProgressSaved) {
     const std::string build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     ASSERT_EQ(Process(fmt::format("cmake --install '{}' --prefix {} >/dev/null", build, folder / "usr")).Finish(), 0);
+    const std::filesystem::path shared = folder / "usr/share";
+    EXPECT_EQ(Process("desktop-file-validate " + (shared / "applications/brawnex.desktop").string()).Finish(), 0);
+    EXPECT_TRUE(std::filesystem::exists(shared / "icons/hicolor/256x256/apps/brawnex.png"));
     const Process server(
         fmt::format("Xvfb -screen 0 1280x720x24 -noreset -displayfd 1 >{} 2>/dev/null", folder / "display"));
     ASSERT_TRUE(Until([&] { return !FirstWordOf("display").empty(); }));

@@ -249,7 +249,8 @@ protected:
         for (int spin = 0; spin < 3 && !prizeScreens; ++spin) {
             const auto coins = Coins();
             spin == 0 ? Settle("btnFreeSpin") : Watch("btnVideoSpin");
-            game->Wait(2.5f);
+            // A video's spin starts as the video ends, and the wheel turns for 3 s.
+            game->Wait(3.2f);
             if (!game->IsShown("PopupRewardEndGame")) {
                 EXPECT_GT(Coins(), coins);
                 continue;
@@ -352,10 +353,15 @@ protected:
 
     // The maps.
 
-    void GoToIsland() {
+    /// A reward bubble that drifts over the button takes the tap, as it would a finger's; he taps again once it has
+    /// passed.
+    void OpenMaps() {
         SitOutAdBreak();
-        Settle("btnSelectMap");
-        EXPECT_TRUE(game->IsShown("MapLobby"));
+        for (int tap = 0; tap < 5 && !game->IsShown("MapLobby"); ++tap) Settle("btnSelectMap");
+        ASSERT_TRUE(game->IsShown("MapLobby"));
+    }
+    void GoToIsland() {
+        OpenMaps();
         Swipe("UiSelectMap/Pages", {-0.45f, 0});
         game->Wait(1);
         Settle("MapIsland/btnEnter");
@@ -363,8 +369,7 @@ protected:
         game->Wait(1);
     }
     void GoToTown() {
-        SitOutAdBreak();
-        Settle("btnSelectMap");
+        OpenMaps();
         Swipe("UiSelectMap/Pages", {0.45f, 0});
         game->Wait(1);
         Settle("MapLobby/btnEnter");
@@ -423,15 +428,23 @@ protected:
         LeaveResult();
         game->Walk("NpcBoxing");
         game->Wait(0.5f);
+        SitOutAdBreak();
         Watch("btnCooldown");
         game->Await("btnBattle", 6);
         Settle("UiSearchOpponent/btnClose");
     }
-    /// A slap match left halfway through by Home.
+    /// A slap match in which he lets his first turn pass, takes the shield for a video against the rival's slap, and
+    /// leaves by Home.
     void LeaveASlapMatch() {
         SitOutAdBreak();
         Challenge("NpcSlap");
         AwaitBell();
+        game->Await("btnShieldSlap", 14);
+        game->Wait(0.1f);
+        const int blow = Rival()._atk, full = Hero()._hp;
+        Watch("btnShieldSlap");
+        game->Await("btnFireSlap", 8);
+        EXPECT_EQ(Hero()._hp, full - blow / 2) << "the shield halves the blow";
         game->Tap("btnSetting");
         game->Wait(0.5f);
         game->Tap("UISetting/btnHome");
@@ -497,6 +510,17 @@ protected:
         game->Tap("btnNoTks");
         const std::string result = PlayOnToHub(float(tapGap));
         NoteResult("the balloon match at the hub (" + standings + ")", result);
+    }
+
+    /// Pumped until it bursts, the balloon loses the match; he turns down the revive.
+    void BurstABalloon() {
+        SitOutAdBreak();
+        WalkToOffer();
+        game->Tap("btnNoTks");
+        PumpUntilItBursts();
+        NoteResult("a burst balloon", "UiLose");
+        game->Tap("btnNoTks");
+        ExpectHubWithNoMatch();
     }
 
     // The park and the plaza.
@@ -672,6 +696,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     Reach("level 6: the balloon race");
     TrainTo(6);
     PlayBalloonMatch();
+    BurstABalloon();
     VisitQuests();
 
     Reach("level 7: the punching champion");
@@ -686,7 +711,7 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     Restart();
     EXPECT_EQ(Level(), 8);
     EXPECT_EQ(game->Get("NameYou"), PrefValue("Brawny"));
-    EXPECT_EQ(results.size(), 10);
+    EXPECT_EQ(results.size(), 11);
     EXPECT_EQ(restarts, 4);
     if (std::getenv("BRAWNEX_HOURS")) {
         Reach("the last growth stage");
