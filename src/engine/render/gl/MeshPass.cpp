@@ -11,6 +11,10 @@ namespace {
 constexpr int ShadowUnit = 1;
 /// A surface looks itself up this many texels out along its normal, so that it does not shadow itself.
 constexpr float ShadowOffsetTexels = 1.8f;
+/// The software rasteriser's threads start on what they have been sent only at a flush. Handing them the opaque
+/// meshes a few thousand triangles at a time lets them fill pixels while this thread sends the rest, which saves
+/// about a fifth of a frame. Handing over the shadows, the outlines or smaller lots was slower.
+constexpr std::size_t HandOverTriangles = 3000;
 
 }  // namespace
 
@@ -42,29 +46,31 @@ void MeshPass::Draw(const DrawList& list, const View& view, const Target& target
     glBindTexture(GL_TEXTURE_2D, shadows.DepthTexture());
     glActiveTexture(GL_TEXTURE0);
 
-    DrawSurfaces(calls.opaque, view);
+    DrawSurfaces(calls.opaque, view, true);
     DrawOutlines(calls.outlines, view);
     if (sky) DrawSky(view);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawSurfaces(calls.transparent, view);
+    DrawSurfaces(calls.transparent, view, false);
 }
 
 Program& MeshPass::SurfaceProgram(const Material& material, bool shadowed) {
-    // What is not lit skips the light and the shadows altogether: on the software rasteriser they are most of the
-    // cost of a pixel.
+    // What is not lit skips the light and the shadows altogether, and what has no gloss its highlight: on the
+    // software rasteriser they are most of the cost of a pixel.
     const std::string defines = std::string(material.texture ? "#define TEXTURED\n" : "") +
                                 (material.progress < 1 ? "#define CUT\n" : "") +
-                                (material.lit ? "" : "#define UNLIT\n") + (shadowed ? "#define SHADOWED\n" : "");
+                                (material.lit ? "" : "#define UNLIT\n") + (shadowed ? "#define SHADOWED\n" : "") +
+                                (material.gloss > 0 ? "#define GLOSSY\n" : "");
     return surfacePrograms.try_emplace(defines, Shaders::SurfaceVertex, Shaders::SurfaceFragment, defines)
         .first->second;
 }
 
-void MeshPass::DrawSurfaces(const std::vector<Call>& calls, const View& view) {
+void MeshPass::DrawSurfaces(const std::vector<Call>& calls, const View& view, bool handOver) {
     const Lighting& lighting = view.lighting;
     const float hazeSlope = 1 / (lighting.hazeEnd - lighting.hazeStart);
     const Program* current = nullptr;
+    std::size_t unflushed = 0;
     for (const Call& call : calls) {
         const Material& material = call.material;
         Program& program = SurfaceProgram(material, call.shadowed);
@@ -94,6 +100,10 @@ void MeshPass::DrawSurfaces(const std::vector<Call>& calls, const View& view) {
         // A cut shows the inside.
         (material.doubleSided || material.progress < 1 ? glDisable : glEnable)(GL_CULL_FACE);
         call.geometry->Draw(call.firstIndex, call.indexCount, stats);
+        if (handOver && (unflushed += call.indexCount / 3) >= HandOverTriangles) {
+            glFlush();
+            unflushed = 0;
+        }
     }
 }
 

@@ -16,7 +16,8 @@ public:
 
 private:
     Program& SurfaceProgram(const Material& material, bool shadowed);
-    void DrawSurfaces(const std::vector<Call>& calls, const View& view);
+    /// With `handOver`, hands the rasteriser what it has been sent every so many triangles.
+    void DrawSurfaces(const std::vector<Call>& calls, const View& view, bool handOver);
     void DrawOutlines(const std::vector<Call>& calls, const View& view);
     void DrawSky(const View& view);
 

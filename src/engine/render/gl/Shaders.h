@@ -70,9 +70,12 @@ void main() {
     // Each tone keeps a slope of its own, or forms would go flat inside it.
     vec3 light = mix(shade.rgb * (0.98 + 0.1 * n.y + 0.08 * dot(n, v)), sunlight.rgb * (0.87 + 0.15 * facing), sun);
     float edge = 1.0 - max(dot(n, v), 0.0);
+    vec3 glow = rimLight.rgb * edge * edge * edge * (1.0 - n.y * n.y * 0.9);
+#ifdef GLOSSY
     float shine = max(dot(n, normalize(v + toSun)), 0.0);
     shine *= shine; shine *= shine; shine *= shine; shine *= shine; shine *= shine;
-    vec3 glow = rimLight.rgb * edge * edge * edge * (1.0 - n.y * n.y * 0.9) + gloss * shine * sun * 0.6;
+    glow += gloss * shine * sun * 0.6;
+#endif
 
     vec3 lit = base.rgb * light + glow * base.a + emission.rgb * base.a;
 #endif
