@@ -1,5 +1,6 @@
 #include "content/art/people/Anatomy.h"
 
+#include "content/art/people/AnatomyDetail.h"
 #include "content/art/people/Outfit.h"
 #include "content/art/shapes/Shapes.h"
 
@@ -14,17 +15,6 @@ namespace {
 using Outfit::Swatch;
 
 enum Group { TrunkGroup, ArmGroup, LegGroup };
-
-struct Budget {
-    int trunk, head, hand;  ///< Triangles.
-    int shoeSides;
-    float error;  ///< In shoulder heights.
-};
-constexpr std::array<Budget, DetailCount> Budgets{{{5800, 1000, 520, 14, 0},
-                                                   {3600, 650, 330, 12, 0.0027f},
-                                                   {2300, 420, 200, 9, 0.0042f},
-                                                   {1000, 200, 90, 6, 0.012f},
-                                                   {210, 64, 12, 4, 0.031f}}};
 
 /// Sculpts everything between neck, wrists and ankles, in shoulder heights. `m` picks from scrawny to absurd.
 class Physique {
@@ -124,40 +114,6 @@ private:
     bool woman;
 };
 
-/// Collects the bones that pull on a vertex.
-class Pulls {
-public:
-    struct Link {
-        int bone;
-        float takesOver;  ///< The share that it takes from all the bones before it.
-    };
-
-    /// Spreads `share` along a chain of bones.
-    Pulls& Chain(float share, int root, std::initializer_list<Link> links = {}) {
-        for (auto link = std::rbegin(links); link != std::rend(links); ++link) {
-            pulls.emplace_back(share * link->takesOver, link->bone);
-            share *= 1 - link->takesOver;
-        }
-        pulls.emplace_back(share, root);
-        return *this;
-    }
-
-    SkinWeights Strongest() {
-        SkinWeights skin;
-        pulls.resize(std::max(pulls.size(), skin.bones.size()));
-        std::ranges::sort(pulls, std::greater());
-        float total = pulls[0].first + pulls[1].first + pulls[2].first + pulls[3].first;
-        for (std::size_t i = 0; i < skin.bones.size(); ++i) {
-            skin.weights[i] = pulls[i].first / total;
-            skin.bones[i] = std::uint8_t(pulls[i].second);
-        }
-        return skin;
-    }
-
-private:
-    std::vector<std::pair<float, int>> pulls;
-};
-
 /// A point belongs to the trunk, an arm or a leg by which clay is nearest, and to a bone by how far along it is.
 SkinWeights WeighTrunk(const Body& body, const Sculpt& clay, Vec3 point) {
     using namespace Bones;
@@ -211,118 +167,6 @@ MeshData Unwrapped(const Body& body, const MeshData& mesh) {
         }
     }
     return split;
-}
-
-MeshData Painted(MeshData mesh, Swatch swatch) {
-    for (Vertex& vertex : mesh.vertices) vertex.uv = Outfit::Uv(swatch);
-    return mesh;
-}
-
-MeshData FixedTo(int bone, MeshData mesh) {
-    mesh.skin.assign(mesh.vertices.size(), Pulls().Chain(1, bone).Strongest());
-    return mesh;
-}
-
-/// A half-closed right hand, in hand sizes from the wrist.
-const std::array<MeshData, DetailCount>& HandLevels() {
-    static const auto levels = [] {
-        Sculpt clay;
-        clay.mirrored = false;
-        clay.Ball({0.05f, 0, 0}, 0.3f, 0.1f);
-        clay.Lump({0.55f, -0.02f, 0}, {0.56f, 0.27f, 0.48f}, 0.15f);
-        clay.Limb({0.92f, 0, -0.32f}, 0.19f, {0.92f, 0, 0.32f}, 0.2f, 0.15f);
-        for (auto [z, length] : {std::pair{0.39f, 0.3f}, {0.13f, 0.36f}, {-0.13f, 0.32f}, {-0.38f, 0.24f}}) {
-            Vec3 middle = HandPoint::MidFingers + AxisZ * z;
-            clay.Limb(HandPoint::Knuckles + AxisZ * z * 0.95f, 0.18f, middle, 0.165f, 0.015f);
-            clay.Limb(middle, 0.16f, middle - AxisY * length, 0.145f, 0.015f);
-        }
-        clay.group = 1;
-        clay.Limb(HandPoint::ThumbRoot, 0.23f, {0.9f, -0.22f, 0.85f}, 0.15f, 0.08f);
-        MeshData surface = clay.Surface(0.05f);
-
-        std::array<MeshData, DetailCount> made;
-        for (int level = 0; level < DetailCount; ++level) {
-            MeshData& hand = made[level] = Painted(clay.Finish(surface, Budgets[level].hand, 0.16f), Swatch::Skin);
-            for (const Vertex& vertex : hand.vertices) {
-                Vec3 at = vertex.position;
-                float pastKnuckles = glm::dot(at - HandPoint::Knuckles, Vec3(0.93f, -0.37f, 0));
-                float pastMiddle = glm::dot(at - HandPoint::MidFingers, Vec3(0.37f, -0.93f, 0));
-                hand.skin.push_back(
-                    Pulls()
-                        .Chain(1, Bones::Hand,
-                               {{Bones::Fingers, Ramp(-0.08f, 0.16f, pastKnuckles)},
-                                {Bones::Tips, Ramp(-0.1f, 0.1f, pastMiddle)},
-                                {Bones::Thumb, Ramp(0, 0.15f, clay.Distance(at, 0) - clay.Distance(at, 1))}})
-                        .Strongest());
-            }
-        }
-        return made;
-    }();
-    return levels;
-}
-
-/// A trainer of length 1 on the ground under the ankle.
-MeshData ShoeMesh(int level) {
-    Art::Shapes upper, white;
-    upper.sides = white.sides = Budgets[level].shoeSides;
-    upper.Dome(White, {0, level == Crowd ? 0 : 0.07f, 0.22f}, {0.22f, 0.27f, 0.47f}).Shade(0.85f);
-    if (level <= Extra) {
-        upper
-            .Lathe(White, {0, 0.07f, -0.01f},
-                   {{0.21f, 0}, {0.205f, 0.16f}, {0.185f, 0.28f}, {0.15f, 0.32f}, {0, 0.33f}})
-            .Scale({1, 1, 1.15f})
-            .Shade(0.85f);
-        // Fuller at the ends than an oval, so that heel and toes stand on it.
-        white.Lathe(White, {0, 0, 0.215f}, {{0, 0}, {0.2f, 0}, {0.245f, 0.03f}, {0.245f, 0.085f}, {0.2f, 0.11f}})
-            .Warp([](Vec3 at) { return Vec3(at.x * (1 + 6 * at.z * at.z), at.y, at.z * 2.08f); });
-    }
-    if (level <= Near) {
-        white.Dome(White, {0, 0.08f, 0.5f}, {0.175f, 0.18f, 0.2f});
-        white.sides = 6;
-        for (Vec3 lace : {Vec3(0, 0.332f, 0.25f), Vec3(0, 0.32f, 0.34f)})
-            white.Dome(White, lace - AxisY * 0.025f, {0.12f, 0.045f, 0.032f});
-    }
-    MeshData shoe = Painted(upper.Finish(), Swatch::Shoe);
-    shoe.Append(Painted(white.Finish(), Swatch::Plain));
-    return shoe;
-}
-
-/// A right foot of length 1 on the ground under the ankle, its big toe toward -x.
-MeshData BareFootMesh(int level) {
-    constexpr float BigToe = 0.075f, Toe = 0.048f;
-    Art::Shapes foot;
-    foot.sides = Budgets[level].shoeSides;
-    // As wide as a trainer's collar at the ankle, where the shin ends, and standing on the ground, not in it.
-    foot.Ellipsoid(White, {0, 0.19f, 0}, {0.2f, 0.17f, 0.2f});
-    foot.Ellipsoid(White, {0, 0.11f, 0.22f}, {0.2f, 0.11f, 0.38f}).Shade(0.85f);
-    if (level <= Extra) {
-        foot.Ellipsoid(White, {0, 0.1f, -0.08f}, {0.16f, 0.1f, 0.15f});
-        foot.sides = std::max(4, foot.sides / 2);
-        // Big toe first, then smaller toward the outside.
-        const std::array<Vec3, 5> toes{{{-0.11f, BigToe, 0.57f},
-                                        {-0.03f, Toe, 0.585f},
-                                        {0.04f, Toe, 0.57f},
-                                        {0.1f, Toe, 0.54f},
-                                        {0.15f, Toe, 0.49f}}};
-        // Domes, open below, so that nothing of them shows under the sole.
-        for (int toe = 0; toe < (level <= Near ? 5 : 1); ++toe)
-            foot.Dome(White, toes[toe] * Vec3(1, 0, 1), Vec3(toe == 0 ? BigToe : Toe) * Vec3(1, 1.6f, 1));
-    }
-    return Painted(foot.Finish(), Swatch::Skin);
-}
-
-void AddHandsAndShoes(const Body& body, int level, MeshData& mesh) {
-    MeshData shoe = body.build.barefoot ? BareFootMesh(level) : ShoeMesh(level);
-    for (Side side : Sides) {
-        MeshData hand = HandLevels()[level];
-        for (SkinWeights& skin : hand.skin)
-            for (auto& bone : skin.bones) bone = std::uint8_t(BoneOf(side, Bones::Limb(bone)));
-        Vec3 wrist = body.RestPlace(BoneOf(side, Bones::Hand));
-        mesh.Append(hand, Compose(wrist, NoRotation, Vec3(Sign(side), 1, 1) * body.handSize));
-        int bone = BoneOf(side, Bones::Shoe);
-        Vec3 mirror(body.build.barefoot ? Sign(side) : 1, 1, 1);
-        mesh.Append(FixedTo(bone, shoe), Compose(Flat(body.RestPlace(bone)), NoRotation, mirror * body.shoeLength));
-    }
 }
 
 /// For coarse levels, where the creases that a few vertices happen to lie in would blot whole limbs, and flat
