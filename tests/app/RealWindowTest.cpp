@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <set>
 #include <utility>
 
 // Last: its macros collide with the test framework's names.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -38,11 +40,16 @@ private:
 
 class RealWindowTest : public testing::Test {
 protected:
-    /// Repeats `act` until `isDone`, for two minutes at most.
+    /// Repeats `act` until `isDone`, for two minutes at most. What was seen once is enough: the window is blank for
+    /// a moment while it is resized.
     static bool Until(
         const std::function<bool()>& isDone, const std::function<void()>& act = [] {}) {
-        for (int tries = 0; tries < 1200 && !isDone(); ++tries) act(), usleep(100'000);
-        return isDone();
+        for (int tries = 0; tries < 1200; ++tries) {
+            if (isDone()) return true;
+            act();
+            usleep(100'000);
+        }
+        return false;
     }
     std::string FirstWordOf(const std::string& file) const {
         std::string word;
@@ -61,6 +68,21 @@ protected:
         sqlite3_exec(database, fmt::format("SELECT 1 FROM prefs WHERE key = '{}'", key).c_str(), note, &found, nullptr);
         sqlite3_close(database);
         return found;
+    }
+    /// Whether what the window shows right of `x` and above `y`, in its own pixels, is a picture and not a blank.
+    bool ShowsBeyond(Window window, int x, int y) const {
+        Display* server = XOpenDisplay(display.c_str());
+        XWindowAttributes shape{};
+        XGetWindowAttributes(server, window, &shape);
+        std::set<unsigned long> colours;
+        if (XImage* image = XGetImage(server, window, 0, 0, shape.width, shape.height, AllPlanes, ZPixmap)) {
+            for (int row = 0; row < shape.height; row += 4)
+                for (int column = 0; column < shape.width; column += 4)
+                    if (column >= x || row < shape.height - y) colours.insert(XGetPixel(image, column, row));
+            XDestroyImage(image);
+        }
+        XCloseDisplay(server);
+        return colours.size() >= 64;
     }
     /// As a window manager does for the close button.
     void Close(Window window) const {
@@ -97,11 +119,21 @@ TEST_F(RealWindowTest, TheInstalledGameIsWalkedTappedResizedAndClosedWithItsProg
                       [&] { Xdo("search --onlyvisible --name Brawnex"); }));
     const std::string window = FirstWordOf("xdo");
 
-    // The dumbbells lie straight ahead.
-    Xdo(fmt::format("windowfocus --sync {0} mousemove --window {0} 320 100 keydown Up", window));
-    ASSERT_TRUE(Until([&] { return IsSaved("TutorialId0"); }));
-    Xdo(fmt::format("keyup Up windowmove {0} 0 0 windowsize --sync {0} 800 600 mousemove --window {0} 700 510",
-                    window));
+    // The dumbbells lie straight ahead: the stick comes to the pressed mouse, and he walks while it is held dragged
+    // up. A drag begun while the game still loads is lost, so he drags again until he is there.
+    ASSERT_TRUE(Until([&] { return IsSaved("TutorialId0"); },
+                      [&] {
+                          Xdo(
+                              fmt::format("windowfocus --sync {0} mousemove --window {0} 320 300 mousedown 1 "
+                                          "mousemove --window {0} 320 290 mousemove --window {0} 320 200 sleep 1 "
+                                          "mouseup 1",
+                                          window));
+                      }));
+    // A game that missed the resize would leave what lies beyond its old picture blank, and its training button
+    // where the mouse now clicks would not be under it.
+    Xdo(fmt::format("windowmove {0} 0 0 windowsize --sync {0} 800 600", window));
+    EXPECT_TRUE(Until([&] { return ShowsBeyond(std::stoul(window), 640, 360); }));
+    Xdo(fmt::format("mousemove --window {0} 700 510", window));
     ASSERT_TRUE(Until([&] { return IsSaved("TutorialId1") && IsSaved("GOLD"); }, [&] { Xdo("click 1"); }));
 
     EXPECT_FALSE(IsSaved("TimeNoAds"));
