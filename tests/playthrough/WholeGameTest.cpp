@@ -357,6 +357,7 @@ protected:
     void HoldPlot(int plot) { game->Press(game->PointOf(fmt::format("buildingPlots{}", plot)), 3); }
     /// Holds the next plots until his gems run out, and is told where to earn more.
     void BuildUntilTheGemsRunOut() {
+        Count();
         // What the village costs beyond its free first plot, less what he pays now.
         villageCost = -Gems();
         for (int plot = 1; plot < int(VillagePlots().size()); ++plot) villageCost += VillagePlots()[plot]["cost"].Int();
@@ -373,6 +374,7 @@ protected:
     void FinishTheVillage() {
         SitOutAdBreak();
         StartTraining("GymDumbbell");
+        Count();
         while (Gems() < villageCost) Watch("btnAddGem");
         // Bought, not earned: the pace leaves them out.
         lastGems = Gems();
@@ -450,7 +452,7 @@ protected:
         game->AwaitGone("AdPlaceholder");
         ExpectWorkingHub();
     }
-    /// Slaps in the strongest band until the rival falls, and takes the win to the hub.
+    /// Slaps in the strongest band until the rival falls, rates the game and takes the win to the hub.
     void WinSlap() {
         AwaitBell();
         while (Rival()._hp > 0) {
@@ -459,7 +461,7 @@ protected:
         }
         AwaitResult("UiGymWin");
         NoteResult("slap", "UiGymWin");
-        if (!rated) RateTheGame();
+        RateTheGame();
         game->Tap("btnGotoGym");
         ExpectWorkingHub();
     }
@@ -472,7 +474,6 @@ protected:
         game->AwaitGone("WaitingCanvas", 15);
         EXPECT_THAT(EventNames("review"), testing::ElementsAre("request", "launch"));
         EXPECT_FALSE(game->IsShown("PopupRateGame"));
-        rated = true;
     }
     /// The first bout, with its free combo, at five taps a second; one rival in five is drawn well above him, and may
     /// be too strong.
@@ -714,7 +715,7 @@ protected:
         game->Wait(1);
         const int gems = Gems();
         Watch("BuffClick4/btnAccept");
-        EXPECT_GE(Gems(), gems + 55);
+        EXPECT_THAT(Gems() - gems, testing::AllOf(testing::Ge(55), testing::Le(104)));
     }
     /// The park's offers come in turn; a player says no.
     void DeclineOffers() {
@@ -752,7 +753,6 @@ protected:
     double earlierRuns = 0, trained = 0;
     int away = 0;
     int restarts = 0, prizeScreens = 0, questsClaimed = 0;
-    bool rated = false;
     /// Gems that the village's plots still ask.
     int villageCost = 0;
     std::vector<std::string> results;
