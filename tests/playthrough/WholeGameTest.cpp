@@ -36,7 +36,7 @@ protected:
 
     /// Quits and launches again on the same folder, the clock having gone on as long as the game ran and the player
     /// stayed away, and checks that the progress is as it was.
-    void Restart(int awaySeconds = 1) {
+    void Restart(int awaySeconds = 1, const std::function<void()>& whileLoading = {}) {
         static const char* const kept[] = {"GOLD",
                                            "GEM",
                                            "MONEY",
@@ -59,9 +59,19 @@ protected:
         char text[32];
         std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::gmtime(&now));
         options.now = text;
-        LaunchToHub();
+        LaunchToHub(whileLoading);
         ++restarts;
         for (const auto& [key, value] : progress) EXPECT_EQ(game->Get(key), value) << key << " across a restart";
+    }
+    /// As on a phone in a country whose law asks for consent to the ads: the privacy form comes once, before the hub,
+    /// and he agrees.
+    void RestartWhereConsentIsAsked() {
+        WriteSettings(R"({"consent": {"required": true}})");
+        Restart(1, [&] {
+            TapSoon("PopupGDPR/btnAgree");
+            EXPECT_FALSE(game->IsShown("PopupGDPR"));
+        });
+        EXPECT_EQ(game->Get("agreeGDPR"), PrefValue(std::int64_t(1)));
     }
     /// Takes what was put by while he was away.
     void ClaimComeback() {
@@ -71,8 +81,9 @@ protected:
         game->AwaitGone("UiComeback");
         EXPECT_GT(Coins(), coins);
     }
-    /// Taps, and lets whatever it opens settle.
+    /// Taps once the hub's ad break, if any, is over, and lets whatever it opens settle.
     void Settle(const std::string& button) {
+        SitOutAdBreak();
         game->Tap(button);
         game->Wait(0.6f);
     }
@@ -304,7 +315,17 @@ protected:
         game->Wait(0.5f);
         EXPECT_TRUE(game->IsShown("objSaved"));
         game->Tap("btnDone");
+        KeepThePhoto();
         GoHome();
+    }
+    /// Stores the strip's one photo in the album, which opens on it.
+    void KeepThePhoto() {
+        game->Tap("btnStoreImage");
+        game->Await("objBook", 1);
+        EXPECT_TRUE(game->IsShown("imgSpriteBooks0"));
+        EXPECT_FALSE(game->IsShown("imgSpriteBooks1"));
+        Settle("objBook/btnClose");
+        EXPECT_FALSE(game->IsShown("objBook"));
     }
     void VisitStoryline() {
         SitOutAdBreak();
@@ -322,9 +343,53 @@ protected:
         game->Wait(0.5f);
         game->Press(game->PointOf("buildingPlots0"), 2);
         EXPECT_EQ(game->TextOf("buildingProgressDisplay"), "1 / 8");
+        BuildUntilTheGemsRunOut();
         Settle("openBtn");
         EXPECT_EQ(game->TextOf("selectMsg"), "ENTER");
         Settle("returnBtn");
+        game->Tap("backButton");
+        AwaitHub();
+    }
+    static std::vector<Content::Table> VillagePlots() {
+        return Content::Table::Load("tables/city.json")["maps"].Rows()[0]["plots"].Rows();
+    }
+    /// Long enough to build any plot that he can pay for.
+    void HoldPlot(int plot) { game->Press(game->PointOf(fmt::format("buildingPlots{}", plot)), 3); }
+    /// Holds the next plots until his gems run out, and is told where to earn more.
+    void BuildUntilTheGemsRunOut() {
+        Count();
+        // What the village costs beyond its free first plot, less what he pays now.
+        villageCost = -Gems();
+        for (int plot = 1; plot < int(VillagePlots().size()); ++plot) villageCost += VillagePlots()[plot]["cost"].Int();
+        for (int plot = 1; plot < int(VillagePlots().size()) && !game->IsShown("objNotEnoughRuby"); ++plot)
+            HoldPlot(plot);
+        game->Await("objNotEnoughRuby", 1);
+        EXPECT_EQ(Gems(), 0);
+        EXPECT_THAT(game->TextOf("objNotEnoughRuby/Words"), testing::StartsWith("Earn more in matches"));
+        Settle("objNotEnoughRuby/btnClose");
+        EXPECT_FALSE(game->IsShown("objNotEnoughRuby"));
+    }
+    /// Watches the gym's gem videos for what the village still costs, builds the rest of it, and enters the town that
+    /// it unlocks.
+    void FinishTheVillage() {
+        SitOutAdBreak();
+        StartTraining("GymDumbbell");
+        Count();
+        while (Gems() < villageCost) Watch("btnAddGem");
+        // Bought, not earned: the pace leaves them out.
+        lastGems = Gems();
+        LeaveMachine();
+        SitOutAdBreak();
+        game->Tap("btnBuilding");
+        game->Await("BuildingUIControl");
+        game->Wait(1.5f);
+        for (int plot = 1; plot < int(VillagePlots().size()); ++plot) HoldPlot(plot);
+        game->Await("MapUnlockAnnouncement", 2);
+        game->Wait(0.6f);
+        EXPECT_EQ(game->TextOf("MapUnlockAnnouncement/mapName"), "Palm Harbor");
+        Settle("enterBtn");
+        EXPECT_EQ(game->GetState().address, "City/Palm Harbor");
+        EXPECT_EQ(game->TextOf("buildingProgressDisplay"), "0 / 8");
         game->Tap("backButton");
         AwaitHub();
     }
@@ -353,11 +418,14 @@ protected:
 
     // The maps.
 
-    /// A reward bubble that drifts over the button takes the tap, as it would a finger's; he taps again once it has
-    /// passed.
+    /// A reward bubble that drifts over the button would take the tap, as it would a finger's; he waits until it has
+    /// passed, and taps again if one took the tap all the same.
     void OpenMaps() {
         SitOutAdBreak();
-        for (int tap = 0; tap < 5 && !game->IsShown("MapLobby"); ++tap) Settle("btnSelectMap");
+        for (int tap = 0; tap < 5 && !game->IsShown("MapLobby"); ++tap) {
+            game->AwaitThat([&] { return game->CanTap("btnSelectMap"); }, 10, "the maps button to be clear");
+            Settle("btnSelectMap");
+        }
         ASSERT_TRUE(game->IsShown("MapLobby"));
     }
     void GoToIsland() {
@@ -384,7 +452,7 @@ protected:
         game->AwaitGone("AdPlaceholder");
         ExpectWorkingHub();
     }
-    /// Slaps in the strongest band until the rival falls, and takes the win to the hub.
+    /// Slaps in the strongest band until the rival falls, rates the game and takes the win to the hub.
     void WinSlap() {
         AwaitBell();
         while (Rival()._hp > 0) {
@@ -393,30 +461,38 @@ protected:
         }
         AwaitResult("UiGymWin");
         NoteResult("slap", "UiGymWin");
-        if (game->IsShown("PopupRateGame")) game->Tap("PopupRateGame/btnNoThanks");
+        RateTheGame();
         game->Tap("btnGotoGym");
         ExpectWorkingHub();
     }
-    /// The first bout, with its free combo, won at five taps a second.
-    void WinFirstBout() {
+    /// The first win asks for stars; five lead to the store's review, which the spinner covers until it has come.
+    void RateTheGame() {
+        game->Await("PopupRateGame", 1);
+        game->Tap("listBtnStar4");
+        game->Tap("btnConfirm");
+        EXPECT_TRUE(game->IsShown("WaitingCanvas"));
+        game->AwaitGone("WaitingCanvas", 15);
+        EXPECT_THAT(EventNames("review"), testing::ElementsAre("request", "launch"));
+        EXPECT_FALSE(game->IsShown("PopupRateGame"));
+    }
+    /// The first bout, with its free combo, at five taps a second; one rival in five is drawn well above him, and may
+    /// be too strong.
+    void PlayFirstBout() {
         SitOutAdBreak();
-        game->Walk("NpcBoxing");
-        game->Await("btnBattle", 6);
-        game->Wait(0.5f);
-        game->Tap("btnBattle");
-        game->AwaitScene(SceneIndex::Boxing);
-        game->AwaitThat([&] { return game->IsShown("UiStart") || game->IsShown("UITrySkin"); });
-        game->Wait(0.5f);
+        Challenge("NpcBoxing");
+        ASSERT_EQ(game->GetState().scene, SceneIndex::Boxing);
         AwaitBell();
         game->Await("btnComboBoxing", 3);
         game->Tap("btnComboBoxing");
         BoxUntil(IsSlowMotion);
-        AwaitResult("UiGymWin");
-        NoteResult("boxing", "UiGymWin");
-        const int gems = Gems(), reward = std::stoi(game->TextOf("txtReward"));
-        game->Tap("btnGotoGym");
-        ExpectWorkingHub();
-        EXPECT_EQ(Gems(), gems + reward);
+        const std::string result = AwaitEitherResult();
+        NoteResult("the first bout", result);
+        const bool won = result == "UiGymWin";
+        const int gems = Gems(), reward = won ? std::stoi(game->TextOf("txtReward")) : 0;
+        LeaveResult();
+        if (won) {
+            EXPECT_EQ(Gems(), gems + reward);
+        }
     }
     /// A bout lost by not trying; the rest that follows is skipped for a video.
     void LoseABout() {
@@ -503,13 +579,27 @@ protected:
         game->Tap("btnGotoGym");
         ExpectHubWithNoMatch();
     }
-    /// A match at the hub's balloon host, played without help to whichever result.
+    /// A match at the hub's balloon host, with the race's first card taken for a video, to whichever result.
     void PlayBalloonMatch() {
         SitOutAdBreak();
         WalkToOffer();
         game->Tap("btnNoTks");
-        const std::string result = PlayOnToHub(float(tapGap));
+        PumpWell();
+        TakeARaceBuff();
+        const std::string result = RaceToHub(float(tapGap));
         NoteResult("the balloon match at the hub (" + standings + ")", result);
+    }
+    /// The card starts the race and leaves its buff on a button, which fires it and pays its gems.
+    void TakeARaceBuff() {
+        const TypeShowBuff buff = Screens().UiShowBuff->itemShowBuffs[0].typeShowBuff;
+        Watch("btnBuffs0");
+        EXPECT_TRUE(game->IsShown("UiRacing"));
+        const int gems = Gems();
+        TapSoon("btnBuffReward");
+        game->Wait(0.5f);
+        EXPECT_EQ(Gems(), gems + BalloonRules::BuffGems);
+        EXPECT_TRUE(game->IsShown("txtTimeCooldownReward"));
+        EXPECT_EQ(game->IsShown("txtNotify"), buff != TypeShowBuff::SpeedVIP) << int(buff);
     }
 
     /// Pumped until it bursts, the balloon loses the match; he turns down the revive.
@@ -585,6 +675,48 @@ protected:
         game->Tap("btnNoTks");
         NoteResult("the balloon match of a challenge", PlayOnToHub());
     }
+    /// The lifting zone's offers, and the park's gems.
+    void VisitThePark() {
+        SitOutAdBreak();
+        GoTo("btnLifting", SceneIndex::Lifting);
+        LiftThroughTheOffers();
+        TakeTheGemOffer();
+        GoTo("btnHome", SceneIndex::MainHub);
+        AwaitHub();
+    }
+    /// Lifts on while the lifting zone's offers come in turn: he says no to the doubled hands and the tripled taps,
+    /// and takes the auto-lift and the doubled luck, whose draw he claims.
+    void LiftThroughTheOffers() {
+        StartLifting();
+        LiftUntil("BuffClick0");
+        Settle("BuffClick0/btnNoTks");
+        SitOutAdBreak();
+        LiftUntil("BuffClick1");
+        Watch("BuffClick1/btnAccept");
+        EXPECT_TRUE(OpenMap().player->isAutoClick);
+        LiftUntil("BuffClick2");
+        Settle("BuffClick2/btnNoTks");
+        SitOutAdBreak();
+        LiftUntil("BuffClick3");
+        Watch("BuffClick3/btnAccept");
+        TapWhenShown("UiGachapon/btnClaim");
+        StopLifting();
+    }
+    /// Lifts at his pace until the offer comes, which covers the button.
+    void LiftUntil(const std::string& offer) {
+        TapAtFiveASecond(
+            "btnWeightLifting", [&] { return !game->IsShown(offer); }, 1000);
+        game->Await(offer, 0);
+        game->Wait(1);
+    }
+    /// Walking in the park, he takes the gems that are offered.
+    void TakeTheGemOffer() {
+        game->Await("BuffClick4", 60);
+        game->Wait(1);
+        const int gems = Gems();
+        Watch("BuffClick4/btnAccept");
+        EXPECT_THAT(Gems() - gems, testing::AllOf(testing::Ge(55), testing::Le(104)));
+    }
     /// The park's offers come in turn; a player says no.
     void DeclineOffers() {
         for (int offer = 0; offer < 5; ++offer)
@@ -621,6 +753,8 @@ protected:
     double earlierRuns = 0, trained = 0;
     int away = 0;
     int restarts = 0, prizeScreens = 0, questsClaimed = 0;
+    /// Gems that the village's plots still ask.
+    int villageCost = 0;
     std::vector<std::string> results;
     std::size_t nextMachine = 0;
     std::map<int, double> reachedAt;
@@ -672,12 +806,15 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     WinFirstBalloonMatch();
     ChallengeAWalker();
     OpenGift();
+    Reach("the park's offers");
+    VisitThePark();
 
     Reach("level 3: boxing");
     TrainTo(3);
-    WinFirstBout();
+    PlayFirstBout();
     LeaveASlapMatch();
-    Restart();
+    Reach("the privacy form");
+    RestartWhereConsentIsAsked();
     EXPECT_EQ(Level(), 3);
 
     Reach("level 4: the running race and the island");
@@ -698,6 +835,8 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     PlayBalloonMatch();
     BurstABalloon();
     VisitQuests();
+    Reach("the village's last plots");
+    FinishTheVillage();
 
     Reach("level 7: the punching champion");
     TrainTo(7);

@@ -71,6 +71,10 @@ protected:
     std::string PlayOnToHub(float every = 0.22f) {
         PumpWell();
         game->Tap("btnFight");
+        return RaceToHub(every);
+    }
+    /// From the start of the race; returns the screen that it ended on.
+    std::string RaceToHub(float every = 0.22f) {
         const std::string result = FlyToResult(every);
         game->Tap(result == "UiLose" ? "btnNoTks" : "btnGotoGym");
         ExpectHubWithNoMatch();

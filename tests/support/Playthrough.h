@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <set>
 
 /// Plays the real game by finger in a data folder of its own. Any fault fails the test.
@@ -30,10 +31,12 @@ protected:
         }
         game.emplace(options);
     }
-    /// Starts the app and waits until the loading screen has lifted from the hub of the saved map.
-    void LaunchToHub() {
+    /// Starts the app and waits until the loading screen has lifted from the hub of the saved map, doing what is asked
+    /// of the player meanwhile.
+    void LaunchToHub(const std::function<void()>& whileLoading = {}) {
         Launch();
         game->Await("LoadingStartManager");
+        if (whileLoading) whileLoading();
         game->AwaitGone("LoadingStartManager");
         game->AwaitGone("Loading");
     }
