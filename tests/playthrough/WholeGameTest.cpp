@@ -1,7 +1,8 @@
 // The whole game from a fresh save, by finger only, with restarts on the way. It trains as a player at five taps a
 // second would and goes to each place and mode when it opens. Set BRAWNEX_PACE to have it print the game time at which
 // each level, each unlock and each result came; BRAWNEX_SEED plays another game, BRAWNEX_TAPS another player, who
-// taps so many times a second, and BRAWNEX_HOURS trains on to the last growth stage.
+// taps so many times a second, BRAWNEX_HOURS trains on to the last growth stage, and BRAWNEX_SIZE=1024x768 plays in a
+// window of another shape, which changes nothing that is printed.
 
 #include "content/tables/Table.h"
 #include "core/data/GymData.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <set>
 
 using namespace Engine;
 
@@ -278,16 +280,25 @@ protected:
         Settle("UiLuckyGacha/btnClaim");
         Settle("UiLuckyGacha/btnBack");
     }
-    /// Claims every tier that is due.
+    /// Claims every tier that is due, once a row, scrolling down the list to the last row as a finger would. He
+    /// scrolls as often at any shape of window, so that the visit takes as long and what comes after is the same.
     void VisitQuests() {
         SitOutAdBreak();
         game->Walk("NpcQuest");
         game->Await("UiQuest", 2);
         game->Wait(0.6f);
-        for (int kind = 0; kind < 7; ++kind) {
-            const std::string claim = fmt::format("Quest{}/btnClaim", kind);
-            if (game->CanTap(claim)) Settle(claim), ++questsClaimed;
+        std::set<int> claimed;
+        for (int scroll = 0; scroll < 3; ++scroll) {
+            if (scroll > 0) {
+                Swipe("UiQuest/parentItems", {0, -0.3f});
+                game->Wait(1);
+            }
+            for (int kind = 0; kind < 7; ++kind) {
+                const std::string claim = fmt::format("Quest{}/btnClaim", kind);
+                if (!claimed.contains(kind) && game->CanTap(claim)) Settle(claim), claimed.insert(kind);
+            }
         }
+        questsClaimed += int(claimed.size());
         Settle("UiQuest/btnClose");
     }
 
@@ -400,13 +411,8 @@ protected:
     /// The first bout, with its free combo, won at five taps a second.
     void WinFirstBout() {
         SitOutAdBreak();
-        game->Walk("NpcBoxing");
-        game->Await("btnBattle", 6);
-        game->Wait(0.5f);
-        game->Tap("btnBattle");
-        game->AwaitScene(SceneIndex::Boxing);
-        game->AwaitThat([&] { return game->IsShown("UiStart") || game->IsShown("UITrySkin"); });
-        game->Wait(0.5f);
+        Challenge("NpcBoxing");
+        ASSERT_EQ(game->GetState().scene, SceneIndex::Boxing);
         AwaitBell();
         game->Await("btnComboBoxing", 3);
         game->Tap("btnComboBoxing");

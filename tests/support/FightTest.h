@@ -24,6 +24,7 @@ protected:
         game->Walk(host);
         game->Await("btnBattle", 6);
         game->Wait(0.5f);
+        SitOutAdBreak();
         game->Tap("btnBattle");
         game->AwaitThat([&] { return game->IsShown("UiStart") || game->IsShown("UITrySkin"); });
         game->Wait(0.5f);
