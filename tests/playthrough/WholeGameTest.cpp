@@ -170,6 +170,7 @@ protected:
     void TrainTo(int level) {
         static const char* const machines[] = {"GymDumbbell", "GymBarbell", "GymTreadmill"};
         const double begun = Played();
+        trainingFrom = begun - trained;
         while (Level() < level) {
             SitOutAdBreak();
             StartTraining(machines[nextMachine]);
@@ -204,8 +205,9 @@ protected:
     void NoteResult(const std::string& mode, const std::string& screen) {
         results.push_back(fmt::format("{} ended on {} at {:.0f} s", mode, screen, Played()));
     }
+    /// When each level came, in play and in the training that it took since the start.
     void NoteLevel() {
-        if (!reachedAt.contains(Level())) reachedAt[Level()] = Played();
+        if (!reachedAt.contains(Level())) reachedAt[Level()] = Played(), trainedAt[Level()] = Played() - trainingFrom;
     }
 
     // The hub's own screens.
@@ -617,19 +619,19 @@ protected:
         game->Tap("btnGotoGym");
         game->AwaitScene(SceneIndex::Island);
         game->Wait(2);
-        game->AwaitGone("AdPlaceholder");
+        SitOutAdBreak();
         EXPECT_TRUE(game->CanTap("btnSetting"));
     }
 
     std::optional<testing::ScopedTrace> station;
     /// Seconds between his taps.
     double tapGap = 0.2;
-    double earlierRuns = 0, trained = 0;
+    double earlierRuns = 0, trained = 0, trainingFrom = 0;
     int away = 0;
     int restarts = 0, prizeScreens = 0, questsClaimed = 0;
     std::vector<std::string> results;
     std::size_t nextMachine = 0;
-    std::map<int, double> reachedAt;
+    std::map<int, double> reachedAt, trainedAt;
     std::vector<std::pair<std::string, double>> unlockNotices;
     std::vector<std::int64_t> gemsByMinute;
     std::vector<double> levelsBoughtAt;
@@ -725,7 +727,9 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     }
 
     if (std::getenv("BRAWNEX_PACE")) {
-        for (auto [level, seconds] : reachedAt) fmt::print("level {} at {:.0f} s\n", level, seconds);
+        for (auto [level, seconds] : reachedAt)
+            fmt::print("level {} at {:.0f} s, {:.0f} s of training for it\n", level, seconds,
+                       trainedAt[level] - (trainedAt.contains(level - 1) ? trainedAt[level - 1] : 0));
         for (const auto& [notice, seconds] : unlockNotices) fmt::print("{} at {:.0f} s\n", notice, seconds);
         for (const auto& result : results) fmt::print("{}\n", result);
         fmt::print("{:.0f} s of play, {:.0f} s of it training; {} prize screens, {} quest tiers\n", Played(), trained,
