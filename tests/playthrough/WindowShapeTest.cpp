@@ -27,8 +27,8 @@ protected:
         }
         LeaveMachine();
         game->Wait(20);
-        std::vector<int> next;
-        for (int draw = 0; draw < 4; ++draw) next.push_back(Engine::Random::Range(0, INT_MAX));
+        std::vector<int> next(4);
+        for (int& draw : next) draw = Engine::Random::Range(0, INT_MAX);
         return next;
     }
 };
