@@ -1,7 +1,8 @@
 // The whole game from a fresh save, by finger only, with restarts on the way. It trains as a player at five taps a
 // second would and goes to each place and mode when it opens. Set BRAWNEX_PACE to have it print the game time at which
 // each level, each unlock and each result came; BRAWNEX_SEED plays another game, BRAWNEX_TAPS another player, who
-// taps so many times a second, and BRAWNEX_HOURS trains on to the last growth stage.
+// taps so many times a second, BRAWNEX_HOURS trains on to the last growth stage, and BRAWNEX_SIZE=1024x768 plays in a
+// window of another shape, which changes nothing that is printed.
 
 #include "content/tables/Table.h"
 #include "core/data/GymData.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <set>
 
 using namespace Engine;
 
@@ -179,6 +181,7 @@ protected:
     void TrainTo(int level) {
         static const char* const machines[] = {"GymDumbbell", "GymBarbell", "GymTreadmill"};
         const double begun = Played();
+        trainingFrom = begun - trained;
         while (Level() < level) {
             SitOutAdBreak();
             StartTraining(machines[nextMachine]);
@@ -213,8 +216,9 @@ protected:
     void NoteResult(const std::string& mode, const std::string& screen) {
         results.push_back(fmt::format("{} ended on {} at {:.0f} s", mode, screen, Played()));
     }
+    /// When each level came, in play and in the training that it took since the start.
     void NoteLevel() {
-        if (!reachedAt.contains(Level())) reachedAt[Level()] = Played();
+        if (!reachedAt.contains(Level())) reachedAt[Level()] = Played(), trainedAt[Level()] = Played() - trainingFrom;
     }
 
     // The hub's own screens.
@@ -289,16 +293,25 @@ protected:
         Settle("UiLuckyGacha/btnClaim");
         Settle("UiLuckyGacha/btnBack");
     }
-    /// Claims every tier that is due.
+    /// Claims every tier that is due, once a row, scrolling down the list to the last row as a finger would. He
+    /// scrolls as often at any shape of window, so that the visit takes as long and what comes after is the same.
     void VisitQuests() {
         SitOutAdBreak();
         game->Walk("NpcQuest");
         game->Await("UiQuest", 2);
         game->Wait(0.6f);
-        for (int kind = 0; kind < 7; ++kind) {
-            const std::string claim = fmt::format("Quest{}/btnClaim", kind);
-            if (game->CanTap(claim)) Settle(claim), ++questsClaimed;
+        std::set<int> claimed;
+        for (int scroll = 0; scroll < 3; ++scroll) {
+            if (scroll > 0) {
+                Swipe("UiQuest/parentItems", {0, -0.3f});
+                game->Wait(1);
+            }
+            for (int kind = 0; kind < 7; ++kind) {
+                const std::string claim = fmt::format("Quest{}/btnClaim", kind);
+                if (!claimed.contains(kind) && game->CanTap(claim)) Settle(claim), claimed.insert(kind);
+            }
         }
+        questsClaimed += int(claimed.size());
         Settle("UiQuest/btnClose");
     }
 
@@ -743,21 +756,21 @@ protected:
         game->Tap("btnGotoGym");
         game->AwaitScene(SceneIndex::Island);
         game->Wait(2);
-        game->AwaitGone("AdPlaceholder");
+        SitOutAdBreak();
         EXPECT_TRUE(game->CanTap("btnSetting"));
     }
 
     std::optional<testing::ScopedTrace> station;
     /// Seconds between his taps.
     double tapGap = 0.2;
-    double earlierRuns = 0, trained = 0;
+    double earlierRuns = 0, trained = 0, trainingFrom = 0;
     int away = 0;
     int restarts = 0, prizeScreens = 0, questsClaimed = 0;
     /// Gems that the village's plots still ask.
     int villageCost = 0;
     std::vector<std::string> results;
     std::size_t nextMachine = 0;
-    std::map<int, double> reachedAt;
+    std::map<int, double> reachedAt, trainedAt;
     std::vector<std::pair<std::string, double>> unlockNotices;
     std::vector<std::int64_t> gemsByMinute;
     std::vector<double> levelsBoughtAt;
@@ -858,7 +871,9 @@ TEST_F(WholeGame, FromAFreshSaveToEveryPlaceAndMode) {
     }
 
     if (std::getenv("BRAWNEX_PACE")) {
-        for (auto [level, seconds] : reachedAt) fmt::print("level {} at {:.0f} s\n", level, seconds);
+        for (auto [level, seconds] : reachedAt)
+            fmt::print("level {} at {:.0f} s, {:.0f} s of training for it\n", level, seconds,
+                       trainedAt[level] - (trainedAt.contains(level - 1) ? trainedAt[level - 1] : 0));
         for (const auto& [notice, seconds] : unlockNotices) fmt::print("{} at {:.0f} s\n", notice, seconds);
         for (const auto& result : results) fmt::print("{}\n", result);
         fmt::print("{:.0f} s of play, {:.0f} s of it training; {} prize screens, {} quest tiers\n", Played(), trained,

@@ -25,10 +25,8 @@ protected:
     void Launch() {
         Quit();
         options.dataFolder = folder.Path();
-        if (const char* look = std::getenv("BRAWNEX_LOOK")) {
-            if (const char* size = std::getenv("BRAWNEX_SIZE")) options.size = Platform::ParseWindowSize(size);
-            options.afterStep = [this, look] { LookAround(look); };
-        }
+        if (const char* size = std::getenv("BRAWNEX_SIZE")) options.size = Platform::ParseWindowSize(size);
+        if (const char* look = std::getenv("BRAWNEX_LOOK")) options.afterStep = [this, look] { LookAround(look); };
         game.emplace(options);
     }
     /// Starts the app and waits until the loading screen has lifted from the hub of the saved map, doing what is asked

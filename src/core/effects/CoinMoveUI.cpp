@@ -19,7 +19,7 @@ constexpr float FlightSpeed = 2000;
 void CoinMoveUI::SetCoinMove() {
     // Found anew for each flight, since the counter moves with the window's shape.
     posDich = Owner().Parent()->ToLocal(GameManager::Instance()->uiController->UiTop->GetPosCoin()->Position());
-    posCong = {Random::Range(-Scatter, Scatter), Random::Range(-Scatter, Scatter), 0};
+    posCong = {Random::Looks().Range(-Scatter, Scatter), Random::Looks().Range(-Scatter, Scatter), 0};
     Owner().SetLocalPosition(posCong);
     isCoinCreate = true;
 }

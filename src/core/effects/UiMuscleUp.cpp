@@ -34,10 +34,11 @@ void UiMuscleUp::SetUiMuscleUp(const std::string& txtScaleUp, ObjectRef parent) 
     const auto isClear = [&](Vec2 at) {
         return !Obstruction::AnyCovers({at - size / 2.0f, at + size / 2.0f + Vec2(0, Speed * LifeSeconds)});
     };
+    Rng& dice = Random::Looks();
     Vec2 at{0};
     for (int attempt = 0; attempt < Attempts && (attempt == 0 || !isClear(at)); ++attempt)
-        at = from + Vec2(Random::Range(-reach.x, reach.x),
-                         Random::Range(std::min(lowest, highest), std::min(reach.y, highest)));
+        at = from +
+             Vec2(dice.Range(-reach.x, reach.x), dice.Range(std::min(lowest, highest), std::min(reach.y, highest)));
     SetPosition(Vec3(at, 0));
     target = RectTransform::Of(this).AnchoredPosition() + Vec2(0, Rise);
     Owner().SetLocalRotation(NoRotation);

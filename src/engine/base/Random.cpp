@@ -29,7 +29,14 @@ Vec3 Rng::InsideUnitSphere() {
     }
 }
 
+namespace {
+
+struct LooksRng : Rng {};
+
+}  // namespace
+
 void Random::Seed(std::uint64_t seed) { PerRun<Rng>() = Rng(seed); }
+Rng& Random::Looks() { return PerRun<LooksRng>(); }
 int Random::Range(int min, int max) { return PerRun<Rng>().Range(min, max); }
 float Random::Range(float min, float max) { return PerRun<Rng>().Range(min, max); }
 float Random::Value() { return PerRun<Rng>().Value(); }

@@ -28,6 +28,9 @@ private:
 namespace Random {
 
 void Seed(std::uint64_t seed);
+/// The stream for what only moves on the screen, such as where a number rises, a coin flies or a bubble drifts. How
+/// much of it is drawn, and when, may depend on the window's shape and on what covers the screen.
+Rng& Looks();
 int Range(int min, int max);
 float Range(float min, float max);
 float Value();

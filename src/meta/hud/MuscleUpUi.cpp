@@ -14,7 +14,7 @@ constexpr float RiseSpeed = 1;
 }  // namespace
 
 void MuscleUpUi::SetIconMuscleUp() {
-    const Vec3 offset{Random::Range(-Scatter, Scatter), Random::Range(-Scatter, Scatter), 0};
+    const Vec3 offset{Random::Looks().Range(-Scatter, Scatter), Random::Looks().Range(-Scatter, Scatter), 0};
     SetPosition(GameManager::Instance()->posCoin->Position() + offset);
     posTaget = Position() + AxisY * Rise;
     isUpdate = true;

@@ -18,9 +18,10 @@ void UiClaim::OnClaim(int num, Vec3 posSpawn, int id, bool isQuest) {
     const auto& icon = id == Coin ? objCoin : id == Exp ? objExp : objGem;
     ObjectRef counter = id == Coin ? coinTarget : id == Exp ? expTarget : gemTarget;
     const Vec3 base = isQuest ? Position() : posSpawn;
+    Rng& dice = Random::Looks();
     for (int i = 1; i <= num; ++i) {
         Ref<ClaimSpawn> item = icon.Instantiate(this);
-        item->SetPosition(base + Vec3{Random::Range(-Scatter, Scatter), Random::Range(-Scatter, Scatter), 0});
+        item->SetPosition(base + Vec3{dice.Range(-Scatter, Scatter), dice.Range(-Scatter, Scatter), 0});
         item->OnClaim(counter->Position(), i);
     }
 }

@@ -31,8 +31,9 @@ void UiBubbleReward::OnEnable() {
     center = Position();
     isMoveToOutCamera = false;
     timeToOutCamera = LifeSeconds;
-    const float side = RollPercent(50) ? -1 : 1;
-    objItem->SetPosition(Vec3(center + Vec2{side * EntryReach * size.x, Random::Range(size.y / 8, size.y / 2)}, 0));
+    Rng& dice = Random::Looks();
+    const float side = dice.Value() < 0.5f ? -1 : 1;
+    objItem->SetPosition(Vec3(center + Vec2{side * EntryReach * size.x, dice.Range(size.y / 8, size.y / 2)}, 0));
     Wander();
 }
 
@@ -60,7 +61,7 @@ void UiBubbleReward::Wander() {
     const glm::ivec2 inner = glm::ivec2(size.x / 3, size.y / 4) / 2;
     glm::ivec2 point{0};
     for (int draw = 0; draw < WanderDraws; ++draw) {
-        point = {Random::Range(-outer.x, outer.x), Random::Range(-outer.y, outer.y)};
+        point = {Random::Looks().Range(-outer.x, outer.x), Random::Looks().Range(-outer.y, outer.y)};
         if (std::abs(point.x) >= inner.x && std::abs(point.y) >= inner.y) break;
     }
     HeadFor(center + Vec2(point));
@@ -69,7 +70,7 @@ void UiBubbleReward::Wander() {
 void UiBubbleReward::Leave() {
     const Vec2 size = canvas->Size();
     const float side = posClick.x < center.x ? -1 : 1;
-    posClick = center + Vec2{side * (size.x / 2 + ExitMargin), Random::Range(size.y / 8, size.y * 7 / 8)};
+    posClick = center + Vec2{side * (size.x / 2 + ExitMargin), Random::Looks().Range(size.y / 8, size.y * 7 / 8)};
     if (img) img->SetPosition(Vec3(posClick, 0));
     HeadFor(posClick);
     isMoveToOutCamera = true;
@@ -80,7 +81,7 @@ void UiBubbleReward::HeadFor(Vec2 point) {
     midTarget = (center + target) / 2.0f;
     const Vec2 span = glm::abs(target - center);
     const float bend = std::min(span.x, span.y);
-    (span.x > span.y ? midTarget.y : midTarget.x) += Random::Range(-bend, bend);
+    (span.x > span.y ? midTarget.y : midTarget.x) += Random::Looks().Range(-bend, bend);
 }
 
 void UiBubbleReward::OnClickReward() {
