@@ -121,6 +121,26 @@ TEST_F(UiTest, AButtonIsClickedOnlyWhenItIsOnTopEnabledAndReleasedInside) {
     EXPECT_FALSE(button->IsPressed());
 }
 
+TEST_F(UiTest, AButtonThatGivesWayLetsAButtonBeneathItTakeTheTouchWhereTheyMeet) {
+    const auto below = Make<Button>(canvas, Vec2(200));
+    int belowClicks = 0;
+    below->onClick.Add(root, [&] { ++belowClicks; });
+    // Drawn over it, as a bubble that drifts across a column of buttons.
+    const auto drifting = Counted(root->AddChild("above")->Add<Canvas>(Canvas::Space::Screen, 5), Vec2(200));
+    drifting->Frame().SetAnchoredPosition({150, 0});
+    Time::SetScale(0);
+    // Where both are, where only the one on top is, and both again with the one beneath off.
+    Tap(middle + Vec2(50, 0));
+    EXPECT_EQ(std::pair(clicks, belowClicks), std::pair(1, 0)) << "neither gives way";
+    drifting->givesWay = true;
+    Tap(middle + Vec2(50, 0));
+    Tap(middle + Vec2(200, 0));
+    EXPECT_EQ(std::pair(clicks, belowClicks), std::pair(2, 1));
+    below->interactable = false;
+    Tap(middle + Vec2(50, 0));
+    EXPECT_EQ(std::pair(clicks, belowClicks), std::pair(3, 1)) << "a button that cannot be clicked takes nothing";
+}
+
 TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndItSpringsBack) {
     const auto view = Strip<ScrollView>();
     Tap(middle + Vec2(400, 0));

@@ -62,6 +62,27 @@ TEST_F(GymRewardsTest, EveryBubbleComesOnceAndGivesWhatItShows) {
     EXPECT_GE(Gems(), 1000);
 }
 
+TEST_F(GymRewardsTest, AButtonUnderADriftingBubbleTakesTheTapMeantForIt) {
+    WriteVeteran(4, {{"DataComeback", "null"}});
+    LaunchToHub();
+    StartTraining("GymDumbbell");
+    Ref<UiBubbleReward> bubble;
+    game->AwaitThat([&] {
+        for (auto each : Bubbles())
+            if (each->IsShow()) bubble = each;
+        return bool(bubble);
+    });
+    // It drifts on over the square's buttons; put it where it lies on one, as it will now and then.
+    LeaveMachine();
+    for (const char* button : {"btnSelectMap", "btnShop"}) {
+        ASSERT_TRUE(bubble->IsShow());
+        bubble->objItem->SetPosition(game->Find(button)->Position());
+        EXPECT_TRUE(game->CanTap(button)) << button;
+    }
+    game->Tap("btnShop");
+    EXPECT_TRUE(game->IsShown("ShopCharacter"));
+}
+
 TEST_F(GymRewardsTest, ABuffTakenAgainRunsItsFullLengthAndNoLonger) {
     WriteVeteran(1);
     LaunchToHub();
