@@ -136,9 +136,13 @@ TEST_F(UiTest, AButtonThatGivesWayLetsAButtonBeneathItTakeTheTouchWhereTheyMeet)
     Tap(middle + Vec2(50, 0));
     Tap(middle + Vec2(200, 0));
     EXPECT_EQ(std::pair(clicks, belowClicks), std::pair(2, 1));
+    // Nor does one beneath whose reach a part of it stretches, as a tap anywhere trains, where its own face is not.
+    const auto reach = Make<Image>(below, Vec2(2000));
+    reach->blocksPointer = true;
+    Tap(middle + Vec2(200, 0));
     below->interactable = false;
     Tap(middle + Vec2(50, 0));
-    EXPECT_EQ(std::pair(clicks, belowClicks), std::pair(3, 1)) << "a button that cannot be clicked takes nothing";
+    EXPECT_EQ(std::pair(clicks, belowClicks), std::pair(4, 1)) << "nor one that cannot be clicked";
 }
 
 TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndItSpringsBack) {

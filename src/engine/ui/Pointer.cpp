@@ -71,15 +71,17 @@ const Button* ButtonOf(ObjectRef hit) {
     return handler ? handler->Peek<Button>() : nullptr;
 }
 
-/// Puts first the topmost button beneath those on top that give way, when it can be clicked.
-void GiveWay(std::vector<ObjectRef>& hits) {
+/// Puts first the topmost button beneath those on top that give way, when it can be clicked and the finger is on
+/// its own rectangle, not only on something below it that stretches its reach.
+void GiveWay(std::vector<ObjectRef>& hits, Vec2 point) {
     const auto yields = [](ObjectRef hit) {
         const Button* button = ButtonOf(hit);
         return button && button->givesWay;
     };
     const auto firm = std::ranges::find_if_not(hits, yields);
     if (firm == hits.begin() || firm == hits.end()) return;
-    if (const Button* button = ButtonOf(*firm); button && button->CanBeClicked())
+    const Button* button = ButtonOf(*firm);
+    if (button && button->CanBeClicked() && button->Frame().ContainsScreenPoint(point))
         std::rotate(hits.begin(), firm, firm + 1);
 }
 
@@ -127,7 +129,7 @@ std::vector<ObjectRef> RaycastAll(Vec2 point) {
     std::vector<ObjectRef> hits;
     for (Ref<Canvas> canvas : canvases) Collect(canvas->Owner(), point, hits);
     std::ranges::reverse(hits);
-    GiveWay(hits);
+    GiveWay(hits, point);
     return hits;
 }
 
