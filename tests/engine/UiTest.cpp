@@ -121,6 +121,30 @@ TEST_F(UiTest, AButtonIsClickedOnlyWhenItIsOnTopEnabledAndReleasedInside) {
     EXPECT_FALSE(button->IsPressed());
 }
 
+TEST_F(UiTest, AButtonThatGivesWayLetsAButtonBeneathItTakeTheTouchWhereTheyMeet) {
+    const auto below = Make<Button>(canvas, Vec2(200));
+    int belowClicks = 0;
+    below->onClick.Add(root, [&] { ++belowClicks; });
+    // Drawn over it, as a bubble that drifts across a column of buttons.
+    const auto drifting = Counted(root->AddChild("above")->Add<Canvas>(Canvas::Space::Screen, 5), Vec2(200));
+    drifting->Frame().SetAnchoredPosition({150, 0});
+    Time::SetScale(0);
+    // Where both are, where only the one on top is, and both again with the one beneath off.
+    Tap(middle + Vec2(50, 0));
+    EXPECT_EQ(std::pair(clicks, belowClicks), std::pair(1, 0)) << "neither gives way";
+    drifting->givesWay = true;
+    Tap(middle + Vec2(50, 0));
+    Tap(middle + Vec2(200, 0));
+    EXPECT_EQ(std::pair(clicks, belowClicks), std::pair(2, 1));
+    // Nor does one beneath whose reach a part of it stretches, as a tap anywhere trains, where its own face is not.
+    const auto reach = Make<Image>(below, Vec2(2000));
+    reach->blocksPointer = true;
+    Tap(middle + Vec2(200, 0));
+    below->interactable = false;
+    Tap(middle + Vec2(50, 0));
+    EXPECT_EQ(std::pair(clicks, belowClicks), std::pair(4, 1)) << "nor one that cannot be clicked";
+}
+
 TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndItSpringsBack) {
     const auto view = Strip<ScrollView>();
     Tap(middle + Vec2(400, 0));

@@ -27,6 +27,15 @@ protected:
         return (Hero().animator->GetFloat("SpeedGym") - 0.3f) / Hero().speedGymClick;
     }
     static const auto& Bubbles() { return GameManager::Instance()->uiController->uiBubbleRewards; }
+    Ref<UiBubbleReward> AwaitBubble() {
+        Ref<UiBubbleReward> bubble;
+        game->AwaitThat([&] {
+            for (auto each : Bubbles())
+                if (each->IsShow()) bubble = each;
+            return bool(bubble);
+        });
+        return bubble;
+    }
 };
 
 TEST_F(GymRewardsTest, EveryBubbleComesOnceAndGivesWhatItShows) {
@@ -36,13 +45,10 @@ TEST_F(GymRewardsTest, EveryBubbleComesOnceAndGivesWhatItShows) {
     StartTraining("GymDumbbell");
     std::set<TypeBuff> taken;
     for (std::size_t offer = 0; offer < Bubbles().size(); ++offer) {
-        Ref<UiBubbleReward> bubble;
-        game->AwaitThat([&] {
-            for (auto each : Bubbles())
-                if (each->IsShow()) bubble = each;
-            return bubble && game->CanTap(bubble->Owner().name + "/objItem");
-        });
+        const Ref<UiBubbleReward> bubble = AwaitBubble();
+        // Once it is well in, where it lies on no button.
         game->Wait(2);
+        game->AwaitThat([&] { return game->CanTap(bubble->Owner().name + "/objItem"); });
         const auto coins = Coins();
         Watch(bubble->Owner().name + "/objItem");
         EXPECT_TRUE(taken.insert(bubble->TypeBuff).second);
@@ -60,6 +66,22 @@ TEST_F(GymRewardsTest, EveryBubbleComesOnceAndGivesWhatItShows) {
     LaunchToHub();
     EXPECT_EQ(Coins(), coins);
     EXPECT_GE(Gems(), 1000);
+}
+
+TEST_F(GymRewardsTest, AButtonUnderADriftingBubbleTakesTheTapMeantForIt) {
+    WriteVeteran(4, {{"DataComeback", "null"}});
+    LaunchToHub();
+    StartTraining("GymDumbbell");
+    const Ref<UiBubbleReward> bubble = AwaitBubble();
+    // It drifts on over the square's buttons; put it where it lies on one, as it will now and then.
+    LeaveMachine();
+    for (const char* button : {"btnSelectMap", "btnShop"}) {
+        ASSERT_TRUE(bubble->IsShow());
+        bubble->objItem->SetPosition(game->Find(button)->Position());
+        EXPECT_TRUE(game->CanTap(button)) << button;
+    }
+    game->Tap("btnShop");
+    EXPECT_TRUE(game->IsShown("ShopCharacter"));
 }
 
 TEST_F(GymRewardsTest, ABuffTakenAgainRunsItsFullLengthAndNoLonger) {

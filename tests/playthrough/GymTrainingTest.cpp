@@ -140,12 +140,14 @@ TEST_F(GymTrainingTest, AnIdlePlayerIsShownTheGymWhileTheExtrasSparAmongThemselv
     const Vec3 walkerWas = game->Find("Walker")->Position();
     EXPECT_FALSE(isGuided());
     std::set<std::string> moves;
-    for (int i = 0; i < 1000; ++i) {
+    const auto sparring = testing::IsSupersetOf({"Combo", "Hit", "Down", "StandUp", "MegaSlap", "MegaHit"});
+    // A hundred seconds at least, for the guides; the slappers' rolls may take longer to come to every move.
+    for (int i = 0; i < 1000 || (i < 3000 && !testing::Matches(sparring)(moves)); ++i) {
         game->Wait(0.1f);
         for (auto fighter : {Hero().brawnex->aiBoxing, Hero().brawnex->aiBoxing1, Hero().brawnex->aiSlap})
             moves.insert(fighter->animator->State().name);
     }
-    EXPECT_THAT(moves, testing::IsSupersetOf({"Combo", "Hit", "Down", "StandUp", "MegaSlap", "MegaHit"}));
+    EXPECT_THAT(moves, sparring);
     EXPECT_TRUE(isGuided());
     EXPECT_NE(game->Find("Walker")->Position(), walkerWas);
     EXPECT_FALSE(game->IsShown("UiBooster") || game->IsShown("btnGym"));

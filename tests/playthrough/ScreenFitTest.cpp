@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "support/ParkTest.h"
 
@@ -161,6 +162,22 @@ TEST_P(ScreenFit, SignsNamesAndHostsBoardsShowWholeAndClearOfTheButtonsOrNotAtAl
     };
     WalkUpTo("the park", inThePark, {"Gym", "Pump"});
     EXPECT_THAT(badly, testing::IsEmpty());
+}
+
+TEST_P(ScreenFit, NoSignThatStandsWhollyInTheWindowWhereHeStartsIsHiddenUnderTheButtons) {
+    options.size = GetParam();
+    for (int level : {4, 12, 20}) {
+        SCOPED_TRACE(level);
+        WriteVeteran(level, {{"NoAds", 1}, {"DataComeback", "null"}});
+        LaunchToHub();
+        game->Wait(1);
+        const Engine::Rect window(Engine::Vec2(0), Engine::Screen::Size());
+        for (Ref<Engine::ShowsWhole> sign : Scenes::FindAll<Engine::ShowsWhole>()) {
+            const Engine::Rect face = sign->FaceOnScreen(*Engine::Camera::Main());
+            if (sign->Owner().name != "Signpost" || face.IsEmpty() || window.Intersection(face) != face) continue;
+            EXPECT_EQ(sign->Shown(), 1) << sign->Owner().GetAllInChildren<Engine::Label>().front()->text;
+        }
+    }
 }
 
 TEST_P(ScreenFit, TheWalkersNameTagsShowWholeAndClearOfTheHubsButtons) {

@@ -125,6 +125,7 @@ void Renderer::Passes::DrawScene(const DrawList& list, const View& view, const T
     flat.viewRight = view.rotation * AxisX;
     flat.viewUp = view.rotation * AxisY;
     flat.viewForward = view.rotation * AxisZ;
+    QuadBatch over = flat;
 
     std::vector<const Component*> farToNear(list.effects.begin(), list.effects.end());
     for (const Canvas* canvas : list.canvases) {
@@ -138,7 +139,7 @@ void Renderer::Passes::DrawScene(const DrawList& list, const View& view, const T
         if (const auto* effect = dynamic_cast<const Effect*>(thing))
             effect->Draw(flat);
         else
-            flat.AddCanvas(thing->Owner(), false);
+            (static_cast<const Canvas*>(thing)->showsThrough ? over : flat).AddCanvas(thing->Owner(), false);
     }
 
     meshes.Draw(list, view, target, sky);
@@ -147,6 +148,10 @@ void Renderer::Passes::DrawScene(const DrawList& list, const View& view, const T
     glPolygonOffset(-1, -4);
     quads.Draw(flat, view.viewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    if (over.IsEmpty()) return;
+    glDisable(GL_DEPTH_TEST);
+    quads.Draw(over, view.viewProjection);
+    glEnable(GL_DEPTH_TEST);
 }
 
 View Renderer::Passes::Frame(const DrawList& list, ObjectRef space, Framing framing, Vec2 units, float pixelsHigh) {

@@ -11,6 +11,9 @@ public:
     Event<> onClick;
     bool interactable = true;  ///< Off, it still stops touches.
     Ref<Image> image;          ///< Its face, for code that swaps the sprite.
+    /// For one that drifts over the others of itself: a finger on both presses the one beneath, if that can be
+    /// clicked, as it is the one the player aimed at.
+    bool givesWay = false;
 
     bool IsPressed() const { return fingers > 0; }
     bool CanBeClicked() const { return interactable && IsLive() && Pointer::IsInteractable(this); }

@@ -27,6 +27,9 @@ public:
     /// Above 0, one in the world fades out within this many metres of the camera, as a name tag does when its walker
     /// passes close by, rather than filling the screen.
     float fadesWithin = 0;
+    /// One in the world is drawn over the scene rather than into it, so that nothing that passes between it and the
+    /// camera hides it, as a name over a crowd that balloons drift over.
+    bool showsThrough = false;
 
     explicit Canvas(Space space = Space::Screen, int sortingOrder = 0) : sortingOrder(sortingOrder), space(space) {}
 

@@ -3,6 +3,7 @@
 #include "engine/base/Run.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -65,6 +66,25 @@ void Collect(const Object& object, Vec2 point, std::vector<ObjectRef>& hits) {
     });
 }
 
+const Button* ButtonOf(ObjectRef hit) {
+    const ObjectRef handler = NearestWith<IPointerHandler>(hit);
+    return handler ? handler->Peek<Button>() : nullptr;
+}
+
+/// Puts first the topmost button beneath those on top that give way, when it can be clicked and the finger is on
+/// its own rectangle, not only on something below it that stretches its reach.
+void GiveWay(std::vector<ObjectRef>& hits, Vec2 point) {
+    const auto yields = [](ObjectRef hit) {
+        const Button* button = ButtonOf(hit);
+        return button && button->givesWay;
+    };
+    const auto firm = std::ranges::find_if_not(hits, yields);
+    if (firm == hits.begin() || firm == hits.end()) return;
+    const Button* button = ButtonOf(*firm);
+    if (button && button->CanBeClicked() && button->Frame().ContainsScreenPoint(point))
+        std::rotate(hits.begin(), firm, firm + 1);
+}
+
 void Move(Press& press, const PointerEvent& event) {
     if (!press.dragged) return;
     PointerEvent drag = event;
@@ -109,6 +129,7 @@ std::vector<ObjectRef> RaycastAll(Vec2 point) {
     std::vector<ObjectRef> hits;
     for (Ref<Canvas> canvas : canvases) Collect(canvas->Owner(), point, hits);
     std::ranges::reverse(hits);
+    GiveWay(hits, point);
     return hits;
 }
 

@@ -39,7 +39,8 @@ protected:
 
 namespace Pointer {
 
-/// Everything that would catch a touch at this point, topmost first.
+/// Everything that would catch a touch at this point, topmost first, save that a button that gives way comes after
+/// one beneath it that can be clicked and whose own rectangle is under the point.
 std::vector<ObjectRef> RaycastAll(Vec2 point);
 ObjectRef Raycast(Vec2 point);
 /// The object whose pointer handlers get a touch that lands on `hit`.

@@ -144,7 +144,7 @@ void AddBuildings(ObjectRef scenery) {
 }
 
 void AddAttractions(ObjectRef scenery, TownPlaces& places) {
-    places.slap = AddPlot(scenery, "🖐", "SLAP", Orange, 14.6f, -6);
+    places.slap = AddPlot(scenery, "🖐", "SLAP", Orange, 13.6f, -6.4f);
     const Vec3 table{19.4f, 0, -8.6f};
     SlapTable.Place(scenery, table);
     places.slappers = {{{table + AxisX * 0.62f, -90}, {table - AxisX * 0.62f, 90}}};

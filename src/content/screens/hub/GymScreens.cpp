@@ -100,6 +100,7 @@ void AddBubble(const Master& master, const Reward& reward, Ref<ParticleSystem> p
     Theme::Text(button.face, "Label", reward.caption, 34, At::Bottom(0, 0, 240));
     Theme::Place(Theme::VideoBadge(button), At::TopRight(0, 6));
     button->onClick.Add(bubble, &UiBubbleReward::OnClickReward);
+    button->givesWay = true;
     bubble->TypeBuff = reward.type;
     bubble->speedMove = DriftSpeed;
     bubble->objItem = button;

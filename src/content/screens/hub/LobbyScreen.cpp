@@ -17,8 +17,9 @@ constexpr float Margin = 40;
 constexpr float PanelTop = 210;
 /// How far below the middle of the screen the hub's columns are centred: the one on the left, which is the longer,
 /// still starts at PanelTop on a wide screen, and the block on the right comes down under the names of the shops
-/// that stand behind it, on a tall screen too.
+/// that stand behind it, on a tall screen too, and under the sign beside the hall that a wide screen shows.
 constexpr float PanelDrop = 80;
+constexpr float BlockDrop = PanelDrop + 30;
 constexpr float Gap = 26;
 constexpr float ButtonSide = 132;
 
@@ -58,7 +59,7 @@ void AddTapButton(UiMainLobby& lobby) {
 void AddHubPanels(UiMainLobby& lobby) {
     ObjectRef hub = Theme::Group(&lobby, "Hub");
     ObjectRef left = lobby.objUiLeft = Hidden(Theme::Column(hub, "objUiLeft", Gap, At::Left(Margin, -PanelDrop)));
-    ObjectRef right = lobby.objUiRight = Hidden(Theme::Grid(hub, "objUiRight", 2, Gap, At::Right(Margin, -PanelDrop)));
+    ObjectRef right = lobby.objUiRight = Hidden(Theme::Grid(hub, "objUiRight", 2, Gap, At::Right(Margin, -BlockDrop)));
     // The boards over the hosts slide out from under the columns.
     for (ObjectRef column : {left, right}) column->Add<Obstruction>();
     lobby.adHolder = Hidden(Theme::Group(hub, "adHolder"));

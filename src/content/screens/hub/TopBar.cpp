@@ -26,7 +26,7 @@ void Obstruct(ObjectRef bar) {
 
 void AddStats(const Master& master) {
     auto info = master.ui->UiInfoHuman = HudScreen<UiInfoHuman>(master, "UiInfoHuman");
-    Theme::Plate(info, "Plate", At::TopLeft(140, 80, 496, 90));
+    Theme::Plate(info, "Plate", At::TopLeft(140, 80, 496, 84));
     auto bar = Theme::Bar(info, "imgPower", Theme::Blue, At::TopLeft(126, 44, 520, 58));
     info->imgPower = bar;
     info->txtExp = Named(bar.label, "txtExp");

@@ -20,6 +20,7 @@ protected:
 class QuadBatch final : public QuadSink, private GraphicSink {
 public:
     explicit QuadBatch(IPictureSource& pictures) : pictures(pictures) {}
+    bool IsEmpty() const { return runs.empty(); }
 
     /// Everything below a canvas, but for the canvases inside it.
     void AddCanvas(const Object& canvas, bool isOnScreen);
