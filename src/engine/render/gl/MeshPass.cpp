@@ -100,7 +100,8 @@ void MeshPass::DrawSurfaces(const std::vector<Call>& calls, const View& view, bo
         // A cut shows the inside.
         (material.doubleSided || material.progress < 1 ? glDisable : glEnable)(GL_CULL_FACE);
         call.geometry->Draw(call.firstIndex, call.indexCount, stats);
-        if (handOver && (unflushed += call.indexCount / 3) >= HandOverTriangles) {
+        unflushed += call.indexCount / 3;
+        if (handOver && unflushed >= HandOverTriangles) {
             glFlush();
             unflushed = 0;
         }
