@@ -30,12 +30,7 @@ TEST_F(LiftingTest, ANewPlayerIsLedFromTheFreeDrawToHisFirstUpgrade) {
     EXPECT_TRUE(game->IsShown("tutAction0"));
     for (const char* later : {"btnSellMuscle", "btnBuy", "btnUpgrade", "btnBack"})
         EXPECT_FALSE(game->IsShown(later)) << later;
-    Lift(1);
-    game->Await("tutAction1");
-    game->Tap("btnSellMuscle");
-    game->Await("tutAction2");
-    game->Tap("btnBuy");
-    TapWhenShown("btnAccept");
+    SellAndBuyAsTaught();
     EXPECT_TRUE(OpenMap().isBuff_Double_Hand) << "the first one needs no video";
 
     for (int lift = 0; lift < 11; ++lift) {

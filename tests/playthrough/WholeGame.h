@@ -42,6 +42,13 @@ protected:
         game->Wait(0.6f);
     }
     void TapSoon(const std::string& button) { TapWhenShown(button, 10); }
+    /// Opens a screen with its button, finds it showing, and closes it.
+    void Glance(const std::string& button, const std::string& screen) {
+        Settle(button);
+        EXPECT_TRUE(game->IsShown(screen)) << screen;
+        Settle(screen + "/btnClose");
+        EXPECT_FALSE(game->IsShown(screen)) << screen;
+    }
     /// Taps it five times a second, or as often as BRAWNEX_TAPS says, whenever it can be tapped, for as long as `goOn`
     /// holds.
     void TapAtFiveASecond(const std::string& button, const std::function<bool()>& goOn, int limit = 1000);

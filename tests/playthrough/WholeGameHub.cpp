@@ -77,12 +77,7 @@ void WholeGame::VisitLeaderboard() {
     EXPECT_FALSE(game->IsShown("bxhGlobal"));
 }
 
-void WholeGame::VisitProgress() {
-    SitOutAdBreak();
-    Settle("btnProgress");
-    EXPECT_TRUE(game->IsShown("UIProgressCharacter"));
-    Settle("UIProgressCharacter/btnClose");
-}
+void WholeGame::VisitProgress() { Glance("btnProgress", "UIProgressCharacter"); }
 
 void WholeGame::VisitShop() {
     SitOutAdBreak();

@@ -20,12 +20,7 @@ void WholeGame::LearnThePark() {
     game->AwaitScene(SceneIndex::Lifting);
     game->Await("objTutLifting");
     StartLifting();
-    Lift(1);
-    game->Await("tutAction1");
-    game->Tap("btnSellMuscle");
-    game->Await("tutAction2");
-    game->Tap("btnBuy");
-    TapWhenShown("btnAccept");
+    SellAndBuyAsTaught();
     Lift(11);
     EXPECT_GT(OpenMap().player->idModel, 0) << "he has grown in the lifting";
     StopLifting();
@@ -48,9 +43,7 @@ void WholeGame::DrawWings() {
 
 void WholeGame::VisitCollection() {
     DeclineOffers();
-    Settle("btnShopGacha");
-    EXPECT_TRUE(game->IsShown("ShopGachaCharacter"));
-    Settle("ShopGachaCharacter/btnClose");
+    Glance("btnShopGacha", "ShopGachaCharacter");
 }
 
 void WholeGame::ChallengeAWalker() {

@@ -79,6 +79,15 @@ protected:
             game->Wait(1);
         }
     }
+    /// The lifting lesson's first steps: one lift, the muscle sold, and the first thing bought with it.
+    void SellAndBuyAsTaught() {
+        Lift(1);
+        game->Await("tutAction1");
+        game->Tap("btnSellMuscle");
+        game->Await("tutAction2");
+        game->Tap("btnBuy");
+        TapWhenShown("btnAccept");
+    }
     /// Waits for it to appear and spring into place.
     void TapWhenShown(const std::string& button, float limit = 30) {
         game->Await(button, limit);
