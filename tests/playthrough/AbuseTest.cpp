@@ -1,7 +1,7 @@
 // Random play, sudden death and spoilt saves. Each test takes a few cases by default; set BRAWNEX_ABUSE to a number
 // to run that many seeds, kills or keys instead. ctest keeps the list of tests it found, so run the program itself,
 // in shards 0 to 5 side by side, each with GTEST_TOTAL_SHARDS=6 and its GTEST_SHARD_INDEX:
-//     BRAWNEX_ABUSE=50 build/release/brawnex-tests --gtest_filter='*Abuse*:SuddenDeath*'
+//     BRAWNEX_ABUSE=50 build/release/brawnex-tests --gtest_filter='*Abuse*:*Death*'
 
 #include "core/flow/SceneIndex.h"
 #include "drive/Script.h"
@@ -147,7 +147,8 @@ TEST_F(SuddenDeath, AGameKilledAtAnyMomentBootsAgainWithItsWalletWhole) {
     std::ranges::shuffle(slices, dice);
     std::string moments;
     for (int death = 0; death < deaths; ++death) {
-        // Three games start from each kind of save, then three boot from the save that the kill before left.
+        // Three games start afresh, one from each kind of save, then three boot from the save that the kill before
+        // left.
         const bool afresh = death / 3 % 2 == 0;
         if (afresh) StartAfresh(Progress(death % 3));
         const float moment = (float(slices[std::size_t(death)]) + std::uniform_real_distribution(0.0f, 1.0f)(dice)) *
