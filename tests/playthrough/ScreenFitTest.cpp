@@ -166,7 +166,8 @@ TEST_P(ScreenFit, SignsNamesAndHostsBoardsShowWholeAndClearOfTheButtonsOrNotAtAl
 
 TEST_P(ScreenFit, NoSignThatStandsWhollyInTheWindowWhereHeStartsIsHiddenUnderTheButtons) {
     options.size = GetParam();
-    for (int level : {4, 12, 20}) {
+    // From the closest camera, that of the smallest player, to the farthest.
+    for (int level : {1, 2, 3, 4, 12, 20}) {
         SCOPED_TRACE(level);
         WriteVeteran(level, {{"NoAds", 1}, {"DataComeback", "null"}});
         LaunchToHub();

@@ -46,9 +46,11 @@ std::vector<Vec2> Symmetric(std::vector<Vec2> half) {
     return half;
 }
 
-Plot AddPlot(ObjectRef scenery, const char* emoji, const std::string& title, Color color, float x, float z) {
+Plot AddPlot(ObjectRef scenery, const char* emoji, const std::string& title, Color color, float x, float z,
+             Vec2 signShift, float signScale) {
     ZoneRing(scenery, color, {x, 0, z}, PlotRadius);
-    Signpost(scenery, emoji, title, color, {x, 0, z - PlotRadius - 0.2f});
+    const Vec3 sign{x + signShift.x, 0, z - PlotRadius - 0.2f + signShift.y};
+    Signpost(scenery, emoji, title, color, sign)->SetLocalScale(signScale);
     return {{x, 0, z}, PlotRadius};
 }
 

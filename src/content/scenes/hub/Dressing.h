@@ -24,9 +24,10 @@ void PutRun(Engine::ObjectRef scenery, const Props::Prop& prop, float fromX, flo
 /// Half an outline, from x = 0 round to x = 0, completed by its reflection.
 std::vector<Engine::Vec2> Symmetric(std::vector<Engine::Vec2> half);
 
-/// A ring with a signpost behind it.
+/// A ring with a signpost behind it; where the signpost must fit between other things on the screen, it can stand
+/// farther over along x and z, and smaller.
 Plot AddPlot(Engine::ObjectRef scenery, const char* emoji, const std::string& title, Engine::Color color, float x,
-             float z);
+             float z, Engine::Vec2 signShift = {}, float signScale = 1);
 
 inline constexpr Engine::Color SeaColor = Engine::Rgb(0x38c8ff);
 

@@ -144,7 +144,10 @@ void AddBuildings(ObjectRef scenery) {
 }
 
 void AddAttractions(ObjectRef scenery, TownPlaces& places) {
-    places.slap = AddPlot(scenery, "🖐", "SLAP", Orange, 13.6f, -6.4f);
+    // From where he starts, a wide screen shows the sign between the stats along the top, the column of buttons and
+    // the name of the shop behind, from the camera of the smallest player, which comes closest, to that of the
+    // biggest; a narrower one shows it only as he walks there. Set back and a little smaller, it fits all of these.
+    places.slap = AddPlot(scenery, "🖐", "SLAP", Orange, 13.6f, -6.4f, {1.5f, -2}, 0.92f);
     const Vec3 table{19.4f, 0, -8.6f};
     SlapTable.Place(scenery, table);
     places.slappers = {{{table + AxisX * 0.62f, -90}, {table - AxisX * 0.62f, 90}}};
