@@ -5,6 +5,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "meta/result/UiLose.h"
 #include "meta/result/UiWin.h"
@@ -166,6 +168,39 @@ TEST_F(BalloonTest, HisLandingIsWatchedFromNearByClearOfTheResultsWithNoSignCutA
             const bool isWhole =
                 glm::all(glm::greaterThanEqual(from, {0, 0})) && glm::all(glm::lessThanEqual(to, shape));
             EXPECT_TRUE(isOut || isWhole) << label.text << " from " << from.x << ", " << from.y;
+        }
+    }
+}
+
+TEST_F(BalloonTest, InTheBigTopNoNameOverAHeadShowsUnderTheListOfPlayersOrTheCountdownAtAnyShape) {
+    for (glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+        SCOPED_TRACE(shape.x);
+        options.size = shape;
+        WriteBalloonist();
+        LaunchToHub();
+        game->Walk("Balloon");
+        game->Await("uiPeoples5", 15);
+        const Rect list = RectTransform::Of(game->Find("UiMatching/Players")).ScreenRect();
+        const Rect countdown = RectTransform::Of(game->Find("UiMatching/Status")).ScreenRect();
+        // The last to come in stands just left of the list, so that the name over his head would reach under it.
+        Object& straggler = Match().aiStates.back()->Owner();
+        for (int moment = 0; moment < 10 && game->IsShown("UiMatching"); ++moment) {
+            const Ray ray = Camera::Main()->ScreenRay({list.min.x - 12, Lerp(list.min.y, list.max.y, 0.2f)});
+            const float ground = straggler.Position().y;
+            straggler.SetPosition(ray.At((ground - ray.origin.y) / ray.direction.y));
+            game->Wait(0.25f);
+            for (Ref<PumpBalloon> pump : Scenes::FindAll<PumpBalloon>()) {
+                bool isSeen = pump->txtName->Owner().IsActive() && !pump->txtName->text.empty();
+                for (ObjectRef above = &pump->txtName->Owner(); above; above = above->Parent())
+                    if (const auto group = above->Get<CanvasGroup>(); group && group->alpha == 0) isSeen = false;
+                if (!isSeen) continue;
+                for (Ref<Label> label : pump->txtName->Owner().Parent()->GetAllInChildren<Label>()) {
+                    const Rect text = label->Frame().ScreenRect(label->TextRect());
+                    for (const Rect& panel : {list, countdown})
+                        EXPECT_TRUE(panel.Intersection(text).IsEmpty())
+                            << pump->txtName->text << "'s " << label->Owner().name << " under a panel at " << moment;
+                }
+            }
         }
     }
 }
