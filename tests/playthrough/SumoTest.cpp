@@ -4,6 +4,7 @@
 #include "characters/model/RagdollScripts.h"
 #include "core/ui/UiController.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -178,6 +179,40 @@ TEST_F(SumoTest, TheHubsWrestlersPushEachOtherOutByTurns) {
     game->AwaitThat([&] { return left->GetBool("Win"); }, 20);
     EXPECT_NEAR(pair.ai1->Position().x - from, 3, 0.1f) << "a bout crosses the ring";
     EXPECT_NEAR(pair.ai2->Position().x - pair.ai1->Position().x, 1.1f, 0.01f);
+}
+
+// Two heads that touch read as two men in the clinch; one sunk into the other reads as a fault. From the camera, the
+// heads of a small man and of the lent giant stay apart at every push: a little more than their skulls' radii, as hair
+// and ears stand out of those.
+TEST_F(SumoTest, TheWrestlersHeadsTouchButNeverSinkIntoEachOther) {
+    for (bool isGiant : {false, true}) {
+        WriteFighter(6, isGiant ? Values{{"TrySkin_LastSkinIndex", 3}} : Values{});
+        LaunchToHub();
+        Challenge("NpcSumo");
+        if (isGiant) Watch("UITrySkin/btnConfirm");
+        AwaitBell();
+        float closest = Infinity;
+        for (int tap = 0; tap < 40 && Scene().IsInGame; ++tap) {
+            if (game->CanTap("btnGym")) game->Tap("btnGym");
+            for (int step = 0; step < 6; ++step) {
+                game->Step();
+                const Camera& camera = *Camera::Main();
+                std::array<Vec2, 2> middles;
+                float radii = 0;
+                for (int i = 0; i < 2; ++i) {
+                    const People::Figure& figure = *Content::Striker::FigureOf(i == 0 ? Hero() : Rival());
+                    const Vec3 head = figure.head->Position();
+                    middles[i] = Vec2(camera.WorldToScreen(head));
+                    const Vec3 rim = head + camera.Owner().Right() * figure.body->headRadius;
+                    radii += glm::distance(middles[i], Vec2(camera.WorldToScreen(rim)));
+                }
+                if (!IsDown(Hero()) && !IsDown(Rival()))
+                    closest = std::min(closest, glm::distance(middles[0], middles[1]) / radii);
+            }
+        }
+        EXPECT_GT(closest, 1.2f) << (isGiant ? "the giant" : "the small man");
+        Quit();
+    }
 }
 
 }  // namespace

@@ -15,13 +15,14 @@ Pose Squat() {
 }
 
 /// Low and leaning into him, the right palm driving at his chest, the left cocked for the next thrust, and the left
-/// foot planted behind.
+/// foot planted behind. The back bends only so far that his head, looking ahead, stays on his own side of the middle
+/// and meets the other man's rather than sinking into it.
 Pose Shove() {
     return Wide()
         .Shift({0, -0.04f, 0.08f})
         .Hips(8)
-        .Lean(30, 10, 16)
-        .Head(-42, -20, 10)
+        .Lean(22, 10, 16)
+        .Head(-34, -20, 10)
         .Open(Both)
         .Wrist(Both, 90, -45)
         .Foot(Left, {0.2f, 0, -0.42f}, 18, 30)

@@ -103,8 +103,9 @@ void BuildBoxingScene(ObjectRef root) {
 }
 
 void BuildSumoScene(ObjectRef root) {
-    // The rules slide both men along x from these marks; their bodies meet in the middle whatever their sizes.
-    constexpr float RestGap = 1, Guard = 0.6f, Swing = 8, WinnerShot = 34;
+    // The rules slide both men along x from these marks; their bodies meet in the middle whatever their sizes, with
+    // room enough between the chests for two heads.
+    constexpr float RestGap = 1, Guard = 0.7f, Swing = 8, WinnerShot = 34;
     Level level(root, TypeMode::Sumo);
     auto duel = AddDuel(level, Guard, Swing, false);
     duel->restGap = RestGap;
