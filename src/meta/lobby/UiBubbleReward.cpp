@@ -138,7 +138,7 @@ void UiBubbleReward::Leave() {
     target = posClick;
     midTarget = bestMid;
     if (img) img->SetPosition(Vec3(posClick, 0));
-    const float seen = best->lastClear < best->stops.size() ? float(best->lastClear) * Step : 0;
+    const float seen = best && best->lastClear < best->stops.size() ? float(best->lastClear) * Step : 0;
     timeToPop = speedMove > 0 ? seen / speedMove - PopSeconds : 0;
     isMoveToOutCamera = true;
     isHolding = false;
