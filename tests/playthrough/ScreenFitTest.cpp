@@ -200,6 +200,24 @@ TEST_P(ScreenFit, TheWalkersNameTagsShowWholeAndClearOfTheHubsButtons) {
     }
 }
 
+TEST_P(ScreenFit, TheRewardBubblesDriftWhollyInTheWindowClearOfTheButtonsAndOfEachOther) {
+    options.size = GetParam();
+    WriteVeteran(4, {{"NoAds", 1}, {"DataComeback", "null"}});
+    LaunchToHub();
+    std::set<std::string> faults;
+    const auto look = [&](const std::string& where, float seconds) {
+        for (float moment = 0; moment < seconds; moment += 0.25f, game->Wait(0.25f))
+            for (const std::string& fault : LayoutFaults(game->Ui()))
+                if (fault.find("uiBubbleRewards") != std::string::npos) faults.insert(where + fault);
+    };
+    // One comes every quarter of a minute at a machine, and those still drifting go on over the square.
+    StartTraining("GymDumbbell");
+    look("at the machine: ", 50);
+    LeaveMachine();
+    look("on the square: ", 40);
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
                          testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });

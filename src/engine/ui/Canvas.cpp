@@ -14,11 +14,8 @@
 #include <vector>
 
 namespace Engine {
-namespace {
 
-/// The box round what its graphics draw on the screen, each label only as wide and high as its text, leaving out
-/// those fainter than `faintest`.
-Rect Drawn(const Object& root, float faintest = 0) {
+Rect Drawn(const Object& root, float faintest) {
     Rect drawn{Vec2(Infinity), Vec2(-Infinity)};
     root.Visit([&drawn, faintest](const Object& object) {
         const Graphic* graphic = object.Peek<Graphic>();
@@ -35,6 +32,8 @@ Rect Drawn(const Object& root, float faintest = 0) {
     });
     return drawn;
 }
+
+namespace {
 
 /// What fades for being cut goes quickly, so that it is hardly seen cut, and comes back gently.
 constexpr float FadeOutSeconds = 0.15f;
@@ -270,6 +269,12 @@ bool Obstruction::AnyDraws(const Rect& area) {
         const Rect own = obstruction->Frame().ScreenRect(), drawn = Drawn(obstruction->Owner(), FaintAlpha);
         return !Rect{glm::min(own.min, drawn.min), glm::max(own.max, drawn.max)}.Intersection(area).IsEmpty();
     });
+}
+
+std::vector<Rect> Obstruction::AllCovered() {
+    std::vector<Rect> covered;
+    for (Ref<Obstruction> obstruction : Roster<Obstruction>::All()) covered.push_back(obstruction->Covered());
+    return covered;
 }
 
 bool Obstruction::AnyCovers(const Rect& area) {

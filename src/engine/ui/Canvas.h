@@ -2,6 +2,8 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 namespace Engine {
 
 class Camera;
@@ -87,6 +89,10 @@ private:
     Rect lastFace{};   ///< Where its face stood when last judged.
 };
 
+/// The box round what the graphics below `root` draw on the screen, each label only as wide and high as its text,
+/// leaving out those fainter than `faintest`.
+Rect Drawn(const Object& root, float faintest = 0);
+
 /// Marks a widget of the screen, such as a column of buttons at its edge, that world canvases which keep clear slide
 /// out from under toward the middle.
 class Obstruction final : public Widget {
@@ -97,6 +103,8 @@ public:
     Rect Covered();
     /// Whether a live one covers any of this area of the screen.
     static bool AnyCovers(const Rect& area);
+    /// What each live one covers, for whatever weighs many places against them at once.
+    static std::vector<Rect> AllCovered();
     /// Whether a live one draws on any of this area as it now stands, unless faintly, each label only where its text
     /// is.
     static bool AnyDraws(const Rect& area);

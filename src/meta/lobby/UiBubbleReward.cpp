@@ -5,11 +5,13 @@
 #include "characters/gym/UiItemUpgrade.h"
 #include "engine/base/Random.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/lobby/UiCooldown.h"
 #include "services/ads/VarnelAdManager.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace Engine;
 
@@ -19,8 +21,19 @@ constexpr float LifeSeconds = 30;
 constexpr float WanderSeconds = 5;
 constexpr float WanderSecondsAfterArrival = 3;
 constexpr int WanderDraws = 100;
+constexpr float HoldSeconds = 0.5f;
+constexpr int ExitDraws = 12;
 constexpr float EntryReach = 0.7f;  ///< Of the screen's width, from its middle.
 constexpr float ExitMargin = 3;
+/// It pops in where its way in from the side first shows it whole and clear, and out where its way out last does.
+constexpr float PopSeconds = 0.25f;
+/// Between the places along a way where it is weighed.
+constexpr float Step = 20;
+/// Of another bubble's way, every so many stops are enough, as a bubble is many steps wide.
+constexpr std::size_t OtherStride = 3;
+constexpr std::size_t MostStops = 1000;
+/// The least gap it keeps to the window's sides, the obstructions and the other bubbles.
+constexpr float Clearance = 12;
 
 Vec2 Toward(Vec2 from, Vec2 to, float step) { return MoveTowards(Vec3(from, 0), Vec3(to, 0), step); }
 
@@ -31,10 +44,19 @@ void UiBubbleReward::OnEnable() {
     center = Position();
     isMoveToOutCamera = false;
     timeToOutCamera = LifeSeconds;
+    objItem->SetLocalScale(1);
+    objItem->SetPosition(Vec3(center, 0));
+    drawn = Drawn(*objItem);
+    drawn = {drawn.min - center, drawn.max - center};
+    grown = 0;
+    isHolding = false;
     Rng& dice = Random::Looks();
     const float side = dice.Value() < 0.5f ? -1 : 1;
     objItem->SetPosition(Vec3(center + Vec2{side * EntryReach * size.x, dice.Range(size.y / 8, size.y / 2)}, 0));
-    Wander();
+    const Stop in = Wander(true);
+    objItem->SetPosition(Vec3(in.at, 0));
+    objItem->SetLocalScale(0);
+    if (!isHolding) midTarget = in.mid;
 }
 
 void UiBubbleReward::Update() {
@@ -45,35 +67,81 @@ void UiBubbleReward::Update() {
             Wander();
         }
     }
+    const bool isPopping = isMoveToOutCamera && Time::CountDownPast0(timeToPop);
+    grown = Clamp01(grown + (isPopping ? -Time::Delta() : Time::Delta()) / PopSeconds);
+    objItem->SetLocalScale(grown);
+    if (isPopping && grown == 0) return Show(false);
     const float step = speedMove * Time::Delta();
     const Vec2 position = Toward(objItem->Position(), midTarget, step);
     objItem->SetPosition(Vec3(position, 0));
     midTarget = Toward(midTarget, target, step);
-    if (position != target) return;
+    if (position != target || isHolding) return;
     timer = WanderSecondsAfterArrival;
-    isMoveToOutCamera ? Show(false) : Wander();
+    isMoveToOutCamera ? Show(false) : (void)Wander();
 }
 
-// Keeps out of a cross through the middle of the screen, where the player is.
-void UiBubbleReward::Wander() {
+// Keeps out of a cross through the middle of the screen, where the player is, and takes the first way that stays
+// clear once it is in view.
+UiBubbleReward::Stop UiBubbleReward::Wander(bool isComingIn) {
     const Vec2 size = canvas->Size();
     const glm::ivec2 outer = glm::ivec2(size.x * 2 / 3, size.y / 2) / 2;
     const glm::ivec2 inner = glm::ivec2(size.x / 3, size.y / 4) / 2;
-    glm::ivec2 point{0};
+    const Stop from{objItem->Position(), midTarget};
+    const std::vector<Rect> others = InTheWay();
+    std::optional<Way> best;
+    Vec2 bestTarget = from.at, bestMid = from.mid;
     for (int draw = 0; draw < WanderDraws; ++draw) {
-        point = {Random::Looks().Range(-outer.x, outer.x), Random::Looks().Range(-outer.y, outer.y)};
-        if (std::abs(point.x) >= inner.x && std::abs(point.y) >= inner.y) break;
+        const glm::ivec2 point{Random::Looks().Range(-outer.x, outer.x), Random::Looks().Range(-outer.y, outer.y)};
+        const bool isInCross = std::abs(point.x) < inner.x || std::abs(point.y) < inner.y;
+        if (isInCross && (best || draw + 1 < WanderDraws)) continue;
+        HeadFor(center + Vec2(point));
+        Way way = Trace({from.at, midTarget}, target, others, best ? best->blocked : MostStops);
+        if (best && way.blocked >= best->blocked) continue;
+        best = std::move(way);
+        bestTarget = target;
+        bestMid = midTarget;
+        if (best->blocked == 0) break;
     }
-    HeadFor(center + Vec2(point));
+    target = bestTarget;
+    midTarget = bestMid;
+    if (!best) return from;
+    const Stop in = best->stops[std::min(best->firstClear, best->stops.size() - 1)];
+    // Hemmed in where it is clear, or where it would come in, it waits there a moment for a way on.
+    isHolding = best->blocked > 0 && (best->firstClear == 0 || (isComingIn && best->firstClear < best->stops.size()));
+    if (isHolding) {
+        target = midTarget = in.at;
+        timer = HoldSeconds;
+    }
+    return in;
 }
 
 void UiBubbleReward::Leave() {
     const Vec2 size = canvas->Size();
     const float side = posClick.x < center.x ? -1 : 1;
-    posClick = center + Vec2{side * (size.x / 2 + ExitMargin), Random::Looks().Range(size.y / 8, size.y * 7 / 8)};
+    const Stop from{objItem->Position(), midTarget};
+    const std::vector<Rect> others = InTheWay();
+    std::optional<Way> best;
+    Vec2 bestMid = from.mid;
+    // Beyond the side, as far as it stays clear on the way.
+    for (int draw = 0; draw < ExitDraws; ++draw) {
+        const Vec2 exit =
+            center + Vec2{side * (size.x / 2 + ExitMargin), Random::Looks().Range(size.y / 8, size.y * 7 / 8)};
+        HeadFor(exit);
+        Way way = Trace({from.at, midTarget}, exit, others, MostStops);
+        way.blocked -= way.stops.size() - 1 - std::min(way.lastClear, way.stops.size() - 1);
+        if (best && way.blocked >= best->blocked) continue;
+        best = std::move(way);
+        posClick = target;
+        bestMid = midTarget;
+        if (best->blocked == 0) break;
+    }
+    target = posClick;
+    midTarget = bestMid;
     if (img) img->SetPosition(Vec3(posClick, 0));
-    HeadFor(posClick);
+    const float seen = best && best->lastClear < best->stops.size() ? float(best->lastClear) * Step : 0;
+    timeToPop = speedMove > 0 ? seen / speedMove - PopSeconds : 0;
     isMoveToOutCamera = true;
+    isHolding = false;
 }
 
 void UiBubbleReward::HeadFor(Vec2 point) {
@@ -82,6 +150,60 @@ void UiBubbleReward::HeadFor(Vec2 point) {
     const Vec2 span = glm::abs(target - center);
     const float bend = std::min(span.x, span.y);
     (span.x > span.y ? midTarget.y : midTarget.x) += Random::Looks().Range(-bend, bend);
+}
+
+std::vector<UiBubbleReward::Stop> UiBubbleReward::Stops(Stop from, Vec2 point) {
+    std::vector<Stop> stops{from};
+    // As Update moves it, a step at a time.
+    while (stops.back().at != point && stops.size() < MostStops) {
+        const Stop& last = stops.back();
+        stops.push_back({Toward(last.at, last.mid, Step), Toward(last.mid, point, Step)});
+    }
+    return stops;
+}
+
+std::vector<UiBubbleReward::Stop> UiBubbleReward::Ahead() const {
+    std::vector<Stop> ahead = Stops({objItem->Position(), midTarget}, target);
+    if (isMoveToOutCamera && speedMove > 0)
+        ahead.resize(
+            std::min(ahead.size(), std::size_t(std::max(0.0f, timeToPop + PopSeconds) * speedMove / Step) + 1));
+    return ahead;
+}
+
+Rect UiBubbleReward::Around(Vec2 at) const { return {drawn.min + at, drawn.max + at}; }
+
+std::vector<Rect> UiBubbleReward::InTheWay() const {
+    std::vector<Rect> others = Obstruction::AllCovered();
+    for (Ref<UiBubbleReward> other : Screens().uiBubbleRewards) {
+        if (&*other == this || !other->IsShow() || !other->IsActive()) continue;
+        const std::vector<Stop> ahead = other->Ahead();
+        for (std::size_t i = 0; i < ahead.size(); i += OtherStride) others.push_back(other->Around(ahead[i].at));
+    }
+    return others;
+}
+
+UiBubbleReward::Way UiBubbleReward::Trace(Stop from, Vec2 point, const std::vector<Rect>& others,
+                                          std::size_t enough) const {
+    Way way{Stops(from, point)};
+    const Vec2 half = canvas->Size() / 2.0f;
+    const Rect window{center - half, center + half};
+    const auto isClear = [&](Vec2 at) {
+        const Rect area{Around(at).min - Clearance, Around(at).max + Clearance};
+        if (glm::any(glm::lessThan(area.min, window.min)) || glm::any(glm::greaterThan(area.max, window.max)))
+            return false;
+        return std::ranges::none_of(others, [&area](const Rect& other) { return !other.Intersection(area).IsEmpty(); });
+    };
+    way.firstClear = way.lastClear = way.stops.size();
+    for (std::size_t i = 0; i < way.stops.size() && way.blocked <= enough; ++i) {
+        if (!isClear(way.stops[i].at)) {
+            if (way.firstClear < way.stops.size()) ++way.blocked;
+            continue;
+        }
+        if (way.firstClear == way.stops.size()) way.firstClear = i;
+        way.lastClear = i;
+    }
+    if (way.firstClear == way.stops.size()) way.blocked = way.stops.size();
+    return way;
 }
 
 void UiBubbleReward::OnClickReward() {

@@ -43,6 +43,7 @@ void AddLevelCard(UiItemUpgrade& screen, UiMainLobby& lobby) {
     auto card = Theme::SpriteButton(Theme::SpringIn(Theme::Group(holder, "Spring")), "btnUpgradeBg", Sprites::Card(),
                                     At::Fill());
     screen.btnUpgradeBg = card;
+    holder->Add<Obstruction>();
     screen.txtLevelUpgrade = Theme::Body(card.face, "txtLevelUpgrade", "", 44, At::Top(0, 14));
     Theme::Image(card.face, "Badge", Sprites::RoundButton(Theme::Blue), At::Center(0, 34, 132, 132));
     Theme::Icon(card.face, "Icon", "💪", At::Center(0, 39, 84));
@@ -64,6 +65,7 @@ void AddLevelCard(UiItemUpgrade& screen, UiMainLobby& lobby) {
 void AddWeightCard(UiItemUpgrade& screen) {
     screen.objBuyItem = Theme::Group(&screen, "objBuyItem", At::BottomRight(40, 410, 400, 350));
     ObjectRef card = Theme::Card(Theme::SpringIn(Theme::Group(screen.objBuyItem, "Spring")), "Card", At::Fill());
+    screen.objBuyItem->Add<Obstruction>();
     screen.txtSpeedBuy = Theme::Body(card, "txtSpeedBuy", "", 44, At::Top(0, 14));
     screen.imgIconBuy = Theme::Icon(card, "imgIconBuy", {}, At::Center(-92, 34));
 

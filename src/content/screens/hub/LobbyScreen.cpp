@@ -108,6 +108,10 @@ void AddMachineControls(UiMainLobby& lobby, UiController& ui) {
 
     lobby.btnBack = Hidden(HubButton(&lobby, "btnBack", "🚪", "BACK", Theme::Red));
     Theme::Place(lobby.btnBack, At::BottomLeft(Margin, 170));
+    // What drifts over the machine keeps clear of its controls, as of the hub's columns.
+    for (ObjectRef control : {offers, ObjectRef(lobby.btnAutoClick), ObjectRef(lobby.BtnChangeDumbbel),
+                              ObjectRef(lobby.btnBack), ObjectRef(lobby.btnGym)})
+        control->Add<Obstruction>();
 }
 
 }  // namespace
