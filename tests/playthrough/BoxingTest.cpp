@@ -1,7 +1,9 @@
 #include "characters/BuffController.h"
 #include "characters/model/PrefabsController.h"
+#include "characters/model/RagdollScripts.h"
 #include "content/art/people/Figure.h"
 #include "core/ui/UiController.h"
+#include "engine/physics/RigidBody.h"
 #include "meta/result/UITrySkin.h"
 #include "modes/match/UiPvp.h"
 #include "modes/result/UiGymWin.h"
@@ -15,6 +17,16 @@ namespace {
 class BoxingTest : public FightTest {
 protected:
     static UiController& Ui() { return *GameManager::Instance()->uiController; }
+    /// The one knocked out falls within the ropes, whichever way the blow sends him.
+    void ExpectFallWithinTheRopes(const HumanState& loser) {
+        constexpr float Ropes = 3.9f;
+        const ObjectRef ring = GameManager::Instance()->objBoxing;
+        for (int step = 0; step < 300; ++step, game->Step())
+            for (const auto& body : loser.ragdollScripts->rigidbodies) {
+                const Vec3 at = ring->ToLocal(body->Owner().Position());
+                ASSERT_LT(std::max(std::abs(at.x), std::abs(at.z)), Ropes) << body->Owner().name << " at " << step;
+            }
+    }
 };
 
 TEST_F(BoxingTest, TheFirstBoutHasAFreeComboAndItsWinCanBeTripled) {
@@ -39,6 +51,7 @@ TEST_F(BoxingTest, TheFirstBoutHasAFreeComboAndItsWinCanBeTripled) {
     EXPECT_EQ(game->TextOf("txtHeartOpponent"), std::to_string(Rival()._hp));
 
     BoxUntil(IsSlowMotion);
+    ExpectFallWithinTheRopes(Rival());
     AwaitResult("UiGymWin");
     EXPECT_TRUE(Ui().UiGymWin->objHuman->GetInChildren<PrefabsController>()->boxLeft->IsActive());
     const int reward = std::stoi(game->TextOf("txtReward"));

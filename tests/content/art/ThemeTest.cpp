@@ -59,4 +59,25 @@ TEST_F(ThemeTest, ARowGrowsAwayFromItsCorner) {
     EXPECT_EQ(Area(first).max.x + 10, Area(last).min.x);
 }
 
+TEST_F(ThemeTest, AHandThatPointsAtAControlByAnEdgeComesFromTheInnerSide) {
+    const Rect screen{Vec2(0), Screen::Size()};
+    std::vector<ObjectRef> hands;
+    for (const Theme::Spot& spot : {At::TopRight(20, 20, 160, 160), At::BottomRight(20, 20, 160, 160),
+                                    At::BottomLeft(20, 20, 160, 160), At::Right(0, 0, 160, 160), At::Center(0, 0)}) {
+        auto control = Theme::Button(canvas, "Control", "GO", Theme::Blue, spot);
+        hands.push_back(Theme::Hand(control, "Hand"));
+    }
+    Step();
+    for (int step = 0; step < 60; ++step, Step()) {
+        for (ObjectRef hand : hands) {
+            const Rect glove = Area(hand->Find("Glove"));
+            EXPECT_EQ(glove.Intersection(screen), glove) << hand->Parent()->Path() << " at step " << step;
+        }
+    }
+    // One with room about it keeps the side that it was made for, right of and below the fingertip.
+    const Rect free = Area(hands.back()->Find("Glove"));
+    EXPECT_GT(free.Center().x, hands.back()->Position().x);
+    EXPECT_LT(free.Center().y, hands.back()->Position().y);
+}
+
 }  // namespace

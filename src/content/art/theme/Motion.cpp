@@ -1,4 +1,5 @@
 #include "content/art/theme/Theme.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Ease.h"
 
 #include <cmath>
@@ -25,6 +26,23 @@ private:
     float seconds;
     float age = 0;
 };
+
+/// The mirror, on each axis, that keeps all of what is drawn within the screen: as it was made where that fits, else
+/// turned over about `origin`. `low` and `high` are where it reaches, at both ends of its motion, as it now faces.
+Vec2 FacingIntoScreen(Vec2 origin, const Rect& low, const Rect& high, Vec2 mirror) {
+    const Rect reach{glm::min(low.min, high.min), glm::max(low.max, high.max)};
+    const Vec2 screen = Screen::Size();
+    for (int axis = 0; axis < 2; ++axis) {
+        // How far past the sides it would reach as it was made, and turned over.
+        float from = reach.min[axis], to = reach.max[axis];
+        if (mirror[axis] < 0) std::tie(from, to) = std::pair(2 * origin[axis] - to, 2 * origin[axis] - from);
+        const auto past = [&](float low, float high) {
+            return std::max(0.0f, -low) + std::max(0.0f, high - screen[axis]);
+        };
+        mirror[axis] = past(2 * origin[axis] - to, 2 * origin[axis] - from) < past(from, to) ? -1.0f : 1.0f;
+    }
+    return mirror;
+}
 
 float Wave(float age, float period) { return std::sin(age / period * 2 * Pi); }
 
@@ -85,10 +103,17 @@ ObjectRef Hand(ObjectRef parent, Name name, const Spot& spot) {
     });
     auto glove = Image(hand, "Glove", Sprites::Hand(), At::Size(Size));
     glove->Frame().SetPivot(fingertip);
-    Animate(glove, [](Object& o, float age) {
-        float raised = std::abs(std::cos(age / Beat * Pi));
-        o.SetLocalPose(Vec3(24, -24, 0) * raised, Euler(0, 0, 38 - 10 * raised));
-        o.SetLocalScale(0.88f + 0.16f * raised);
+    // Mirrored about the fingertip on each axis where it would reach past a side of the screen, so that a hand that
+    // points at a control by an edge comes from the inner side, whatever the shape of the window.
+    Animate(glove, [mirror = Vec2(1)](Object& o, float age) mutable {
+        const auto pose = [&o](Vec2 mirror, float raised) {
+            o.SetLocalPose(Vec3(Vec2(24, -24) * mirror * raised, 0),
+                           Euler(0, 0, (38 - 10 * raised) * mirror.x * mirror.y));
+            o.SetLocalScale(Vec3(mirror * (0.88f + 0.16f * raised), 1));
+            return RectTransform::Of(&o).ScreenRect();
+        };
+        mirror = FacingIntoScreen(Vec2(o.Parent()->Position()), pose(mirror, 0), pose(mirror, 1), mirror);
+        pose(mirror, std::abs(std::cos(age / Beat * Pi)));
     });
     return hand;
 }

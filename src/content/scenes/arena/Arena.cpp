@@ -212,8 +212,13 @@ ObjectRef BuildBoxingRing(ObjectRef arena, std::string name) {
     });
     ObjectRef set = AddSet(arena, std::move(name), ring);
     Collider::AddBox(set, {2 * Half + 1, -ArenaFloor, 2 * Half + 1}, AxisY * ArenaFloor / 2.0f);
-    for (float side : {-1.0f, 1.0f})
-        Collider::AddBox(set->AddChild("Ropes"), {0.2f, 3, 2 * Half}, {side * Half, 1.5f, 0});
+    // The roped sides and the padded posts hold one who is knocked down within the ring, whichever way he falls.
+    ObjectRef ropes = set->AddChild("Ropes");
+    for (int side = 0; side < 4; ++side) {
+        const Quat turn = Euler(0, 90.0f * float(side), 0);
+        Collider::AddCapsule(ropes, 0.21f, turn * Vec3(Half, 0, Half), turn * Vec3(Half, 1.9f, Half));
+        if (side > 0) Collider::AddBox(ropes, glm::abs(turn * Vec3(2 * Half, 3, 0.2f)), turn * Vec3(0, 1.5f, Half));
+    }
     return set;
 }
 
