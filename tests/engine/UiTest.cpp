@@ -296,18 +296,17 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearGoesWithWhatCarriesItInFromTheSideOfTheS
     EXPECT_EQ(board->Owner().LocalPosition(), Vec3(0)) << "back over him";
 }
 
-TEST_F(UiTest, AWorldBoardThatKeepsClearBringsInWhatItDrawsFromTheSideAndFadesWhereThatWouldPutItUnderAColumn) {
+TEST_F(UiTest, AWorldBoardThatKeepsClearFadesWhereComingInFromTheSideWouldPutItUnderAColumn) {
     const ObjectRef walker = root->AddChild("walker");
     const auto board = BoardKeepingClear(walker);
-    const auto name = Make<Image>(board, {50, 50});  // a short name in a wide tag
     Step();
-    const float width = name->Frame().ScreenRect().Size().x;
+    const float width = board->Frame().ScreenRect().Size().x;
     const auto shown = [&] { return board->Owner().Get<CanvasGroup>()->alpha; };
     walker->SetPosition(Camera::Main()->ScreenToWorld({width / 4, middle.y, 10}));
     Run(1);
-    EXPECT_NEAR(name->Frame().ScreenRect().min.x, 0, 1) << "in by as much as the name stood past the side";
+    EXPECT_NEAR(board->Frame().ScreenRect().min.x, 0, 1);
     EXPECT_EQ(shown(), 1);
-    // A column clear of the name where it stands of itself, but not once it has come in.
+    // A column clear of it where it stands of itself, but not once it has come in, as a caption low in the middle.
     Make<Obstruction>(canvas, {})->Frame().Place(Anchor::Left, {width * 0.9f, 0}, {200, 800});
     Run(1);
     EXPECT_EQ(shown(), 0);

@@ -103,9 +103,7 @@ void Canvas::GoHome() {
 bool Canvas::KeepClear(const Camera& camera) {
     const Vec3 point = camera.WorldToScreen(Owner().Position());
     if (point.z <= 0) return true;
-    // What must keep clear is what it draws, as a short name in a wide tag, which may stand well inside its frame.
-    Rect own = Drawn(Owner());
-    if (own.IsEmpty()) own = Frame().ScreenRect();
+    const Rect own = Frame().ScreenRect();
     if (own.IsEmpty()) return true;
     bool isClear = true;
     const float right = Screen::Size().x, middle = right / 2;
@@ -134,8 +132,7 @@ bool Canvas::KeepClear(const Camera& camera) {
     if (isClear && point.x >= 0 && point.x <= right)
         isClear = !Obstruction::AnyCovers({own.min + Vec2(move, 0), own.max + Vec2(move, 0)});
     // The canvas faces the camera, so its width on the screen and in the world give the scale at its depth.
-    const Rect frame = Frame().ScreenRect();
-    const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / frame.Size().x;
+    const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / own.Size().x;
     Owner().SetPosition(Owner().Position() + camera.Owner().Right() * (move * metresPerUnit));
     placed = Owner().LocalPosition();
     return isClear;
