@@ -215,6 +215,23 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesOutFromUnderAColumnOrFadesWhereIts
     }
 }
 
+TEST_F(UiTest, AWorldBoardWhoseLettersWouldShowTooSmallToReadFadesOutByDegreesAsItGoesFarOff) {
+    const auto board = BoardKeepingClear(root);
+    board->keepsClear = false;
+    const auto name = Make<Label>(board, {});
+    name->Frame().Stretch();
+    name->fontSize = 40;
+    Step();
+    // Its letters at 10 m are the least that reads.
+    const float letters = 40 * board->Frame().ScreenRect().Size().y / 50;
+    board->fadesBelow = letters;
+    for (auto [depth, shown] : {std::pair(5.0f, 1.0f), {10.0f, 1.0f}, {10 / 0.95f, 2 / 3.0f}, {12.5f, 0.0f}}) {
+        board->Owner().SetPosition(Camera::Main()->ScreenToWorld({middle, depth}));
+        Step();
+        EXPECT_NEAR(board->Owner().Get<CanvasGroup>()->alpha, shown, 0.02f) << depth;
+    }
+}
+
 TEST_F(UiTest, WorldBoardsThatStayApartStackByDistanceWhereTheyMeetAndGoHomeOnceTheyPart) {
     std::vector<Ref<Canvas>> boards;
     for (float depth : {12.0f, 8.0f, 10.0f}) {
@@ -277,6 +294,22 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearGoesWithWhatCarriesItInFromTheSideOfTheS
     walker->SetPosition(Camera::Main()->ScreenToWorld({middle.x, middle.y, 10}));
     Step();
     EXPECT_EQ(board->Owner().LocalPosition(), Vec3(0)) << "back over him";
+}
+
+TEST_F(UiTest, AWorldBoardThatKeepsClearFadesWhereComingInFromTheSideWouldPutItUnderAColumn) {
+    const ObjectRef walker = root->AddChild("walker");
+    const auto board = BoardKeepingClear(walker);
+    Step();
+    const float width = board->Frame().ScreenRect().Size().x;
+    const auto shown = [&] { return board->Owner().Get<CanvasGroup>()->alpha; };
+    walker->SetPosition(Camera::Main()->ScreenToWorld({width / 4, middle.y, 10}));
+    Run(1);
+    EXPECT_NEAR(board->Frame().ScreenRect().min.x, 0, 1);
+    EXPECT_EQ(shown(), 1);
+    // A column clear of it where it stands of itself, but not once it has come in, as a caption low in the middle.
+    Make<Obstruction>(canvas, {})->Frame().Place(Anchor::Left, {width * 0.9f, 0}, {200, 800});
+    Run(1);
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(UiTest, SceneryThatShowsWholeFadesOutWhileCutByASideOfTheScreenOrAColumnAndBackOnceClear) {

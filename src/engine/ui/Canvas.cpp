@@ -83,7 +83,7 @@ void Canvas::Fit() {
             Owner().SetRotation(camera->Owner().Rotation());
             if (keepsClear) isClear = KeepClear(*camera);
         }
-        if (camera && (fadesWithin > 0 || (facesCamera && keepsClear))) Fade(*camera, isClear);
+        if (camera && (fadesWithin > 0 || fadesBelow > 0 || (facesCamera && keepsClear))) Fade(*camera, isClear);
         return;
     }
     const bool isNested = Owner().Parent() && Owner().Parent()->GetInParents<Canvas>();
@@ -127,6 +127,9 @@ bool Canvas::KeepClear(const Camera& camera) {
         consider(own.min.x < 0 ? -own.min.x : std::min(right - own.max.x, 0.0f));
     }
     if (move == 0) return isClear;
+    // Come in from a side, it may have come under something that stands there: it cannot be both, so it fades.
+    if (isClear && point.x >= 0 && point.x <= right)
+        isClear = !Obstruction::AnyCovers({own.min + Vec2(move, 0), own.max + Vec2(move, 0)});
     // The canvas faces the camera, so its width on the screen and in the world give the scale at its depth.
     const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / own.Size().x;
     Owner().SetPosition(Owner().Position() + camera.Owner().Right() * (move * metresPerUnit));
@@ -176,7 +179,21 @@ void Canvas::Fade(const Camera& camera, bool isClear) {
         alpha *= Clamp01(2 * distance / fadesWithin - 1);
         group->blocksPointer = false;
     }
+    if (fadesBelow > 0) {
+        // Over a short span of sizes rather than at once, so that it does not blink as its carrier walks to and fro.
+        constexpr float Span = 0.15f;
+        alpha *= Clamp01((LetterSize() / fadesBelow - 1) / Span + 1);
+        group->blocksPointer = false;
+    }
     group->alpha = alpha;
+}
+
+float Canvas::LetterSize() const {
+    const Ref<Label> label = Owner().GetInChildren<Label>();
+    const float height = Frame().Size().y;
+    if (!label || height <= 0) return Infinity;
+    const float unitsPerUnit = Frame().ScreenRect().Size().y / height;
+    return label->fontSize * label->Owner().WorldScale().y / Owner().WorldScale().y * unitsPerUnit;
 }
 
 void ShowsWhole::JudgeAll() {

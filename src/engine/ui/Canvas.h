@@ -29,6 +29,9 @@ public:
     /// Above 0, one in the world fades out within this many metres of the camera, as a name tag does when its walker
     /// passes close by, rather than filling the screen.
     float fadesWithin = 0;
+    /// Above 0, one in the world fades out while its first label would show its letters smaller than this, in the
+    /// screen's units, as a name over someone far off does rather than show as a smudge that nobody can read.
+    float fadesBelow = 0;
     /// One in the world is drawn over the scene rather than into it, so that nothing that passes between it and the
     /// camera hides it, as a name over a crowd that balloons drift over.
     bool showsThrough = false;
@@ -52,6 +55,8 @@ private:
     bool KeepClear(const Camera& camera);
     static void KeepApart(const Camera& camera);
     void Fade(const Camera& camera, bool isClear);
+    /// How large its first label's letters show on the screen, in the screen's units.
+    float LetterSize() const;
 
     Space space;
     Vec3 home{0};    ///< Where GoHome last found it, in its parent,

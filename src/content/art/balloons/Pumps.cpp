@@ -83,10 +83,9 @@ void AddLabel(PumpBalloon& pump) {
     ObjectRef label = Theme::WorldCanvas(&pump, "uiLookAtCamera", {}, {400, 110}, false);
     label->SetLocalScale(0.008f);
     auto canvas = label->Get<Canvas>();
-    // The balloons that float over the room and the race pass between names and the camera; and a name keeps out
-    // from under the room's panels, as one over a walker in the hub does from its buttons.
-    canvas->staysApart = canvas->showsThrough = true;
-    canvas->facesCamera = canvas->keepsClear = true;
+    Theme::OverHead(*canvas);
+    // The balloons that float over the room and the race pass between names and the camera.
+    canvas->showsThrough = true;
     pump.uiLookAtCamera = label->Add<UiLookAtCamera>();
     pump.txtName = Theme::Text(label, "txtName", "", 34, At::Top(0, 6, 400, 50));
     pump.txtName->richText = false;

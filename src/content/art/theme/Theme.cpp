@@ -67,6 +67,14 @@ CounterParts IconAndNumber(ObjectRef root, Name name, const Picture& icon, float
     return {label, root, picture};
 }
 
+/// What is drawn on the screen over the world, as a panel of the screen's edge, keeps the names over heads and the
+/// boards of the world out from under it; one on a board of the world does not.
+ObjectRef Obstructing(ObjectRef panel) {
+    const Ref<Canvas> canvas = panel->GetInParents<Canvas>();
+    if (!canvas || !canvas->IsInWorld()) panel->GetOrAdd<Obstruction>();
+    return panel;
+}
+
 }  // namespace
 
 void Place(ObjectRef object, const Spot& spot) {
@@ -102,7 +110,7 @@ ObjectRef Inset(ObjectRef parent, Name name, const Spot& spot, Color color) {
 }
 
 ObjectRef Plate(ObjectRef parent, Name name, const Spot& spot) {
-    return Image(parent, name, Sprites::Rounded(), spot, Ink.WithAlpha(0.62f));
+    return Obstructing(Image(parent, name, Sprites::Rounded(), spot, Ink.WithAlpha(0.62f)));
 }
 
 PopupParts Popup(ObjectRef parent, Name title, Vec2 size, Color ribbon) {
@@ -252,7 +260,7 @@ BarParts Dial(ObjectRef parent, Name name, Color color, const Spot& spot) {
 }
 
 CounterParts Counter(ObjectRef parent, Name name, const Picture& icon, const Spot& spot) {
-    ObjectRef root = Group(parent, name + "Counter", spot.Or({290, 72}));
+    ObjectRef root = Obstructing(Group(parent, name + "Counter", spot.Or({290, 72})));
     Image(root, "Pill", Sprites::Trough(SizeOf(root).y), At::Fill());
     return IconAndNumber(root, name, icon, 1.25f, 0.58f);
 }
@@ -313,11 +321,17 @@ CounterParts Sign(ObjectRef parent, Name name, const Picture& icon, Name title, 
 constexpr float NameFadesWithin = 4;
 constexpr float SpeechFadesWithin = 6;
 
+void OverHead(Canvas& canvas) {
+    canvas.facesCamera = canvas.keepsClear = canvas.staysApart = true;
+    // Smaller than the least of the screen's own texts, a name cannot be read on a phone.
+    canvas.fadesBelow = MinTextSize;
+}
+
 Ref<Label> NameTag(ObjectRef parent, Name name, Name text, Vec3 position, Color color) {
     ObjectRef tag = WorldCanvas(parent, name + "Tag", position, {520, 64});
     auto canvas = tag->Get<Canvas>();
     canvas->fadesWithin = NameFadesWithin;
-    canvas->keepsClear = canvas->staysApart = true;
+    OverHead(*canvas);
     return Text(tag, name, text, 40, At::Fill(), color);
 }
 

@@ -58,7 +58,7 @@ ObjectRef Backdrop(ObjectRef parent, Color color);
 ObjectRef Card(ObjectRef parent, Name name, const Spot& spot, Color color = Cream);
 /// A pale panel on a card, as for a row of a list.
 ObjectRef Inset(ObjectRef parent, Name name, const Spot& spot, Color color = Engine::White);
-/// A dark, see-through panel that sets text off from the world.
+/// A dark, see-through panel that sets text off from the world. On the screen, what is in the world keeps clear of it.
 ObjectRef Plate(ObjectRef parent, Name name, const Spot& spot);
 
 struct PopupParts : ObjectRef {
@@ -169,7 +169,7 @@ struct CounterParts : Ref<Engine::Label> {
     ObjectRef root;
     Ref<Engine::Image> icon;
 };
-/// An icon and a number on a dark pill.
+/// An icon and a number on a dark pill. On the screen, what is in the world keeps clear of it.
 CounterParts Counter(ObjectRef parent, Name name, const Picture& icon, const Spot& spot = {});
 /// The same without the pill, sized by the spot's height.
 CounterParts Stat(ObjectRef parent, Name name, const Picture& icon, const Spot& spot = {});
@@ -192,6 +192,9 @@ inline constexpr float WorldUnitsPerMetre = 100;
 ObjectRef WorldCanvas(ObjectRef parent, Name name, Engine::Vec3 position, Engine::Vec2 size, bool facesCamera = true);
 /// An icon and a title on a coloured board that floats facing the camera.
 CounterParts Sign(ObjectRef parent, Name name, const Picture& icon, Name title, Color color, Engine::Vec3 position);
+/// Makes a canvas of the world one over someone's head: it faces the camera, keeps clear of the screen's panels and
+/// sides, rises over a nearer one that it would meet, and fades out while too far off to be read.
+void OverHead(Engine::Canvas& canvas);
 /// Words over someone's head, which fade as the camera comes close; the label's parent is their canvas.
 Ref<Engine::Label> NameTag(ObjectRef parent, Name name, Name text, Engine::Vec3 position, Color color = Engine::White);
 /// Words in a speech balloon.

@@ -203,6 +203,8 @@ void AddChest(Outing& park, ObjectRef scenery, Vec3 at) {
     chest->fxClaim = Fx::Coins(chest, "fxClaim", {0, 1.2f, -0.7f});
 
     ObjectRef board = Theme::WorldCanvas(chest, "Board", {0, 2.6f, -0.7f}, {260, 190});
+    // It rises over the name of one who stands before the chest, rather than the two covering each other.
+    board->Get<Canvas>()->staysApart = true;
     auto dial = Theme::Dial(board, "imgCooldown", Theme::Green, At::Top(0, 0, 120, 120));
     Theme::Icon(dial.root, "Icon", "💵", At::Size(70));
     chest->imgCooldown = dial;

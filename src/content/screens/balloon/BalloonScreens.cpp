@@ -126,8 +126,8 @@ void AddMatching(const Master& master) {
     }
 
     ObjectRef status = Theme::Plate(lobby, "Status", At::TopLeft(40, 30, 760, 100));
-    // The names over the heads of those who stand about the room keep out from under both.
-    for (ObjectRef panel : {card, status}) panel->Add<Obstruction>();
+    // The names over the heads of those who stand about the room keep out from under it, as from the plate.
+    card->Add<Obstruction>();
     lobby->txtWaiting = Theme::Text(status, "txtWaiting", "", 44, At::Left(30, 0, 590, 70));
     lobby->txtNumberPlayer = Theme::Text(status, "txtNumberPlayer", "", 52, At::Right(26, 0, 120, 76), Theme::Gold);
     lobby->txtStart = Theme::Text(status, "txtStart", "", 62, At::Fill(), Theme::Gold);

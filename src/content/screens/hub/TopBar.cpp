@@ -21,7 +21,7 @@ constexpr int ClaimOrder = CanvasOrder::Screens + 5;
 
 /// Signs and boards in the world keep clear of each piece of a bar along the top, as of the hub's columns.
 void Obstruct(ObjectRef bar) {
-    for (int i = 0; i < bar->ChildCount(); ++i) bar->Child(i)->Add<Obstruction>();
+    for (int i = 0; i < bar->ChildCount(); ++i) bar->Child(i)->GetOrAdd<Obstruction>();
 }
 
 void AddStats(const Master& master) {
