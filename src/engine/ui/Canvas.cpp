@@ -85,6 +85,7 @@ void Canvas::Fit() {
             if (keepsClear) isClear = KeepClear(*camera);
         }
         if (camera && (fadesWithin > 0 || (facesCamera && keepsClear))) Fade(*camera, isClear);
+        if (camera && leastScale > 0) KeepLegible();
         return;
     }
     const bool isNested = Owner().Parent() && Owner().Parent()->GetInParents<Canvas>();
@@ -98,6 +99,15 @@ void Canvas::GoHome() {
     // Kept in the parent's space, so that one over a walker goes along with him.
     if (Owner().LocalPosition() == placed) Owner().SetLocalPosition(home);
     home = placed = Owner().LocalPosition();
+}
+
+void Canvas::KeepLegible() {
+    // Measured at the scale that it was given, so that its growth never feeds back into itself.
+    if (Owner().LocalScale() != grownScale) madeScale = Owner().LocalScale();
+    Owner().SetLocalScale(madeScale);
+    const float drawn = Frame().ScreenRect().Size().y / std::max(Frame().Size().y, 1.0f);
+    grownScale = drawn > 0 && drawn < leastScale ? madeScale * (leastScale / drawn) : madeScale;
+    Owner().SetLocalScale(grownScale);
 }
 
 bool Canvas::KeepClear(const Camera& camera) {

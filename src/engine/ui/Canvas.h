@@ -30,6 +30,9 @@ public:
     /// One in the world is drawn over the scene rather than into it, so that nothing that passes between it and the
     /// camera hides it, as a name over a crowd that balloons drift over.
     bool showsThrough = false;
+    /// Above 0, one in the world grows about its own point wherever the camera would see each of its units smaller
+    /// than this many units of a screen canvas, so that the text on one far off reads as well as on one near by.
+    float leastScale = 0;
 
     explicit Canvas(Space space = Space::Screen, int sortingOrder = 0) : sortingOrder(sortingOrder), space(space) {}
 
@@ -50,11 +53,14 @@ private:
     bool KeepClear(const Camera& camera);
     static void KeepApart(const Camera& camera);
     void Fade(const Camera& camera, bool isClear);
+    void KeepLegible();
 
     Space space;
     Vec3 home{0};    ///< Where GoHome last found it, in its parent,
     Vec3 placed{0};  ///< and where KeepClear and KeepApart put it.
     float shownClear = 1;
+    Vec3 madeScale{0};   ///< Its scale before KeepLegible grew it,
+    Vec3 grownScale{0};  ///< and the scale that it gave it, unless something else has scaled it since.
 };
 
 /// Fades what is below it, meshes and world canvases alike, out while its face would show cut, partly past a side of
