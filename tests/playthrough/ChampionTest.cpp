@@ -95,7 +95,7 @@ TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldow
     EXPECT_TRUE(game->CanTap("btnFight"));
 }
 
-TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearOfTheBarsAtTheTop) {
+TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearOfTheBarsAtTheTopAndOfTheOthers) {
     // The tallest shape, which leaves them the most room to rise into the bars.
     options.size = {1024, 768};
     ArriveOnTheIsland(7);
@@ -125,8 +125,13 @@ TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearO
             const bool isAtTop = bar.path.find("UiPowerPunch/objLevel/") != std::string::npos ||
                                  bar.path.find("UiPowerPunch/objHighScore/") != std::string::npos;
             for (const auto& rising : labels) {
-                if (!isAtTop || !rising.path.ends_with("txtMuscleUp")) continue;
-                EXPECT_FALSE(Overlap(rising.rect, bar.rect)) << rising.text << " over " << bar.path;
+                if (!rising.path.ends_with("txtMuscleUp")) continue;
+                if (isAtTop) {
+                    EXPECT_FALSE(Overlap(rising.rect, bar.rect)) << rising.text << " over " << bar.path;
+                }
+                if (bar.path.ends_with("txtMuscleUp") && &bar < &rising) {
+                    EXPECT_FALSE(Overlap(rising.rect, bar.rect)) << rising.text << " runs into " << bar.text;
+                }
             }
         }
     }

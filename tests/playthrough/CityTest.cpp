@@ -1,3 +1,4 @@
+#include "content/art/theme/Theme.h"
 #include "core/flow/SceneIndex.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/camera/Camera.h"
@@ -152,6 +153,21 @@ TEST_F(CityTest, DamagedEntriesCountAsUnpaid) {
         Begin(0, {{VillageKey, stored}});
         EXPECT_EQ(Plot(1).paid, second) << stored;
         EXPECT_EQ(Plot(2).paid, 0) << stored;
+    }
+}
+
+TEST_F(CityTest, EveryPriceReadsAtEveryShapeEvenAtTheBack) {
+    for (const glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+        options.size = shape;
+        Begin(0, taught);
+        game->Wait(1);
+        for (int plot = 0; plot < 8; ++plot) {
+            const Ref<Label> price = Plot(plot).priceDisplay;
+            const RectTransform& frame = RectTransform::Of(price);
+            // The screen's rectangles are measured in the units of its canvas.
+            const float size = price->fontSize * frame.ScreenRect().Size().y / frame.Size().y;
+            EXPECT_GE(size, Theme::MinTextSize * 0.999f) << "plot " << plot << " at " << shape.x << "x" << shape.y;
+        }
     }
 }
 

@@ -82,6 +82,8 @@ TEST_F(RaceTest, ABriskTapperWinsThirdAtTheLineAndLosesFourth) {
         EXPECT_GE(secondsLeft, 3) << "a brisk tapper finishes well inside the time";
         EXPECT_FALSE(game->IsShown("UiRace"));
         EXPECT_FALSE(game->IsShown("Joystick")) << "there is nowhere to walk at the line";
+        EXPECT_FALSE(game->IsShown("btnX2SpeedRun") || game->IsShown("btnAutoClickRun"))
+            << "nothing to boost once he is over the line";
 
         AwaitResult(ahead < 3 ? "UiGymWin" : "UiGymLose", 2);
         EXPECT_EQ(Place(), ahead);
@@ -110,6 +112,8 @@ TEST_F(RaceTest, AtTheTimeOutThePlacesGoByTheDistanceRun) {
     const double start = game->GetState().time;
     Sprint(3.2f);
     EXPECT_NEAR(game->AwaitGone("UiRace", 1) + game->GetState().time - start, 20.5, 0.3);
+    EXPECT_FALSE(game->IsShown("btnX2SpeedRun") || game->IsShown("btnAutoClickRun"))
+        << "nothing to boost once the time is up";
     EXPECT_LT(Run(Hero()), 50);
     AwaitResult("UiGymWin", 2);
     EXPECT_EQ(Place(), 0);

@@ -2,8 +2,11 @@
 
 #include "core/base/Calculation.h"
 #include "engine/base/Random.h"
+#include "engine/base/Run.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+
+#include <algorithm>
 
 using namespace Engine;
 
@@ -30,9 +33,15 @@ void UiMuscleUp::SetUiMuscleUp(const std::string& txtScaleUp, ObjectRef parent) 
     const float highest = Screen::Size().y - TopStrip - Rise - RectTransform::Of(this).Size().y / 2 - from.y;
     const float lowest = -reach.y;
     const Vec2 size = RectTransform::Of(this).Size();
-    // The way it goes before it is gone, which should cross no button or hint.
+    // The way it goes before it is gone, which should cross no button or hint, nor the way of another still rising,
+    // so that two numbers never run into one.
     const auto isClear = [&](Vec2 at) {
-        return !Obstruction::AnyCovers({at - size / 2.0f, at + size / 2.0f + Vec2(0, Speed * LifeSeconds)});
+        SetPosition(Vec3(at, 0));
+        const Rect way = WayOnScreen(LifeSeconds);
+        return !Obstruction::AnyCovers({at - size / 2.0f, at + size / 2.0f + Vec2(0, Speed * LifeSeconds)}) &&
+               std::ranges::none_of(Roster<UiMuscleUp>::All(), [&](Ref<UiMuscleUp> other) {
+                   return other != this && !other->WayOnScreen(other->timer).Intersection(way).IsEmpty();
+               });
     };
     Rng& dice = Random::Looks();
     Vec2 at{0};
@@ -44,12 +53,22 @@ void UiMuscleUp::SetUiMuscleUp(const std::string& txtScaleUp, ObjectRef parent) 
     Owner().SetLocalRotation(NoRotation);
 }
 
+Rect UiMuscleUp::WayOnScreen(float seconds) const {
+    const RectTransform& rect = RectTransform::Of(this);
+    Rect way = rect.ScreenRect();
+    way.max.y += Speed * seconds * way.Size().y / std::max(rect.Size().y, 1.0f);
+    return way;
+}
+
 void UiMuscleUp::OnEnable() {
+    Roster<UiMuscleUp>::Join(this);
     timer = LifeSeconds;
     look = Owner().GetOrAdd<CanvasGroup>();
     look->blocksPointer = false;
     look->alpha = 1;
 }
+
+void UiMuscleUp::OnDisable() { Roster<UiMuscleUp>::Leave(this); }
 
 void UiMuscleUp::Update() {
     RectTransform& rect = RectTransform::Of(this);

@@ -16,7 +16,10 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+    /// Where it stands on the screen and where it rises to over these seconds.
+    Engine::Rect WayOnScreen(float seconds) const;
 
     Engine::Vec2 target{0};
     float timer = 0;

@@ -155,7 +155,9 @@ public:
     static Text GetDataNameYou() { return GetText("NameYou", "Player"); }
     static void SetDataNameYou(const Text& name) { SetText("NameYou", name); }
     /// The player's place.
-    static int GetDataSttYou() { return GetInt("DataSttYou", 50000); }
+    /// Where a new player stands on the leaderboard.
+    static constexpr int FirstSttYou = 50000;
+    static int GetDataSttYou() { return GetInt("DataSttYou", FirstSttYou); }
     static void SetDataSttYou(int place) { SetInt("DataSttYou", place); }
     /// Rows of "place|name?".
     static std::optional<Text> GetDataRank() { return GetUnlessAbsent("DataRank"); }

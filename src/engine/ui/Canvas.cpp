@@ -83,6 +83,7 @@ void Canvas::Fit() {
             Owner().SetRotation(camera->Owner().Rotation());
             if (keepsClear) isClear = KeepClear(*camera);
         }
+        if (camera && leastScale > 0) KeepLegible();
         if (camera && (fadesWithin > 0 || fadesBelow > 0 || (facesCamera && keepsClear))) Fade(*camera, isClear);
         return;
     }
@@ -97,6 +98,15 @@ void Canvas::GoHome() {
     // Kept in the parent's space, so that one over a walker goes along with him.
     if (Owner().LocalPosition() == placed) Owner().SetLocalPosition(home);
     home = placed = Owner().LocalPosition();
+}
+
+void Canvas::KeepLegible() {
+    // Measured at the scale that it was given, so that its growth never feeds back into itself.
+    if (Owner().LocalScale() != grownScale) madeScale = Owner().LocalScale();
+    Owner().SetLocalScale(madeScale);
+    const float drawn = ShownPerUnit();
+    grownScale = drawn > 0 && drawn < leastScale ? madeScale * (leastScale / drawn) : madeScale;
+    Owner().SetLocalScale(grownScale);
 }
 
 bool Canvas::KeepClear(const Camera& camera) {
@@ -188,12 +198,15 @@ void Canvas::Fade(const Camera& camera, bool isClear) {
     group->alpha = alpha;
 }
 
+float Canvas::ShownPerUnit() const {
+    const float height = Frame().Size().y;
+    return height > 0 ? Frame().ScreenRect().Size().y / height : 0;
+}
+
 float Canvas::LetterSize() const {
     const Ref<Label> label = Owner().GetInChildren<Label>();
-    const float height = Frame().Size().y;
-    if (!label || height <= 0) return Infinity;
-    const float unitsPerUnit = Frame().ScreenRect().Size().y / height;
-    return label->fontSize * label->Owner().WorldScale().y / Owner().WorldScale().y * unitsPerUnit;
+    if (!label || Frame().Size().y <= 0) return Infinity;
+    return label->fontSize * label->Owner().WorldScale().y / Owner().WorldScale().y * ShownPerUnit();
 }
 
 void ShowsWhole::JudgeAll() {

@@ -35,6 +35,9 @@ public:
     /// One in the world is drawn over the scene rather than into it, so that nothing that passes between it and the
     /// camera hides it, as a name over a crowd that balloons drift over.
     bool showsThrough = false;
+    /// Above 0, one in the world grows about its own point wherever the camera would see each of its units smaller
+    /// than this many units of a screen canvas, so that the text on one far off reads as well as on one near by.
+    float leastScale = 0;
 
     explicit Canvas(Space space = Space::Screen, int sortingOrder = 0) : sortingOrder(sortingOrder), space(space) {}
 
@@ -55,6 +58,9 @@ private:
     bool KeepClear(const Camera& camera);
     static void KeepApart(const Camera& camera);
     void Fade(const Camera& camera, bool isClear);
+    void KeepLegible();
+    /// How many units of the screen one of its own units shows as, where the camera sees it now.
+    float ShownPerUnit() const;
     /// How large its first label's letters show on the screen, in the screen's units.
     float LetterSize() const;
 
@@ -62,6 +68,8 @@ private:
     Vec3 home{0};    ///< Where GoHome last found it, in its parent,
     Vec3 placed{0};  ///< and where KeepClear and KeepApart put it.
     float shownClear = 1;
+    Vec3 madeScale{0};   ///< Its scale before KeepLegible grew it,
+    Vec3 grownScale{0};  ///< and the scale that it gave it, unless something else has scaled it since.
 };
 
 /// Fades what is below it, meshes and world canvases alike, out while its face would show cut, partly past a side of

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "meta/lobby/UiMainLobby.h"
+#include "modes/match/UiBooster.h"
 #include "modes/race/UiRace.h"
 #include "modes/result/UiGymLose.h"
 #include "modes/result/UiGymWin.h"
@@ -66,6 +67,8 @@ void RacingCheckPoint::SetEndGame(Ref<HumanState> humanState, int place) {
     TurnAndPose(humanState, place);
     Screens().UiRace->Show(false);
     Screens().UiMainLobby->btnGym->SetActive(false);
+    // A speed or a finger bought now would have nothing left to run.
+    Screens().UiBooster->Show(false);
 }
 
 void RacingCheckPoint::TurnAndPose(Ref<HumanState> runner, int place) {

@@ -104,6 +104,8 @@ void AddPriceTag(BuildingPlot& plot) {
     Theme::Image(tag, "Card", Theme::Sprites::Card(), At::Fill());
     plot.priceDisplay = Theme::Stat(tag, "priceDisplay", Theme::Sprites::Gem(), At::Top(10, 8, 190, 54));
     plot.progressDisplay = Theme::Bar(tag, "progressDisplay", Theme::Green, At::Bottom(0, 16, 210, 26));
+    // So that the price on a plot at the back of the map reads as well as the texts of the screen.
+    tag->Get<Canvas>()->leastScale = Theme::MinTextSize / plot.priceDisplay->fontSize;
 }
 
 Ref<BuildingPlot> AddPlot(ObjectRef root, int index, const MapPlan::Plot& plan) {

@@ -50,13 +50,16 @@ void AddEndBoard(const Master& master) {
 void AddLoseScreen(const Master& master) {
     auto lose = master.ui->UiLose = Hidden(Theme::Screen<UiLose>(master.canvas, "UiLose"));
     Theme::Dim(lose);
-    Theme::SpringIn(
-        Theme::Ribbon(lose, "Title", "YOU LOSE", Theme::Red, At::Center(BoardX, 380, 720, 140))->Owner().Parent());
     Theme::Wiggle(Theme::Icon(lose, "Pop", "💥", At::Center(BoardX, 0, 440)));
 
-    ObjectRef card = Theme::SpringIn(Theme::Card(lose, "Offer", At::Center(OfferX, 10, 430, 510)));
-    lose->iconRevive = DescribeBuff(card, "iconRevive");
-    lose->btnRevive = Theme::VideoButton(card, "btnRevive", "REVIVE", Theme::Green, At::Bottom(0, 34, 360, 112));
+    // The title heads the card, over room of its own, beside the burst or the race's board.
+    constexpr float TitleRoom = 60;
+    ObjectRef card =
+        Theme::SpringIn(Theme::Card(lose, "Offer", At::Center(OfferX, 10 + TitleRoom / 2, 430, 510 + TitleRoom)));
+    Theme::Ribbon(card, "Title", "YOU LOSE", Theme::Red, At::Top(0, -60, 540));
+    ObjectRef offer = Theme::Group(card, "Revive", At::Fill(0, 0, 0, TitleRoom));
+    lose->iconRevive = DescribeBuff(offer, "iconRevive");
+    lose->btnRevive = Theme::VideoButton(offer, "btnRevive", "REVIVE", Theme::Green, At::Bottom(0, 34, 360, 112));
     lose->btnNoTks = Theme::Button(lose, "btnNoTks", "NO THANKS", Theme::Blue, At::Center(OfferX, -335, 430, 120));
 }
 

@@ -59,6 +59,9 @@ void AddWin(const Master& master) {
     Theme::Ribbon(panel, "Title", "VICTORY!", Theme::Yellow, At::Top(0, -60, 640));
     const Theme::Spot caption = At::Top(0, 84, 560, 64);
     win.txtContent = Theme::Body(panel, "txtContent", "What a performance!", 42, caption);
+    // The gems grow out of the score line: behind its text, so that it still reads, and behind the counter that they
+    // fly into.
+    win.objFxGems = Hidden(Theme::Icon(panel, "objFxGems", Sprites::Gem(), At::Size(150)));
     win.txtScore = Theme::Text(panel, "txtScore", "", 46, caption);
     win.colorHighScoreNew = Theme::Gold;
     auto reward = Theme::Counter(panel, "txtReward", Sprites::Gem(), At::Top(10, 180, 400, 120));
@@ -70,7 +73,6 @@ void AddWin(const Master& master) {
     win.btnVideoReward = video;
     win.txtRewardVideo = Theme::Named(video.label, "txtRewardVideo");
     win.btnGotoGym = Theme::Button(panel, "btnGotoGym", "CLAIM", Theme::Green, At::Bottom(0, 44, 480, 124));
-    win.objFxGems = Hidden(Theme::Icon(&win, "objFxGems", Sprites::Gem(), At::Size(150)));
 }
 
 void AddLose(const Master& master) {

@@ -1,6 +1,7 @@
 #include "content/art/effects/Fx.h"
 #include "content/screens/hub/HubScreens.h"
 #include "content/screens/meta/MetaScreens.h"
+#include "core/save/PlayerDataManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "meta/lobby/UiMainLobby.h"
 #include "meta/rank/ScrollContent.h"
@@ -12,7 +13,8 @@ namespace Content {
 namespace {
 
 constexpr int RowCount = 8;
-constexpr int FirstBottomRank = 49990;
+/// The very first board starts where a new player stands, so that the rows that he climbs past start with his own.
+constexpr int FirstBottomRank = PlayerDataManager::FirstSttYou + ScrollContent::PlayerRow;
 constexpr float Pitch = 82;
 /// The eighth row is the one sliding in.
 constexpr float WindowHeight = (RowCount - 1) * Pitch;
