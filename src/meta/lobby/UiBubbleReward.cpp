@@ -88,22 +88,16 @@ UiBubbleReward::Stop UiBubbleReward::Wander(bool isComingIn) {
     const glm::ivec2 inner = glm::ivec2(size.x / 3, size.y / 4) / 2;
     const Stop from{objItem->Position(), midTarget};
     const std::vector<Rect> others = InTheWay();
-    std::optional<Way> best;
-    Vec2 bestTarget = from.at, bestMid = from.mid;
-    for (int draw = 0; draw < WanderDraws; ++draw) {
+    bool isAnyTraced = false;
+    const auto propose = [&](int draw, std::size_t enough) -> std::optional<Way> {
         const glm::ivec2 point{Random::Looks().Range(-outer.x, outer.x), Random::Looks().Range(-outer.y, outer.y)};
         const bool isInCross = std::abs(point.x) < inner.x || std::abs(point.y) < inner.y;
-        if (isInCross && (best || draw + 1 < WanderDraws)) continue;
+        if (isInCross && (isAnyTraced || draw + 1 < WanderDraws)) return std::nullopt;
+        isAnyTraced = true;
         HeadFor(center + Vec2(point));
-        Way way = Trace({from.at, midTarget}, target, others, best ? best->blocked : MostStops);
-        if (best && way.blocked >= best->blocked) continue;
-        best = std::move(way);
-        bestTarget = target;
-        bestMid = midTarget;
-        if (best->blocked == 0) break;
-    }
-    target = bestTarget;
-    midTarget = bestMid;
+        return Trace({from.at, midTarget}, target, others, enough);
+    };
+    const std::optional<Way> best = LeastBlocked(WanderDraws, from.at, propose);
     if (!best) return from;
     const Stop in = best->stops[std::min(best->firstClear, best->stops.size() - 1)];
     // Hemmed in where it is clear, or where it would come in, it waits there a moment for a way on.
@@ -120,28 +114,38 @@ void UiBubbleReward::Leave() {
     const float side = posClick.x < center.x ? -1 : 1;
     const Stop from{objItem->Position(), midTarget};
     const std::vector<Rect> others = InTheWay();
-    std::optional<Way> best;
-    Vec2 bestMid = from.mid;
     // Beyond the side, as far as it stays clear on the way.
-    for (int draw = 0; draw < ExitDraws; ++draw) {
+    const std::optional<Way> best = LeastBlocked(ExitDraws, posClick, [&](int, std::size_t) -> std::optional<Way> {
         const Vec2 exit =
             center + Vec2{side * (size.x / 2 + ExitMargin), Random::Looks().Range(size.y / 8, size.y * 7 / 8)};
         HeadFor(exit);
         Way way = Trace({from.at, midTarget}, exit, others, MostStops);
         way.blocked -= way.stops.size() - 1 - std::min(way.lastClear, way.stops.size() - 1);
-        if (best && way.blocked >= best->blocked) continue;
-        best = std::move(way);
-        posClick = target;
-        bestMid = midTarget;
-        if (best->blocked == 0) break;
-    }
-    target = posClick;
-    midTarget = bestMid;
+        return way;
+    });
+    posClick = target;
     if (img) img->SetPosition(Vec3(posClick, 0));
     const float seen = best && best->lastClear < best->stops.size() ? float(best->lastClear) * Step : 0;
     timeToPop = speedMove > 0 ? seen / speedMove - PopSeconds : 0;
     isMoveToOutCamera = true;
     isHolding = false;
+}
+
+std::optional<UiBubbleReward::Way> UiBubbleReward::LeastBlocked(
+    int draws, Vec2 otherwise, const std::function<std::optional<Way>(int draw, std::size_t enough)>& propose) {
+    std::optional<Way> best;
+    Vec2 bestTarget = otherwise, bestMid = midTarget;
+    for (int draw = 0; draw < draws; ++draw) {
+        std::optional<Way> way = propose(draw, best ? best->blocked : MostStops);
+        if (!way || (best && way->blocked >= best->blocked)) continue;
+        best = std::move(way);
+        bestTarget = target;
+        bestMid = midTarget;
+        if (best->blocked == 0) break;
+    }
+    target = bestTarget;
+    midTarget = bestMid;
+    return best;
 }
 
 void UiBubbleReward::HeadFor(Vec2 point) {

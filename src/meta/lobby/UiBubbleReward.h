@@ -3,6 +3,8 @@
 #include "characters/TypeBuff.h"
 #include "core/ui/UICanvas.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -48,6 +50,11 @@ private:
     /// returns where on that way it first shows clear.
     Stop Wander(bool isComingIn = false);
     void Leave();
+    /// Tries up to `draws` ways, each one that `propose` heads for and traces, giving up counting beyond the best so
+    /// far (or none, to pass that draw by), and heads for the least blocked, the first clear one at once; with none,
+    /// it heads for `otherwise` as it was bent.
+    std::optional<Way> LeastBlocked(int draws, Engine::Vec2 otherwise,
+                                    const std::function<std::optional<Way>(int draw, std::size_t enough)>& propose);
     /// Sets the waypoint that bends its way to `point`.
     void HeadFor(Engine::Vec2 point);
     /// The stops a step apart, from `from` to `point`, as it will go there, and which of them show it clear of the
