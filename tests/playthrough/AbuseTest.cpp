@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 using namespace Engine;
@@ -197,17 +198,25 @@ protected:
     static std::string Holding(const PrefStore::Values& save) {
         return Joined(save, GetParam().goods) + "| " + Joined(save, GetParam().wallet);
     }
-    /// Whether some key of the wallet holds less than before. Amounts are whole and never below nothing, and the
-    /// large ones are kept as digits.
+    /// Whether some key of the wallet holds less than before. Amounts are whole and the large ones are kept as digits;
+    /// a token, such as the roulette's reward waiting to be claimed, is spent by setting it to -1.
     static bool Paid(const PrefStore::Values& before, const PrefStore::Values& after) {
         const auto amount = [](const PrefStore::Values& save, const std::string& key) {
             const auto found = save.find(key);
             return found == save.end() ? std::string("0") : Text(found->second);
         };
-        return std::ranges::any_of(GetParam().wallet, [&](const std::string& key) {
-            const std::string was = amount(before, key), is = amount(after, key);
+        const auto below = [](std::string_view is, std::string_view was) {
+            const bool isNegative = is.starts_with('-'), wasNegative = was.starts_with('-');
+            if (isNegative != wasNegative) return isNegative;
+            if (isNegative) {
+                is.remove_prefix(1);
+                was.remove_prefix(1);
+                std::swap(is, was);
+            }
             return is.size() != was.size() ? is.size() < was.size() : is < was;
-        });
+        };
+        return std::ranges::any_of(
+            GetParam().wallet, [&](const std::string& key) { return below(amount(after, key), amount(before, key)); });
     }
 
     void WritePurchaseSave() const {
@@ -312,6 +321,14 @@ const Purchase Purchases[] = {
      "tap UiLuckyGacha/btnStart\nawait objShowReward 10\nwait 0.6\n",
      {"GEM"},
      {"PendingGacha"}},
+    // The roulette's reward, waiting from a spin before the game was closed, is claimed on opening it again.
+    {"RouletteClaim",
+     {{"GOLD", "1000"}, {"PendingGacha", std::int64_t(0)}},
+     false,
+     Hub + "tap btnGacha\nawait objShowReward 10\nwait 0.6\n",
+     "tap btnClaim\nwait 0.5\n",
+     {"PendingGacha"},
+     {"GOLD", "GEM", "DataTypeSkin"}},
     {"Pet",
      {{"GEM", std::int64_t(1000)}},
      true,
@@ -319,6 +336,14 @@ const Purchase Purchases[] = {
      PetDraw + PetDraw + PetDraw,
      {"GEM"},
      {"DataSkinGamePet"}},
+    // A plot is paid for gem by gem while it is held.
+    {"CityPlots",
+     {{"GEM", std::int64_t(100000)}, {"CityBuilderTut", std::int64_t(1)}},
+     false,
+     Hub + "tap btnBuilding\nawait BuildingUIControl 30\nwait 0.5\n",
+     "hold buildingPlots0 2\nhold buildingPlots1 2\nhold buildingPlots2 2\n",
+     {"GEM"},
+     {"SunnyVillageSave"}},
     {"ParkWeight", {{"MONEY", "1000000000000000"}}, true, Park, "tap btnBuy 8 0.5\n", {"MONEY"}, {"IdItemWeight"}},
     {"ParkUpgrade",
      {{"MONEY", "1000000000000000"}},

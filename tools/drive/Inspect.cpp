@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Pointer.h"
 
 #include <unistd.h>
 
@@ -51,7 +52,10 @@ std::string Obstacle(ObjectRef object) {
     const ObjectRef hit = Pointer::Raycast(point);
     const ObjectRef handler = Pointer::HandlerOf(hit);
     const bool isInWorld = !object->Get<RectTransform>();
-    const bool isReached = hit ? hit->IsWithin(*object) || (handler && object->IsWithin(*handler)) : isInWorld;
+    const auto* surface = handler ? handler->Peek<IPointerHandler>() : nullptr;
+    const bool isPassedOn = isInWorld && surface && surface->PassesToWorld();
+    const bool isReached =
+        hit ? hit->IsWithin(*object) || (handler && object->IsWithin(*handler)) || isPassedOn : isInWorld;
     if (!isReached) return hit ? "is covered by " + hit->Path() : "takes no touches there";
     const auto button = handler ? handler->Get<Button>() : nullptr;
     return button && !button->CanBeClicked() ? "is disabled" : "";

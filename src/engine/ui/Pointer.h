@@ -21,6 +21,8 @@ public:
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
     /// Released over the object, or where it was when pressed, without having dragged something else.
     virtual void OnPointerClick(const PointerEvent& /*event*/) {}
+    /// True for a surface over the world that hands its touches on to what lies beneath them there.
+    virtual bool PassesToWorld() const { return false; }
 
 protected:
     ~IPointerHandler() = default;

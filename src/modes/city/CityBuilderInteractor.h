@@ -20,6 +20,7 @@ private:
     void Update() override;
     void OnPointerDown(const Engine::PointerEvent& event) override { activePointers.push_back({event.finger}); }
     void OnPointerUp(const Engine::PointerEvent& event) override;
+    bool PassesToWorld() const override { return true; }
     void OnDrag(const Engine::PointerEvent& event) override;
     void TryBuild(int pointer);
     void LeavePlot();
