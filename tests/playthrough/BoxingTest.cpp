@@ -17,14 +17,16 @@ namespace {
 class BoxingTest : public FightTest {
 protected:
     static UiController& Ui() { return *GameManager::Instance()->uiController; }
-    /// The one knocked out falls within the ropes, whichever way the blow sends him.
+    /// The one knocked out falls within the ropes, whichever way the blow sends him: every joint of him, from his
+    /// head to the tips of his toes, stays clear of the posts and the ropes, and nothing of him rests on them.
     void ExpectFallWithinTheRopes(const HumanState& loser) {
-        constexpr float Ropes = 3.9f;
+        constexpr float Ropes = 3.9f, Clearance = 0.3f;
         const ObjectRef ring = GameManager::Instance()->objBoxing;
+        const People::Figure& figure = *loser.prefabsController->Get<People::Figure>();
         for (int step = 0; step < 300; ++step, game->Step())
-            for (const auto& body : loser.ragdollScripts->rigidbodies) {
-                const Vec3 at = ring->ToLocal(body->Owner().Position());
-                ASSERT_LT(std::max(std::abs(at.x), std::abs(at.z)), Ropes) << body->Owner().name << " at " << step;
+            for (const ObjectRef& bone : figure.animator->Bones()) {
+                const Vec3 at = ring->ToLocal(bone->Position());
+                ASSERT_LT(std::max(std::abs(at.x), std::abs(at.z)), Ropes - Clearance) << bone->name << " at " << step;
             }
     }
 };
@@ -118,6 +120,7 @@ TEST_F(BoxingTest, ATriedSkinDoublesHimForOneMatch) {
     BoxUntil([] { return Rival()._hp < Rival()._hpMax; });
     EXPECT_EQ(Rival()._hp, Rival()._hpMax - 16);
     BoxUntil(IsSlowMotion);
+    ExpectFallWithinTheRopes(Rival());
     AwaitResult("UiGymWin");
     EXPECT_EQ(Ui().UiGymWin->objHuman->GetInChildren<People::Figure>()->body->build, People::Stage(19).build);
     game->Tap("btnGotoGym");
@@ -164,6 +167,8 @@ TEST_F(BoxingTest, APlayerLeftAtExactlyZeroIsFinishedOff) {
     AwaitBell();
     game->Wait(1);
     Hero()._hp = 0;
+    game->AwaitThat(IsSlowMotion, 3);
+    ExpectFallWithinTheRopes(Hero());
     AwaitResult("UiGymLose");
 }
 

@@ -1,6 +1,8 @@
 #include "characters/BuffController.h"
 #include "core/data/GymData.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Screen.h"
 #include "modes/slap/DataLevelSetup.h"
 #include "support/FightTest.h"
 
@@ -101,6 +103,37 @@ TEST_F(SlapTest, BoostersLastOneSlapAndAnIdlePlayerLoses) {
     ExpectWorkingHub();
     EXPECT_EQ(Ladder().ID_STATE, 2);
     EXPECT_FALSE(GameManager::Instance()->isCooldownBoxing);
+}
+
+// The loser flies off into the stands, and the shot leans after him only as far as it keeps all of the winner, from
+// his head to his feet, on a screen of any shape.
+TEST_F(SlapTest, TheKnockOutShotKeepsTheWinnerWhole) {
+    std::optional<std::vector<InfoState>> firstRung;
+    for (const char* shape : {"1024x768", "1280x720", "1680x720"}) {
+        SCOPED_TRACE(shape);
+        Quit();
+        options.size = Platform::ParseWindowSize(shape);
+        WriteFighter(3);
+        LaunchToHub();
+        // The same first rung each time.
+        if (!firstRung) firstRung = PlayerDataManager::GetDataInfoOpponent();
+        PlayerDataManager::SetDataInfoOpponent(*firstRung);
+        Ladder().Init();
+        Challenge("NpcSlap");
+        AwaitBell();
+        while (Rival()._hp > 0) {
+            Slap(Strongest);
+            game->Wait(1.2f);
+        }
+        const People::Figure& winner = *Content::Striker::FigureOf(Hero());
+        for (int step = 0; step < 400 && !game->IsShown("UiGymWin"); ++step, game->Step())
+            for (const ObjectRef& bone : winner.animator->Bones()) {
+                const Vec3 seen = Camera::Main()->WorldToScreen(bone->Position());
+                ASSERT_TRUE(seen.z > 0 && seen.x > 0 && seen.y > 0 && seen.x < Screen::Size().x &&
+                            seen.y < Screen::Size().y)
+                    << bone->name << " at " << step;
+            }
+    }
 }
 
 TEST_F(SlapTest, EveryTwoRanksBringABadgeAndTheLastWinEndsTheLeague) {

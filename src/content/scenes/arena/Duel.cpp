@@ -5,8 +5,10 @@
 #include "content/art/clips/Blows.h"
 #include "content/art/people/Figure.h"
 #include "engine/animation/ChainIk.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Screen.h"
 
 #include <cmath>
 
@@ -35,6 +37,9 @@ constexpr float AimAboveHips = 0.2f;
 constexpr float LoserShare = 0.75f;
 constexpr float FollowRate = 6;
 constexpr float FlightSeconds = 1.1f;  ///< For which the shots follow the loser, before they return to the winner.
+/// What the shots keep in view after a knock-out, in shares of the screen: clear of its sides and foot, and below
+/// the health bars.
+const Vec2 ViewFrom{0.05f, 0.05f}, ViewTo{0.95f, 0.8f};
 
 }  // namespace
 
@@ -119,7 +124,7 @@ void Duel::LateUpdate() {
     }
     // Those who only push meet at the shorter man's reach, or a giant would hold a small man off at arm's length.
     const float shorterArm = std::min(figures[0]->body->ArmLength(), figures[1]->body->ArmLength());
-    std::array<Vec3, 2> hips;
+    std::array<Vec3, 2> hips, feet;
     Vec2 heights;
     for (int i = 0; i < 2; ++i) {
         const Ref<Figure>& figure = figures[i];
@@ -135,26 +140,52 @@ void Duel::LateUpdate() {
             figure->Bone(Bones::Chest)->Get<RigidBody>()->AddImpulse(knockBack * Vec3(-side, 1, 1));
         }
         heights[i] = body.build.height;
+        feet[i] = stand->Position();
         hips[i] = isDown ? figure->Bone(Bones::Hips)->Position() : stand->Position() + AxisY * body.legLength;
         nameTags[i]->SetLocalPosition(NameTagPlace * heights[i]);
         nameTags[i]->SetLocalScale(NameTagScale * heights[i]);
         nameTags[i]->SetActive(!loser);
     }
+    std::vector<Vec3> whole;
     if (loser) {
+        const int winner = 1 - *loser;
         sinceFall += Time::Delta();
-        if (sinceFall > FlightSeconds) hips[*loser] = hips[1 - *loser];
+        if (sinceFall > FlightSeconds) hips[*loser] = hips[winner];
+        whole = {feet[winner], feet[winner] + AxisY * heights[winner]};
     }
     const float shorter = std::min(heights.x, heights.y);
     if (table) table->SetLocalScale(TableScale * shorter);
-    Frame(std::max(heights.x, heights.y), hips);
+    Frame(std::max(heights.x, heights.y), hips, whole);
 }
 
-void Duel::Frame(float height, const std::array<Vec3, 2>& hips) {
-    const Vec3 middle = loser ? Lerp(hips[1 - *loser], hips[*loser], LoserShare) : (hips[0] + hips[1]) / 2.0f;
-    const float spread = std::max(glm::distance(hips[0], hips[1]) - height, 0.0f);
+bool Duel::Sees(Vec3 at, float away, std::span<const Vec3> points) const {
+    const Vec2 from = ViewFrom * Screen::Size(), to = ViewTo * Screen::Size();
+    for (const Shot& shot : shots) {
+        const Vec3 eye = at + Euler(-ShotPitch, shot.yaw, 0) * AxisZ * away;
+        const Quat look = LookRotation(at - eye);
+        for (Vec3 point : points) {
+            const Vec3 seen = Camera::WorldToScreen(point, eye, look, shot.camera->fieldOfView);
+            if (seen.z <= 0 || seen.x < from.x || seen.y < from.y || seen.x > to.x || seen.y > to.y) return false;
+        }
+    }
+    return true;
+}
+
+// After a knock-out the shots lean toward the loser's flight only as far as the winner stays whole in them.
+void Duel::Frame(float height, const std::array<Vec3, 2>& hips, std::span<const Vec3> whole) {
     const float blend = std::exchange(isFramed, true) ? FollowRate * Time::UnscaledDelta() : 1;
-    focus = Lerp(focus, {middle.x, std::max(middle.y + height * AimAboveHips, height * AimHeight), middle.z}, blend);
-    distance = Lerp(distance, std::min(ClosestShot + height * DistancePerHeight + spread * 0.7f, FarthestShot), blend);
+    const float spread = std::max(glm::distance(hips[0], hips[1]) - height, 0.0f);
+    Vec3 aim{0};
+    float away = 0;
+    for (float share = loser ? LoserShare : 0.5f; share >= 0; share -= 0.125f) {
+        const Vec3 middle = loser ? Lerp(hips[1 - *loser], hips[*loser], share) : (hips[0] + hips[1]) / 2.0f;
+        aim = {middle.x, std::max(middle.y + height * AimAboveHips, height * AimHeight), middle.z};
+        away = std::min(ClosestShot + height * DistancePerHeight + spread * 0.7f, FarthestShot);
+        while (away < FarthestShot && !Sees(aim, away, whole)) away = std::min(away + 0.25f, FarthestShot);
+        if (!loser || Sees(aim, away, whole)) break;
+    }
+    focus = Lerp(focus, aim, blend);
+    distance = Lerp(distance, away, blend);
     for (const Shot& shot : shots) {
         shot.camera->SetPosition(focus + Euler(-ShotPitch, shot.yaw, 0) * AxisZ * distance);
         shot.camera->Owner().LookAt(focus);

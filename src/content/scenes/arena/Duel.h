@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <span>
 
 class HumanState;
 
@@ -60,7 +61,10 @@ public:
 
 private:
     void LateUpdate() override;
-    void Frame(float height, const std::array<Engine::Vec3, 2>& hips);
+    /// `whole` are points that every shot must show in full.
+    void Frame(float height, const std::array<Engine::Vec3, 2>& hips, std::span<const Engine::Vec3> whole);
+    /// Whether every shot, aimed at `at` from `away`, shows all of `points`.
+    bool Sees(Engine::Vec3 at, float away, std::span<const Engine::Vec3> points) const;
 
     bool isFramed = false;
     std::optional<int> loser;

@@ -99,7 +99,7 @@ void BuildSlapScene(ObjectRef root) {
 
 void BuildBoxingScene(ObjectRef root) {
     Level level(root, TypeMode::Boxing);
-    AddDuel(level, 0.8f, 12)->knockBack = {-60, 70, -10};
+    AddDuel(level, 0.8f, 12)->knockBack = {-25, 50, -15};
 }
 
 void BuildSumoScene(ObjectRef root) {
