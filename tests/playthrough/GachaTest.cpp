@@ -4,6 +4,7 @@
 #include "meta/skins/SkinChanger.h"
 #include "openmap/avatar/CharacterMove.h"
 #include "support/ParkTest.h"
+#include "support/ScreenFit.h"
 
 using namespace Engine;
 
@@ -106,8 +107,10 @@ TEST_F(GachaTest, TheCollectionEquipsWhatIsOwnedAndGivesAStarToTheCardThatPaid) 
     EXPECT_EQ(game->TextOf("txtOption"), "+20");
 
     EXPECT_FALSE(game->IsShown("Item_2/btnEquip"));
+    EXPECT_THAT(LayoutFaults(game->Ui()), testing::IsEmpty());
     game->Tap("Item_1/btnEquip");
     EXPECT_EQ(Lifter().PetId, 1);
+    EXPECT_THAT(LayoutFaults(game->Ui()), testing::IsEmpty()) << "the card's buttons are its own";
     game->Tap("Item_1/btnUnequip");
     EXPECT_FALSE(Lifter().pet);
 

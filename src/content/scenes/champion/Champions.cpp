@@ -98,10 +98,11 @@ Ref<UiPowerPunch> AddHud(Level& level) {
     if (level.brawnex->TypeMode == TypeMode::Kick_Champion)
         hud->txtValueDistance = Theme::Text(hud->objHighScore, "txtValueDistance", "0m", 110, At::Top(0, 70, 700, 120));
     hud->uiStar = TemplateOf<UiMuscleUp>("Star", [](ObjectRef star) {
-        Theme::Place(star, At::Size(260, 90));
-        Theme::Icon(star, "Star", "⭐", At::Left(0, 0, 70, 70));
-        star->Add<UiMuscleUp>()->txtMuscleUp =
-            Theme::Text(star, "txtMuscleUp", "+0", 56, At::Fill(70, 0, 0, 0), Theme::Gold);
+        Theme::Place(star, At::Size(260, 80));
+        // The number hugs the star, however few its digits.
+        auto amount = Theme::Stat(star, "txtMuscleUp", "⭐", At::Size(260, 80));
+        amount->color = Theme::Gold;
+        star->Add<UiMuscleUp>()->txtMuscleUp = amount;
     });
     level.brawnex->UiPowerPunchCharacter = hud;
     return hud;

@@ -103,9 +103,10 @@ void BuildCard(ObjectRef root) {
     card->objUpgrade = Theme::Pulse(Theme::Icon(face.face, "objUpgrade", "⬆", At::TopRight(14, 70, 54, 54)), 0.15f);
     card->objLock = Theme::Icon(face.face, "objLock", "🔒", At::Bottom(0, 44, 84, 84));
     card->objSelected = Hidden(Theme::Image(face.face, "objSelected", Sprites::Frame(), At::Fill(-6), Theme::Green));
+    // The card's own buttons, on its foot where a locked one shows the lock: a tap there is theirs, not the card's.
     const auto spot = At::Bottom(0, 22, 240, 84);
-    card->btnEvent = {face, Theme::Button(root, "btnEquip", "EQUIP", Theme::Green, spot),
-                      Theme::Button(root, "btnUnequip", "REMOVE", Theme::Red, spot)};
+    card->btnEvent = {face, Theme::Button(ObjectRef(face), "btnEquip", "EQUIP", Theme::Green, spot),
+                      Theme::Button(ObjectRef(face), "btnUnequip", "REMOVE", Theme::Red, spot)};
 }
 
 void AddGrids(ShopGachaCharacter& screen, const DataGacha& catalogue) {
