@@ -215,6 +215,27 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearSlidesOutFromUnderAColumnOrFadesWhereIts
     }
 }
 
+TEST_F(UiTest, AWorldBoardThatKeepsClearRisesOverTheTopOfAPanelThatItsCarrierStandsBehindByNoMoreThanItsHeight) {
+    // As the list of players at the side of a room, wider than the board can slide out from under.
+    const auto panel = Make<Obstruction>(canvas, {});
+    panel->Frame().Place(Anchor::Bottom, {}, {middle.x * 2, 400});
+    Step();
+    const float top = panel->Frame().ScreenRect().max.y;
+    for (auto [under, rises] : {std::pair(0.5f, true), {0.9f, true}, {1.5f, false}}) {
+        SCOPED_TRACE(under);
+        const auto board = BoardKeepingClear(root);
+        Step();
+        const float height = board->Frame().ScreenRect().Size().y;
+        const float home = top - under * height;
+        board->Owner().SetPosition(Camera::Main()->ScreenToWorld({middle.x, home + height / 2, 10}));
+        Run(1);
+        EXPECT_NEAR(board->Frame().ScreenRect().min.y, rises ? top : home, 1);
+        EXPECT_NEAR(board->Frame().ScreenRect().Center().x, middle.x, 1) << "over its carrier still";
+        EXPECT_EQ(board->Owner().Get<CanvasGroup>()->alpha, rises ? 1 : 0);
+        board->Owner().Destroy();
+    }
+}
+
 TEST_F(UiTest, AWorldBoardWhoseLettersWouldShowTooSmallToReadFadesOutByDegreesAsItGoesFarOff) {
     const auto board = BoardKeepingClear(root);
     board->keepsClear = false;

@@ -96,43 +96,52 @@ TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldow
 }
 
 TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearOfTheBarsAtTheTopAndOfTheOthers) {
-    // The tallest shape, which leaves them the most room to rise into the bars.
-    options.size = {1024, 768};
-    ArriveOnTheIsland(7);
-    EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
-    game->Tap("btnNoThanks");
-    game->Await("UiBarSpeed/obj");
-    game->Tap("UiBarSpeed/imgCanvas");
-    game->Tap("btnGym");
-    const auto& stars = BrawnexManager::Current()->UiPowerPunchCharacter->uiMuscleUps;
-    ASSERT_EQ(stars.size(), 1u);
-    const ObjectRef star = ObjectRef(stars.front());
-    const auto shown = [&] { return star->Get<CanvasGroup>()->alpha; };
-    const float start = RectTransform::Of(star).AnchoredPosition().y;
-    EXPECT_EQ(shown(), 1);
-    game->Wait(1.6f);
-    EXPECT_GT(RectTransform::Of(star).AnchoredPosition().y, start + 60) << "rises";
-    EXPECT_LT(shown(), 0.8f) << "fades";
-    EXPECT_GT(shown(), 0);
-    game->Wait(0.5f);
-    EXPECT_FALSE(star->IsActive());
-
-    for (int tap = 0; tap < 16; ++tap) {
+    // The tallest shape first, which leaves them the most room to rise into the bars.
+    for (glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+        SCOPED_TRACE(shape.x);
+        options.size = shape;
+        ArriveOnTheIsland(7);
+        EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
+        game->Tap("btnNoThanks");
+        game->Await("UiBarSpeed/obj");
+        game->Tap("UiBarSpeed/imgCanvas");
         game->Tap("btnGym");
-        game->Wait(0.25f);
-        const auto labels = game->Ui().labels;
-        for (const auto& bar : labels) {
-            const bool isAtTop = bar.path.find("UiPowerPunch/objLevel/") != std::string::npos ||
-                                 bar.path.find("UiPowerPunch/objHighScore/") != std::string::npos;
-            for (const auto& rising : labels) {
-                if (!rising.path.ends_with("txtMuscleUp")) continue;
-                if (isAtTop) {
-                    EXPECT_FALSE(Overlap(rising.rect, bar.rect)) << rising.text << " over " << bar.path;
-                }
-                if (bar.path.ends_with("txtMuscleUp") && &bar < &rising) {
-                    EXPECT_FALSE(Overlap(rising.rect, bar.rect)) << rising.text << " runs into " << bar.text;
-                }
+        const auto& stars = BrawnexManager::Current()->UiPowerPunchCharacter->uiMuscleUps;
+        ASSERT_EQ(stars.size(), 1u);
+        if (shape.x == 1024) {
+            const ObjectRef star = ObjectRef(stars.front());
+            const auto shown = [&] { return star->Get<CanvasGroup>()->alpha; };
+            const float start = RectTransform::Of(star).AnchoredPosition().y;
+            EXPECT_EQ(shown(), 1);
+            game->Wait(1.6f);
+            EXPECT_GT(RectTransform::Of(star).AnchoredPosition().y, start + 60) << "rises";
+            EXPECT_LT(shown(), 0.8f) << "fades";
+            EXPECT_GT(shown(), 0);
+            game->Wait(0.5f);
+            EXPECT_FALSE(star->IsActive());
+        }
+
+        // Eight taps a second keep about sixteen afloat.
+        for (int tap = 0; tap < 40; ++tap) {
+            game->Tap("btnGym");
+            game->Wait(0.12f);
+            const auto labels = game->Ui().labels;
+            for (const auto& bar : labels) {
+                const bool isAtTop = bar.path.find("UiPowerPunch/objLevel/") != std::string::npos ||
+                                     bar.path.find("UiPowerPunch/objHighScore/") != std::string::npos;
+                for (const auto& rising : labels)
+                    if (isAtTop && rising.path.ends_with("txtMuscleUp")) {
+                        EXPECT_FALSE(Overlap(rising.rect, bar.rect)) << rising.text << " over " << bar.path;
+                    }
             }
+            // Star and number together.
+            for (std::size_t one = 0; one < stars.size(); ++one)
+                for (std::size_t other = one + 1; other < stars.size(); ++other)
+                    if (stars[one]->IsActive() && stars[other]->IsActive()) {
+                        const Rect a = RectTransform::Of(stars[one]).ScreenRect();
+                        EXPECT_TRUE(a.Intersection(RectTransform::Of(stars[other]).ScreenRect()).IsEmpty())
+                            << "tap " << tap << ": two stars run into one";
+                    }
         }
     }
 }

@@ -19,8 +19,13 @@ constexpr float Scatter = 0.75f;     ///< Of half the screen.
 constexpr float FadeSeconds = 0.6f;  ///< The end of its life, over which it fades out.
 /// The strip along the top of the screen where the counters and bars are, which it never drifts over.
 constexpr float TopStrip = 340;
-/// Places it may start at before it takes the last, whatever lies in its way.
-constexpr int Attempts = 12;
+/// Places it may start at before it settles for the one that the fewest and faintest others are in the way of.
+constexpr int Attempts = 40;
+/// Of its height: the least room left between two that rise together.
+constexpr float Gap = 0.15f;
+/// Beyond so many afloat, the oldest fade out over this many seconds, as if crowded out by the newest.
+constexpr std::size_t MostAfloat = 6;
+constexpr float CrowdedOutSeconds = 0.25f;
 
 }  // namespace
 
@@ -33,22 +38,40 @@ void UiMuscleUp::SetUiMuscleUp(const std::string& txtScaleUp, ObjectRef parent) 
     const float highest = Screen::Size().y - TopStrip - Rise - RectTransform::Of(this).Size().y / 2 - from.y;
     const float lowest = -reach.y;
     const Vec2 size = RectTransform::Of(this).Size();
-    // The way it goes before it is gone, which should cross no button or hint, nor the way of another still rising,
-    // so that two numbers never run into one.
-    const auto isClear = [&](Vec2 at) {
+    std::vector<Ref<UiMuscleUp>> afloat;
+    for (Ref<UiMuscleUp> other : Roster<UiMuscleUp>::All())
+        if (other != this) afloat.push_back(other);
+    std::ranges::sort(afloat, {}, [](Ref<UiMuscleUp> other) { return other->timer; });
+    for (std::size_t oldest = 0; oldest + MostAfloat <= afloat.size(); ++oldest) afloat[oldest]->HurryOut();
+    // All rise at the same speed, so two that start apart stay apart; the way it goes should cross no button or hint.
+    // Where every place is taken, the others in the way of the best one make room at once, so that no two ever run
+    // into one: they are the faintest that could go.
+    const auto othersInTheWay = [&] {
+        const Rect here = WayOnScreen(0), room{here.min - here.Size() * Gap, here.max + here.Size() * Gap};
+        std::vector<Ref<UiMuscleUp>> inTheWay;
+        for (Ref<UiMuscleUp> other : Roster<UiMuscleUp>::All())
+            if (other != this && !other->WayOnScreen(0).Intersection(room).IsEmpty()) inTheWay.push_back(other);
+        return inTheWay;
+    };
+    const auto crowding = [&](Vec2 at) {
         SetPosition(Vec3(at, 0));
-        const Rect way = WayOnScreen(LifeSeconds);
-        return !Obstruction::AnyCovers({at - size / 2.0f, at + size / 2.0f + Vec2(0, Speed * LifeSeconds)}) &&
-               std::ranges::none_of(Roster<UiMuscleUp>::All(), [&](Ref<UiMuscleUp> other) {
-                   return other != this && !other->WayOnScreen(other->timer).Intersection(way).IsEmpty();
-               });
+        const bool isBlocked =
+            Obstruction::AnyCovers({at - size / 2.0f, at + size / 2.0f + Vec2(0, Speed * LifeSeconds)});
+        float seen = isBlocked ? 1e6f : 0;
+        for (Ref<UiMuscleUp> other : othersInTheWay()) seen += 1 + other->look->alpha;
+        return seen;
     };
     Rng& dice = Random::Looks();
-    Vec2 at{0};
-    for (int attempt = 0; attempt < Attempts && (attempt == 0 || !isClear(at)); ++attempt)
-        at = from +
-             Vec2(dice.Range(-reach.x, reach.x), dice.Range(std::min(lowest, highest), std::min(reach.y, highest)));
-    SetPosition(Vec3(at, 0));
+    Vec2 best{0};
+    float bestCrowding = 0;
+    for (int attempt = 0; attempt < Attempts && (attempt == 0 || bestCrowding > 0); ++attempt) {
+        const Vec2 at = from + Vec2(dice.Range(-reach.x, reach.x),
+                                    dice.Range(std::min(lowest, highest), std::min(reach.y, highest)));
+        const float crowded = crowding(at);
+        if (attempt == 0 || crowded < bestCrowding) std::tie(best, bestCrowding) = std::pair(at, crowded);
+    }
+    SetPosition(Vec3(best, 0));
+    for (Ref<UiMuscleUp> other : othersInTheWay()) other->SetActive(false);
     target = RectTransform::Of(this).AnchoredPosition() + Vec2(0, Rise);
     Owner().SetLocalRotation(NoRotation);
 }
@@ -60,9 +83,17 @@ Rect UiMuscleUp::WayOnScreen(float seconds) const {
     return way;
 }
 
+void UiMuscleUp::HurryOut() {
+    if (timer <= CrowdedOutSeconds) return;
+    // From as faint as it is now.
+    fading = CrowdedOutSeconds / std::max(look->alpha, 0.01f);
+    timer = CrowdedOutSeconds;
+}
+
 void UiMuscleUp::OnEnable() {
     Roster<UiMuscleUp>::Join(this);
     timer = LifeSeconds;
+    fading = FadeSeconds;
     look = Owner().GetOrAdd<CanvasGroup>();
     look->blocksPointer = false;
     look->alpha = 1;
@@ -75,6 +106,6 @@ void UiMuscleUp::Update() {
     rect.SetAnchoredPosition(MoveTowards(Vec3(rect.AnchoredPosition(), 0), Vec3(target, 0), Speed * Time::Delta()));
     Owner().SetLocalScale(1);
     const bool isOver = Time::CountDownTo0(timer);
-    look->alpha = Clamp01(timer / FadeSeconds);
+    look->alpha = Clamp01(timer / fading);
     if (isOver) SetActive(false);
 }

@@ -6,7 +6,7 @@ namespace Engine {
 class CanvasGroup;
 }
 
-/// A "+N" that drifts up the screen for two seconds, fading out at the end.
+/// A "+N" that drifts up the screen for two seconds, fading out at the end, or sooner when many are afloat.
 class UiMuscleUp final : public Engine::Component {
 public:
     Engine::Ref<Engine::Label> txtMuscleUp;
@@ -20,8 +20,11 @@ private:
     void Update() override;
     /// Where it stands on the screen and where it rises to over these seconds.
     Engine::Rect WayOnScreen(float seconds) const;
+    /// Fades it out within a moment.
+    void HurryOut();
 
     Engine::Vec2 target{0};
     float timer = 0;
+    float fading = 0;  ///< The seconds, at the end of its life, over which it fades out.
     Engine::Ref<Engine::CanvasGroup> look;
 };

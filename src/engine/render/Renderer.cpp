@@ -178,7 +178,10 @@ View Renderer::Passes::Frame(const DrawList& list, ObjectRef space, Framing fram
 
     const Vec3 eye = target - rotation * AxisZ * distance;
     const Mat4 projection = glm::perspectiveLH_NO(framing.fieldOfView * Deg2Rad, aspect, distance / 20, distance * 20);
-    const Lighting studio{.hazeStart = 1e6f, .hazeEnd = 2e6f, .toSun = rotation * Vec3(-0.45f, 0.6f, -0.65f)};
+    // Lit from a little above and to the left of the camera, as a portrait is: from further round, the far cheek of a
+    // face turned a little away falls into the cool shaded tone, which reads as a grey patch on skin.
+    const Lighting studio{
+        .hazeStart = 1e6f, .hazeEnd = 2e6f, .toSun = rotation * Normalized(Vec3(-0.35f, 0.5f, -0.8f))};
     const float error = 2 * slope * VisiblePictureError / pixelsHigh;
     return {eye,           rotation, projection * Compose(back * -eye, back, Vec3(1)), studio, error, 2.0f / units,
             distance * 20, false};

@@ -116,9 +116,9 @@ bool Canvas::KeepClear(const Camera& camera) {
     if (own.IsEmpty()) return true;
     bool isClear = true;
     const float right = Screen::Size().x, middle = right / 2;
-    float move = 0;
+    Vec2 move{0};
     const auto consider = [&move](float out) {
-        if (std::abs(out) > std::abs(move)) move = out;
+        if (std::abs(out) > std::abs(move.x)) move.x = out;
     };
     if (point.x < 0 || point.x > right) {
         // One over someone who has walked off the screen goes with him, rather than standing cut at its side.
@@ -128,21 +128,30 @@ bool Canvas::KeepClear(const Camera& camera) {
             const Rect rect = obstruction->Covered();
             if (rect.Intersection(own).IsEmpty()) continue;
             const float out = rect.Center().x < middle ? rect.max.x - own.min.x : rect.min.x - own.max.x;
+            // Up by as much as its own height still reads as the name of whoever stands below, over the top of what
+            // hides him, where the screen has room for it.
+            const float up = rect.max.y - own.min.y;
+            const bool mayRise = up <= own.Size().y && own.max.y + up <= Screen::Size().y;
             // Farther out, it would no longer stand over what carries it, and might read as something else's.
-            if (std::abs(out) > own.Size().x / 2)
-                isClear = false;
-            else
+            if (std::abs(out) <= own.Size().x / 2 && (!mayRise || std::abs(out) <= up))
                 consider(out);
+            else if (mayRise)
+                move.y = std::max(move.y, up);
+            else
+                isClear = false;
         }
         consider(own.min.x < 0 ? -own.min.x : std::min(right - own.max.x, 0.0f));
+        // Risen and moved aside too, it would stand over nobody in particular.
+        if (move.y > 0 && move.x != 0) isClear = false;
     }
-    if (move == 0) return isClear;
+    if (move == Vec2(0)) return isClear;
     // Come in from a side, it may have come under something that stands there: it cannot be both, so it fades.
     if (isClear && point.x >= 0 && point.x <= right)
-        isClear = !Obstruction::AnyCovers({own.min + Vec2(move, 0), own.max + Vec2(move, 0)});
+        isClear = !Obstruction::AnyCovers({own.min + move, own.max + move});
     // The canvas faces the camera, so its width on the screen and in the world give the scale at its depth.
     const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / own.Size().x;
-    Owner().SetPosition(Owner().Position() + camera.Owner().Right() * (move * metresPerUnit));
+    const Object& eye = camera.Owner();
+    Owner().SetPosition(Owner().Position() + (eye.Right() * move.x + eye.Up() * move.y) * metresPerUnit);
     placed = Owner().LocalPosition();
     return isClear;
 }

@@ -110,6 +110,41 @@ ObjectRef Ground(ObjectRef parent, std::string name, Surface surface, std::funct
     return ground;
 }
 
+Vec2 Shore::At(Vec2 direction, float out) const {
+    const float bearing = std::atan2(direction.y, direction.x) + phase;
+    return middle + direction * (radii + out + 0.6f * std::sin(5 * bearing) + 0.35f * std::cos(9 * bearing));
+}
+
+std::vector<Vec2> Shore::Line(int points, float out) const {
+    std::vector<Vec2> line;
+    line.reserve(points);
+    for (int i = 0; i < points; i++)
+        line.push_back(
+            At({std::cos(2 * Pi * float(i) / float(points)), std::sin(2 * Pi * float(i) / float(points))}, out));
+    return line;
+}
+
+Shapes::Piece Shore::Strip(Shapes& s, Color color, Vec2 outer, Vec2 inner) const {
+    // Turned on a ring far larger than the strip is wide, then bent onto the shore.
+    constexpr float Ring = 100;
+    s.sides = 64;
+    return s.Lathe(color, {}, {{Ring + outer.x, outer.y}, {Ring + inner.x, inner.y}}).Warp([this](Vec3 p) {
+        const float radius = glm::length(Flat(p));
+        const Vec2 at = At(Vec2(p.x, p.z) / radius, radius - Ring);
+        return Vec3(at.x, p.y, at.y);
+    });
+}
+
+void Shore::Beach(Shapes& s, Color sand, float seaLevel) const {
+    s.Patch(sand, {}, Line(64));
+    Strip(s, Rgb(0xe9c583), {2, seaLevel}, {0, 0}).FadeTo(sand);
+    Strip(s, White.Shaded(1.1f), {2.3f, seaLevel + 0.05f}, {1.6f, seaLevel + 0.06f});
+}
+
+void Shore::Shallows(Shapes& s, Color sea, float seaLevel) const {
+    Strip(s, sea, {10, seaLevel + 0.01f}, {2, seaLevel + 0.04f}).FadeTo(Rgb(0xa8ffe8));
+}
+
 ObjectRef Enclosure(ObjectRef parent, const std::vector<Vec2>& outline) {
     constexpr float WallHeight = 6, Thickness = 1;
     ObjectRef enclosure = parent->AddChild("Enclosure");

@@ -117,9 +117,11 @@ const Vec3 BrickSize{1.1f, 0.55f, 0.45f};
 constexpr int BrickColumns = 4, BrickRows = 4;
 constexpr int WallLayer = 22;
 
+/// Where the boardwalk starts, round all that stands beside the run-up, the palms furthest out included.
+const Shore Beach{{0, -7}, {25, 32}, 1.3f};
+
 void Boardwalk(Shapes& s) {
     s.Tile(Wood, {0, 0.01f, RunLength / 2 - 20}, {9, RunLength + 60});
-    s.Tile(Rgb(0xffe7a8), {0, 0.005f, -10}, {50, 40});
     for (float side : {-4.6f, 4.6f}) s.Box(Bark, {side, 0.25f, RunLength / 2 - 20}, {0.2f, 0.5f, RunLength + 60});
 }
 
@@ -137,7 +139,10 @@ void PierLamps(Shapes& s) {
 }
 
 /// The sea of the master scene ends within half a kilometre; the flight goes on for three.
-void OpenSea(Shapes& s) { s.Tile(SeaColor, {0, SeaLevel - 0.03f, RunLength / 2}, {1000, RunLength + 1000}); }
+void OpenSea(Shapes& s) {
+    s.Tile(SeaColor, {0, SeaLevel - 0.03f, RunLength / 2}, {1000, RunLength + 1000});
+    Beach.Shallows(s, SeaColor, SeaLevel);
+}
 
 void Brick(Shapes& s) { s.Box(Rgb(0xd9623b), {}, BrickSize - Vec3(0.03f), 0.03f).Shade(0.85f); }
 
@@ -231,6 +236,7 @@ void BuildKickScene(ObjectRef root) {
     Level level(root, TypeMode::Kick_Champion);
     PrefetchSpecials();
     root->Add<Environment>(BeachNoon);
+    Props::Ground(root, "Beach", Surface::Sand, [](Shapes& s) { Beach.Beach(s, Rgb(0xffe7a8), SeaLevel); });
     Props::Ground(root, "Boardwalk", Surface::Planks, Boardwalk);
     Props::Ground(root, "OpenSea", Surface::Water, OpenSea);
     Enclosure(root, {{-4.5f, -25}, {4.5f, -25}, {4.5f, RunLength + 40}, {-4.5f, RunLength + 40}});

@@ -16,51 +16,22 @@ const Lighting TropicalNoon{.zenith = Rgb(0x18b4f0),
                             .horizon = Rgb(0xd8fbf4),
                             .sunlight = {1.06f, 1.01f, 0.92f},
                             .shade = {0.72f, 0.68f, 0.82f}};
-const Vec3 Middle{0, 0, -5};
-const Vec2 Radii{29, 16};
+const Shore IslandShore{{0, -5}, {29, 16}};
 constexpr float JungleEdge = -13.8f;
 const Vec3 Lagoon{10.5f, 0, 3};  ///< Ankle deep.
 const Vec3 Court{-9.4f, 0, 3};
 
-/// A point of the shore, or of a line that runs `out` metres beyond it.
-Vec2 Shore(Vec2 direction, float out) {
-    float bearing = std::atan2(direction.y, direction.x);
-    return Vec2(Middle.x, Middle.z) +
-           direction * (Radii + out + 0.6f * std::sin(5 * bearing) + 0.35f * std::cos(9 * bearing));
-}
-
-/// A strip that follows the shore, between (distance out, height) points.
-Shapes::Piece Coast(Shapes& s, Color color, Vec2 outer, Vec2 inner) {
-    constexpr float Ring = 100;
-    s.sides = 64;
-    return s.Lathe(color, {}, {{Ring + outer.x, outer.y}, {Ring + inner.x, inner.y}}).Warp([](Vec3 p) {
-        float radius = glm::length(Flat(p));
-        Vec2 at = Shore(Vec2(p.x, p.z) / radius, radius - Ring);
-        return Vec3(at.x, p.y, at.y);
-    });
-}
-
-std::vector<Vec2> ShoreLine(int points, float out) {
-    std::vector<Vec2> line;
-    line.reserve(points);
-    for (int i = 0; i < points; i++)
-        line.push_back(Shore({std::cos(2 * Pi * i / points), std::sin(2 * Pi * i / points)}, out));
-    return line;
-}
-
 void AddGround(ObjectRef island) {
     constexpr Color Sand = Rgb(0xffe7a8);
-    std::vector<Vec2> bounds = ShoreLine(24, 0);
+    std::vector<Vec2> bounds = IslandShore.Line(24);
     for (Vec2& corner : bounds) corner.y = std::max(corner.y, JungleEdge);
     Enclosure(island, bounds);
     Ground(island, "Beach", Surface::Sand, [=](Shapes& s) {
-        s.Patch(Sand, {}, ShoreLine(64, 0));
+        IslandShore.Beach(s, Sand, SeaLevel);
         s.Disc(Rgb(0xeccb8c), Lagoon + AxisY * 0.015f, 3.4f).Scale({1.3f, 1, 0.78f});
-        Coast(s, Rgb(0xe9c583), {2, SeaLevel}, {0, 0}).FadeTo(Sand);
-        Coast(s, White.Shaded(1.1f), {2.3f, SeaLevel + 0.05f}, {1.6f, SeaLevel + 0.06f});
     });
     Ground(island, "Shallows", Surface::Water, [](Shapes& s) {
-        Coast(s, SeaColor, {10, SeaLevel + 0.01f}, {2, SeaLevel + 0.04f}).FadeTo(Rgb(0xa8ffe8));
+        IslandShore.Shallows(s, SeaColor, SeaLevel);
         s.sides = 24;
         s.Disc(Rgb(0x8af5f0), Lagoon + AxisY * 0.03f, 3).Scale({1.3f, 1, 0.75f});
     });
