@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "support/ParkTest.h"
 
@@ -198,6 +199,25 @@ TEST_P(ScreenFit, TheWalkersNameTagsShowWholeAndClearOfTheHubsButtons) {
                     << tag.text << " under " << control.path << " at " << moment;
         }
     }
+}
+
+TEST_P(ScreenFit, ANewPlayersFirstCaptionStandsClearOfTheJoystick) {
+    options.size = GetParam();
+    LaunchToHub();
+    // Once he has tried the stick, he is told where to go.
+    game->Drag({300, 500}, {300, 440}, 0.2f);
+    ASSERT_TRUE(game->IsShown("objTutMoveToGym"));
+    const Engine::Rect stick = Engine::RectTransform::Of(Scenes::Find<Engine::Joystick>()->base).ScreenRect();
+    int captions = 0;
+    for (Ref<Engine::Label> words : Scenes::FindAll<Engine::Label>()) {
+        if (words->Owner().name != "Words" || !words->IsLive()) continue;
+        ++captions;
+        // As it stands between its beats, which swell it and shrink it again.
+        const Engine::RectTransform& plate = Engine::RectTransform::Of(words->Owner().Parent());
+        const Engine::Vec2 middle = plate.ScreenRect().Center(), half = plate.Size() / 2.0f;
+        EXPECT_TRUE(stick.Intersection({middle - half, middle + half}).IsEmpty()) << words->text;
+    }
+    EXPECT_GE(captions, 1);
 }
 
 TEST_P(ScreenFit, TheRewardBubblesDriftWhollyInTheWindowClearOfTheButtonsAndOfEachOther) {

@@ -291,7 +291,9 @@ Ref<TextInput> TextField(ObjectRef parent, Name name, Name placeholder, const Sp
 
 Ref<Engine::Joystick> Joystick(ObjectRef parent, Name name) {
     ObjectRef area = Group(parent, name);
-    ObjectRef base = Image(area, "Base", Sprites::Disc(), At::BottomLeft(230, 70, 270, 270), Ink.WithAlpha(0.3f));
+    constexpr float Side = 270;
+    ObjectRef base =
+        Image(area, "Base", Sprites::Disc(), At::BottomLeft(JoystickReach - Side, 70, Side, Side), Ink.WithAlpha(0.3f));
     Image(base, "Rim", Sprites::ThinRing(), At::Fill(-2), White.WithAlpha(0.85f));
     ObjectRef knob = Image(base, "Knob", Sprites::RoundButton(Rgb(0xdfe6ff)), At::Size(136));
     auto stick = area->Add<Engine::Joystick>();

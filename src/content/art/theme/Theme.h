@@ -179,6 +179,8 @@ CounterParts Medal(ObjectRef parent, Name name, Color color, const Spot& spot = 
 // Input
 
 Ref<Engine::TextInput> TextField(ObjectRef parent, Name name, Name placeholder, const Spot& spot = {});
+/// How far in from the left side of the screen the joystick's base reaches, where it rests.
+inline constexpr float JoystickReach = 500;
 /// Takes any touch that nothing above it does, so add it first. It rests at the bottom left.
 Ref<Engine::Joystick> Joystick(ObjectRef parent, Name name = "Joystick");
 /// A tapping hand whose fingertip is at the spot, and which lets touches through. Add it to the button that it means.
