@@ -316,6 +316,7 @@ CounterParts Sign(ObjectRef parent, Name name, const Picture& icon, Name title, 
     ObjectRef root = WorldCanvas(parent, name, position, {170 + 40.0f * float(title.size()), 116});
     Image(root, "Board", Sprites::Button(color), At::Fill());
     auto picture = Icon(root, "Icon", icon, At::Left(18, 6, 84, 84));
+    root->Add<ShowsWhole>()->face = RectTransform::Of(root).LocalRect();
     return {Text(root, "Title", title, 54, At::Fill(104, 18, 20, 4)), root, picture};
 }
 

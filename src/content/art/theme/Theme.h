@@ -192,7 +192,8 @@ inline constexpr float WorldUnitsPerMetre = 100;
 
 /// A canvas, `size` units large, to put widgets on. Unless it faces the camera, it is read from its parent's +z side.
 ObjectRef WorldCanvas(ObjectRef parent, Name name, Engine::Vec3 position, Engine::Vec2 size, bool facesCamera = true);
-/// An icon and a title on a coloured board that floats facing the camera.
+/// An icon and a title on a coloured board that floats facing the camera, whole and clear of the screen's panels or
+/// not at all.
 CounterParts Sign(ObjectRef parent, Name name, const Picture& icon, Name title, Color color, Engine::Vec3 position);
 /// Makes a canvas of the world one over someone's head: it faces the camera, keeps clear of the screen's panels and
 /// sides, rises over a nearer one that it would meet, and fades out while too far off to be read.
