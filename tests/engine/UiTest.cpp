@@ -236,6 +236,27 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearRisesOverTheTopOfAPanelThatItsCarrierSta
     }
 }
 
+TEST_F(UiTest, AWorldBoardThatKeepsClearMovesForWhatItDrawsUnderAColumnNotForTheRestOfItsFrame) {
+    const auto column = Make<Obstruction>(canvas, {});
+    column->Frame().Place(Anchor::Right, {}, {300, 800});
+    Step();
+    const float edge = column->Frame().ScreenRect().min.x;
+    // Where the middle of a short name in a wide tag stands of itself from the column's edge, and where its right
+    // side ends up, both in names' widths, and whether it shows: its frame reaches under the column in every case.
+    for (auto [from, right, shown] : {std::tuple(-1.0f, -0.5f, 1.0f), {-0.25f, 0.0f, 1.0f}, {0.25f, 0.75f, 0.0f}}) {
+        SCOPED_TRACE(from);
+        const auto board = BoardKeepingClear(root);
+        const auto name = Make<Image>(board, {50, 50});
+        Step();
+        const float width = name->Frame().ScreenRect().Size().x;
+        board->Owner().SetPosition(Camera::Main()->ScreenToWorld({edge + from * width, middle.y, 10}));
+        Run(1);
+        EXPECT_NEAR(name->Frame().ScreenRect().max.x, edge + right * width, 1);
+        EXPECT_EQ(board->Owner().Get<CanvasGroup>()->alpha, shown);
+        board->Owner().Destroy();
+    }
+}
+
 TEST_F(UiTest, AWorldBoardWhoseLettersWouldShowTooSmallToReadFadesOutByDegreesAsItGoesFarOff) {
     const auto board = BoardKeepingClear(root);
     board->keepsClear = false;

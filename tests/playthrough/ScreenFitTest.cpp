@@ -1,9 +1,13 @@
 // The hub's screens at the shapes of a phone held either way and of a desktop window.
 
+#include "characters/Surroundings.h"
+#include "core/ui/UiController.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
+#include "meta/gacha/UiGacha.h"
 #include "support/ParkTest.h"
 
 using Engine::Canvas, Engine::CanvasGroup, Engine::Ref;
@@ -198,6 +202,52 @@ TEST_P(ScreenFit, TheWalkersNameTagsShowWholeAndClearOfTheHubsButtons) {
                     << tag.text << " under " << control.path << " at " << moment;
         }
     }
+}
+
+TEST_P(ScreenFit, ANewPlayersFirstCaptionStandsClearOfTheJoystick) {
+    options.size = GetParam();
+    LaunchToHub();
+    // Once he has tried the stick, he is told where to go.
+    game->Drag({300, 500}, {300, 440}, 0.2f);
+    ASSERT_TRUE(game->IsShown("objTutMoveToGym"));
+    const Engine::Rect stick = Engine::RectTransform::Of(Scenes::Find<Engine::Joystick>()->base).ScreenRect();
+    int captions = 0;
+    for (Ref<Engine::Label> words : Scenes::FindAll<Engine::Label>()) {
+        if (words->Owner().name != "Words" || !words->IsLive()) continue;
+        ++captions;
+        // As it stands between its beats, which swell it and shrink it again.
+        const Engine::RectTransform& plate = Engine::RectTransform::Of(words->Owner().Parent());
+        const Engine::Vec2 middle = plate.ScreenRect().Center(), half = plate.Size() / 2.0f;
+        EXPECT_TRUE(stick.Intersection({middle - half, middle + half}).IsEmpty()) << words->text;
+    }
+    EXPECT_GE(captions, 1);
+}
+
+TEST_P(ScreenFit, NoSignOrNameOfTheWorldShowsInFullUnderAKeepersCard) {
+    options.size = GetParam();
+    std::set<std::string> under;
+    // He walks on under the card, by the machine at the middle of the square or of the park.
+    const auto lookUnderTheCard = [&](const std::string& keeper) {
+        game->Walk(keeper);
+        game->Await("UiGacha/btnGacha");
+        game->Wait(1);
+        const Engine::Rect card = Engine::RectTransform::Of(Screens().Uigacha->Owner().FindBelow("Card")).ScreenRect();
+        for (Ref<Engine::Label> words : Scenes::FindAll<Engine::Label>()) {
+            const Ref<Canvas> canvas = words->Owner().GetInParents<Canvas>();
+            if (!canvas || !canvas->IsInWorld() || words->text.empty() || !InFull(&words->Owner()) ||
+                Engine::Camera::Main()->WorldToScreen(words->Owner().Position()).z <= 0)
+                continue;
+            if (!card.Intersection(words->Frame().ScreenRect(words->TextRect())).IsEmpty())
+                under.insert(keeper + ": " + words->text);
+        }
+    };
+    WriteLifter();
+    LaunchToHub();
+    GoTo("btnPlaza", SceneIndex::Plaza);
+    lookUnderTheCard("PetKeeper");
+    LaunchToPark();
+    lookUnderTheCard("WingKeeper");
+    EXPECT_THAT(under, testing::IsEmpty());
 }
 
 TEST_P(ScreenFit, TheRewardBubblesDriftWhollyInTheWindowClearOfTheButtonsAndOfEachOther) {

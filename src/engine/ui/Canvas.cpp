@@ -38,6 +38,9 @@ namespace {
 /// What fades for being cut goes quickly, so that it is hardly seen cut, and comes back gently.
 constexpr float FadeOutSeconds = 0.15f;
 constexpr float FadeInSeconds = 0.3f;
+/// How much farther than just out from under a panel a name over a head goes, so that rounding never leaves them
+/// touching.
+constexpr float Hair = 0.5f;
 
 float Faded(float shown, bool isClear) {
     return MoveTowards(shown, isClear ? 1.0f : 0.0f,
@@ -114,6 +117,10 @@ bool Canvas::KeepClear(const Camera& camera) {
     if (point.z <= 0) return true;
     const Rect own = Frame().ScreenRect();
     if (own.IsEmpty()) return true;
+    // A panel must not hide what it draws, as a short name in a wide tag, which stands well inside its frame: by its
+    // frame, one over a walker beside a panel would slide off over someone else.
+    Rect drawn = Drawn(Owner());
+    if (drawn.IsEmpty()) drawn = own;
     bool isClear = true;
     const float right = Screen::Size().x, middle = right / 2;
     Vec2 move{0};
@@ -126,14 +133,15 @@ bool Canvas::KeepClear(const Camera& camera) {
     } else {
         for (Ref<Obstruction> obstruction : Roster<Obstruction>::All()) {
             const Rect rect = obstruction->Covered();
-            if (rect.Intersection(own).IsEmpty()) continue;
-            const float out = rect.Center().x < middle ? rect.max.x - own.min.x : rect.min.x - own.max.x;
+            if (rect.Intersection(drawn).IsEmpty()) continue;
+            const float out =
+                rect.Center().x < middle ? rect.max.x + Hair - drawn.min.x : rect.min.x - Hair - drawn.max.x;
             // Up by as much as its own height still reads as the name of whoever stands below, over the top of what
             // hides him, where the screen has room for it.
-            const float up = rect.max.y - own.min.y;
-            const bool mayRise = up <= own.Size().y && own.max.y + up <= Screen::Size().y;
+            const float up = rect.max.y + Hair - drawn.min.y;
+            const bool mayRise = up <= drawn.Size().y && drawn.max.y + up <= Screen::Size().y;
             // Farther out, it would no longer stand over what carries it, and might read as something else's.
-            if (std::abs(out) <= own.Size().x / 2 && (!mayRise || std::abs(out) <= up))
+            if (std::abs(out) <= drawn.Size().x / 2 && (!mayRise || std::abs(out) <= up))
                 consider(out);
             else if (mayRise)
                 move.y = std::max(move.y, up);
@@ -147,7 +155,7 @@ bool Canvas::KeepClear(const Camera& camera) {
     if (move == Vec2(0)) return isClear;
     // Come in from a side, it may have come under something that stands there: it cannot be both, so it fades.
     if (isClear && point.x >= 0 && point.x <= right)
-        isClear = !Obstruction::AnyCovers({own.min + move, own.max + move});
+        isClear = !Obstruction::AnyCovers({drawn.min + move, drawn.max + move});
     // The canvas faces the camera, so its width on the screen and in the world give the scale at its depth.
     const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / own.Size().x;
     const Object& eye = camera.Owner();

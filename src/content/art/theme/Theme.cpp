@@ -291,7 +291,9 @@ Ref<TextInput> TextField(ObjectRef parent, Name name, Name placeholder, const Sp
 
 Ref<Engine::Joystick> Joystick(ObjectRef parent, Name name) {
     ObjectRef area = Group(parent, name);
-    ObjectRef base = Image(area, "Base", Sprites::Disc(), At::BottomLeft(230, 70, 270, 270), Ink.WithAlpha(0.3f));
+    constexpr float Side = 270;
+    ObjectRef base =
+        Image(area, "Base", Sprites::Disc(), At::BottomLeft(JoystickReach - Side, 70, Side, Side), Ink.WithAlpha(0.3f));
     Image(base, "Rim", Sprites::ThinRing(), At::Fill(-2), White.WithAlpha(0.85f));
     ObjectRef knob = Image(base, "Knob", Sprites::RoundButton(Rgb(0xdfe6ff)), At::Size(136));
     auto stick = area->Add<Engine::Joystick>();
@@ -314,6 +316,7 @@ CounterParts Sign(ObjectRef parent, Name name, const Picture& icon, Name title, 
     ObjectRef root = WorldCanvas(parent, name, position, {170 + 40.0f * float(title.size()), 116});
     Image(root, "Board", Sprites::Button(color), At::Fill());
     auto picture = Icon(root, "Icon", icon, At::Left(18, 6, 84, 84));
+    root->Add<ShowsWhole>()->face = RectTransform::Of(root).LocalRect();
     return {Text(root, "Title", title, 54, At::Fill(104, 18, 20, 4)), root, picture};
 }
 

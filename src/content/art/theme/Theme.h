@@ -179,6 +179,8 @@ CounterParts Medal(ObjectRef parent, Name name, Color color, const Spot& spot = 
 // Input
 
 Ref<Engine::TextInput> TextField(ObjectRef parent, Name name, Name placeholder, const Spot& spot = {});
+/// How far in from the left side of the screen the joystick's base reaches, where it rests.
+inline constexpr float JoystickReach = 500;
 /// Takes any touch that nothing above it does, so add it first. It rests at the bottom left.
 Ref<Engine::Joystick> Joystick(ObjectRef parent, Name name = "Joystick");
 /// A tapping hand whose fingertip is at the spot, and which lets touches through. Add it to the button that it means.
@@ -190,7 +192,8 @@ inline constexpr float WorldUnitsPerMetre = 100;
 
 /// A canvas, `size` units large, to put widgets on. Unless it faces the camera, it is read from its parent's +z side.
 ObjectRef WorldCanvas(ObjectRef parent, Name name, Engine::Vec3 position, Engine::Vec2 size, bool facesCamera = true);
-/// An icon and a title on a coloured board that floats facing the camera.
+/// An icon and a title on a coloured board that floats facing the camera, whole and clear of the screen's panels or
+/// not at all.
 CounterParts Sign(ObjectRef parent, Name name, const Picture& icon, Name title, Color color, Engine::Vec3 position);
 /// Makes a canvas of the world one over someone's head: it faces the camera, keeps clear of the screen's panels and
 /// sides, rises over a nearer one that it would meet, and fades out while too far off to be read.

@@ -4,6 +4,7 @@
 #include "core/effects/MMapGuide.h"
 #include "core/flow/GameManager.h"
 #include "core/ui/UiController.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Joystick.h"
 #include "meta/lobby/UiMainLobby.h"
 
@@ -19,7 +20,11 @@ constexpr int OverlayOrder = CanvasOrder::Screens + 10;
 }  // namespace
 
 ObjectRef Caption(ObjectRef parent, Theme::Name name, Theme::Name words, const Theme::Spot& spot) {
-    ObjectRef plate = Theme::Plate(parent, name, spot.Or({70 + 31.0f * float(words.size()), 84}));
+    // Low in the middle of the narrowest screen, a long one would meet the joystick, even as it swells on its beat:
+    // its words shrink to fit instead.
+    constexpr float Gap = 30;
+    const float widest = Screen::ReferenceSize.x - 2 * (Theme::JoystickReach + Gap);
+    ObjectRef plate = Theme::Plate(parent, name, spot.Or({std::min(widest, 70 + 31.0f * float(words.size())), 84}));
     Theme::Text(plate, "Words", words, 44, At::Fill(16, 4, 16, 4));
     return Theme::Pulse(plate, 0.04f);
 }

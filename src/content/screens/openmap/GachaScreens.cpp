@@ -5,6 +5,7 @@
 #include "core/data/RewardData.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/gacha/ItemShopGacha.h"
 #include "meta/gacha/ShopGachaCharacter.h"
@@ -205,6 +206,8 @@ void AddKeeperPopup(const Master& master) {
     auto popup = master.ui->Uigacha = Hidden(Theme::Screen<UiGacha>(master.canvas, "UiGacha"));
     ObjectRef card =
         Theme::Card(Theme::SpringIn(Theme::Group(popup, "Spring", At::Right(70, -50, 640, 740))), "Card", At::Fill());
+    // He walks on under it, so what stands in the world keeps out from under it, as from the screen's other panels.
+    card->Add<Obstruction>();
     auto names = popup->Owner().Add<NamesMachine>();
     names->title = Theme::Ribbon(card, "Title", "PETS", Theme::Violet, At::Top(0, -56, 460));
     Theme::Shine(card, At::TopLeft(0, 60, 280, 280));
