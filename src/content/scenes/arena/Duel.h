@@ -58,6 +58,7 @@ public:
     float guard = 0;            ///< The room before each chest, in arm lengths.
     Engine::Vec3 knockBack{0};  ///< The impulse that an opponent falls with; the player's is its mirror image.
     float restGap = 0;
+    float pitch = 7;  ///< How far the shots look down on the pair, in degrees.
 
 private:
     void LateUpdate() override;
