@@ -203,10 +203,21 @@ TEST_F(SumoTest, TheHubsWrestlersPushEachOtherOutByTurns) {
     const AiPose& pair = *Scenes::Find<AiPose>();
     auto left = pair.ai1->GetInChildren<Animator>(), right = pair.ai2->GetInChildren<Animator>();
     game->AwaitThat([&] { return right->GetBool("Win"); }, 20);
-    const float from = pair.ai1->Position().x;
-    game->AwaitThat([&] { return left->GetBool("Win"); }, 20);
+    const float from = pair.ai1->Position().x, apart = pair.ai2->Position().x - from;
+    // Through a bout and the crouch at the lines before the next, their heads touch at most.
+    const std::array<Ref<People::Figure>, 2> figures{pair.ai1->GetInChildren<People::Figure>(),
+                                                     pair.ai2->GetInChildren<People::Figure>()};
+    float closest = Infinity;
+    game->AwaitThat(
+        [&] {
+            const float between = glm::distance(figures[0]->head->Position(), figures[1]->head->Position());
+            closest = std::min(closest, between / (figures[0]->body->headRadius + figures[1]->body->headRadius));
+            return left->GetBool("Win");
+        },
+        20);
     EXPECT_NEAR(pair.ai1->Position().x - from, 3, 0.1f) << "a bout crosses the ring";
-    EXPECT_NEAR(pair.ai2->Position().x - pair.ai1->Position().x, 1.1f, 0.01f);
+    EXPECT_NEAR(pair.ai2->Position().x - pair.ai1->Position().x, apart, 0.01f);
+    EXPECT_GT(closest, 1.15f);
 }
 
 // Two heads that touch read as two men in the clinch; one sunk into the other reads as a fault. From the camera, the
