@@ -48,7 +48,8 @@ class Duel final : public Engine::Component {
 public:
     struct Shot {
         Engine::Ref<Engine::VirtualCamera> camera;
-        float yaw = 0;  ///< Round the pair, toward the player's back.
+        float yaw = 0;    ///< Round the pair, toward the player's back.
+        float pitch = 7;  ///< How far it looks down on the pair, in degrees.
     };
 
     std::array<Engine::Ref<HumanState>, 2> fighters;  ///< The player first.
@@ -58,7 +59,6 @@ public:
     float guard = 0;            ///< The room before each chest, in arm lengths.
     Engine::Vec3 knockBack{0};  ///< The impulse that an opponent falls with; the player's is its mirror image.
     float restGap = 0;
-    float pitch = 7;  ///< How far the shots look down on the pair, in degrees.
 
 private:
     void LateUpdate() override;
