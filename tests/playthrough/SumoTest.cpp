@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
 #include "meta/lobby/UiMainLobby.h"
@@ -49,6 +50,33 @@ protected:
         const PrefabsController& model = *man.prefabsController;
         EXPECT_TRUE(model.barefootBody);
         return model.skinRender->mesh == model.barefootBody;
+    }
+    /// How much of the player's skull shows on the screen: the share of its disc that changes when the head is
+    /// shrunk away, so that what covers it, his own shoulders above all, counts against it.
+    float HeadShowing() {
+        const Camera& camera = *Camera::Main();
+        const People::Figure& figure = *Content::Striker::FigureOf(Hero());
+        const Vec3 skull = figure.head->Position();
+        const float perUnit = Screen::PixelsPerUnit();
+        const Vec2 middle = Vec2(camera.WorldToScreen(skull)) * perUnit;
+        const float radius = glm::distance(
+            middle, Vec2(camera.WorldToScreen(skull + camera.Owner().Right() * figure.body->headRadius)) * perUnit);
+        const Bitmap whole = game->Capture();
+        Object& head = *figure.Bone(People::Bones::Head);
+        const Vec3 scale = head.LocalScale();
+        head.SetLocalScale(Vec3(0.01f));
+        const Bitmap headless = game->Capture();
+        head.SetLocalScale(scale);
+        int inside = 0, changed = 0;
+        for (int y = int(middle.y - radius); y <= int(middle.y + radius); ++y)
+            for (int x = int(middle.x - radius); x <= int(middle.x + radius); ++x) {
+                if (x < 0 || y < 0 || x >= whole.width || y >= whole.height) continue;
+                if (glm::distance(Vec2(x, y), middle) > radius) continue;
+                ++inside;
+                const Color a = whole.At(x, y).ToColor(), b = headless.At(x, y).ToColor();
+                if (glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)) > 0.06f) ++changed;
+            }
+        return inside ? float(changed) / float(inside) : 0;
     }
 };
 
@@ -175,10 +203,21 @@ TEST_F(SumoTest, TheHubsWrestlersPushEachOtherOutByTurns) {
     const AiPose& pair = *Scenes::Find<AiPose>();
     auto left = pair.ai1->GetInChildren<Animator>(), right = pair.ai2->GetInChildren<Animator>();
     game->AwaitThat([&] { return right->GetBool("Win"); }, 20);
-    const float from = pair.ai1->Position().x;
-    game->AwaitThat([&] { return left->GetBool("Win"); }, 20);
+    const float from = pair.ai1->Position().x, apart = pair.ai2->Position().x - from;
+    // Through a bout and the crouch at the lines before the next, their heads touch at most.
+    const std::array<Ref<People::Figure>, 2> figures{pair.ai1->GetInChildren<People::Figure>(),
+                                                     pair.ai2->GetInChildren<People::Figure>()};
+    float closest = Infinity;
+    game->AwaitThat(
+        [&] {
+            const float between = glm::distance(figures[0]->head->Position(), figures[1]->head->Position());
+            closest = std::min(closest, between / (figures[0]->body->headRadius + figures[1]->body->headRadius));
+            return left->GetBool("Win");
+        },
+        20);
     EXPECT_NEAR(pair.ai1->Position().x - from, 3, 0.1f) << "a bout crosses the ring";
-    EXPECT_NEAR(pair.ai2->Position().x - pair.ai1->Position().x, 1.1f, 0.01f);
+    EXPECT_NEAR(pair.ai2->Position().x - pair.ai1->Position().x, apart, 0.01f);
+    EXPECT_GT(closest, 1.15f);
 }
 
 // Two heads that touch read as two men in the clinch; one sunk into the other reads as a fault. From the camera, the
@@ -211,6 +250,29 @@ TEST_F(SumoTest, TheWrestlersHeadsTouchButNeverSinkIntoEachOther) {
             }
         }
         EXPECT_GT(closest, 1.2f) << (isGiant ? "the giant" : "the small man");
+        Quit();
+    }
+}
+
+// A giant hunches into the clinch behind shoulders that stand as high as his ears: the shot that shows him pushing
+// must still show his head, at every size that the ring meets him at.
+TEST_F(SumoTest, ThePlayersHeadShowsOverHisShouldersAtEverySize) {
+    for (int level : {5, 12, 16, 20}) {
+        WriteFighter(level);
+        LaunchToHub();
+        Challenge("NpcSumo");
+        AwaitBell();
+        std::vector<float> showing;
+        for (int tap = 0; tap < 12 && Scene().IsInGame; ++tap) {
+            game->Tap("btnGym");
+            game->Wait(0.23f);
+            if (IsDown(Hero()) || IsDown(Rival())) break;
+            showing.push_back(HeadShowing());
+        }
+        ASSERT_GE(showing.size(), 8u);
+        std::ranges::sort(showing);
+        EXPECT_GT(showing.front(), 0.3f) << "at level " << level;
+        EXPECT_GT(showing[showing.size() / 2], 0.5f) << "at level " << level;
         Quit();
     }
 }

@@ -31,7 +31,6 @@ const Vec3 TableScale{0.4f, 0.46f, 0.5f};
 constexpr float DistancePerHeight = 2.25f;
 constexpr float ClosestShot = 0.6f;
 constexpr float FarthestShot = 9.5f;
-constexpr float ShotPitch = 7;
 constexpr float AimHeight = 0.67f;  ///< Of the taller man: high, so that both stand below the health bars.
 constexpr float AimAboveHips = 0.2f;
 constexpr float LoserShare = 0.75f;
@@ -161,7 +160,7 @@ void Duel::LateUpdate() {
 bool Duel::Sees(Vec3 at, float away, std::span<const Vec3> points) const {
     const Vec2 from = ViewFrom * Screen::Size(), to = ViewTo * Screen::Size();
     for (const Shot& shot : shots) {
-        const Vec3 eye = at + Euler(-ShotPitch, shot.yaw, 0) * AxisZ * away;
+        const Vec3 eye = at + Euler(-shot.pitch, shot.yaw, 0) * AxisZ * away;
         const Quat look = LookRotation(at - eye);
         for (Vec3 point : points) {
             const Vec3 seen = Camera::WorldToScreen(point, eye, look, shot.camera->fieldOfView);
@@ -187,7 +186,7 @@ void Duel::Frame(float height, const std::array<Vec3, 2>& hips, std::span<const 
     focus = Lerp(focus, aim, blend);
     distance = Lerp(distance, away, blend);
     for (const Shot& shot : shots) {
-        shot.camera->SetPosition(focus + Euler(-ShotPitch, shot.yaw, 0) * AxisZ * distance);
+        shot.camera->SetPosition(focus + Euler(-shot.pitch, shot.yaw, 0) * AxisZ * distance);
         shot.camera->Owner().LookAt(focus);
     }
 }

@@ -48,7 +48,8 @@ class Duel final : public Engine::Component {
 public:
     struct Shot {
         Engine::Ref<Engine::VirtualCamera> camera;
-        float yaw = 0;  ///< Round the pair, toward the player's back.
+        float yaw = 0;    ///< Round the pair, toward the player's back.
+        float pitch = 7;  ///< How far it looks down on the pair, in degrees.
     };
 
     std::array<Engine::Ref<HumanState>, 2> fighters;  ///< The player first.

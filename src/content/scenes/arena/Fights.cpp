@@ -106,9 +106,13 @@ void BuildSumoScene(ObjectRef root) {
     // The rules slide both men along x from these marks; their bodies meet in the middle whatever their sizes, with
     // room enough between the chests for two heads.
     constexpr float RestGap = 1, Guard = 0.7f, Swing = 8, WinnerShot = 34;
+    // A giant hunches into the clinch with his head low between his shoulders: the shots of the bout look down on the
+    // pair, so that his head shows over them, yet not so far that they rise into the roof.
+    constexpr float Pitch = 16;
     Level level(root, TypeMode::Sumo);
     auto duel = AddDuel(level, Guard, Swing, false);
     duel->restGap = RestGap;
+    for (Duel::Shot& shot : duel->shots) shot.pitch = Pitch;
     BrawnexManager& scene = *level.brawnex;
     auto mark = [&](const char* name, float x) { return root->AddChild(name, AxisX * x); };
     scene.posStartSumoCharacter = mark("posStartSumoCharacter", RestGap / 2);

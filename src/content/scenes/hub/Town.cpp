@@ -155,7 +155,8 @@ void AddAttractions(ObjectRef scenery, TownPlaces& places) {
     places.sumo = AddPlot(scenery, "🤼", "SUMO", Violet, 24.6f, -4.4f);
     Put(scenery, SumoCircle, {{26, -9.8f, -12}});
     const Vec3 dohyo{26, 0.4f, -9.8f};
-    places.wrestlers = {{{dohyo - AxisX * 0.55f, 90}, {dohyo + AxisX * 0.55f, -90}}};
+    // Far enough apart that the heads of two who crouch at their lines between bouts only touch.
+    places.wrestlers = {{{dohyo - AxisX * 0.72f, 90}, {dohyo + AxisX * 0.72f, -90}}};
     places.quests = AddPlot(scenery, "📜", "QUESTS", Teal, 30.4f, -1.4f);
     Put(scenery, NoticeBoard, {{30.8f, -4.4f, -10}});
     places.date = AddPlot(scenery, "💖", "DATE", Pink, 35.8f, 2.8f);
