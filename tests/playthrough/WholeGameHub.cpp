@@ -39,7 +39,9 @@ void WholeGame::TrainTo(int level) {
                 bought = true;
             }
         }
+        // The last repetition may level him up while he sits out a break.
         SitOutInterruptions();
+        NoteLevel();
         LeaveMachine();
     }
     trained += Played() - begun;
