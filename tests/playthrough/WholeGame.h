@@ -85,6 +85,8 @@ protected:
     void TrainTo(int level);
     /// What the hub puts in the way of a player at a machine.
     void SitOutInterruptions();
+    /// Steps off the machine, though the repetition under way may still bring a level whose notice takes the tap.
+    void LeaveTraining();
 
     // The hub's own screens.
 

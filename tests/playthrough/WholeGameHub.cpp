@@ -39,12 +39,20 @@ void WholeGame::TrainTo(int level) {
                 bought = true;
             }
         }
-        // The last repetition may level him up while he sits out a break.
-        SitOutInterruptions();
-        NoteLevel();
-        LeaveMachine();
+        LeaveTraining();
     }
     trained += Played() - begun;
+}
+
+void WholeGame::LeaveTraining() {
+    // The last repetition may level him up while he sits out a break, or just as he taps to leave, and then the
+    // notice takes the tap.
+    while (Hero().isOpenZone) {
+        SitOutInterruptions();
+        NoteLevel();
+        game->Tap("btnBack");
+        game->AwaitThat([this] { return !Hero().isOpenZone || game->IsShown("UiPopupNotifyUnlock"); });
+    }
 }
 
 void WholeGame::SitOutInterruptions() {
