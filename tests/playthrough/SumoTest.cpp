@@ -305,3 +305,22 @@ TEST_F(SumoTest, ThePlayersHeadShowsOverHisShouldersAtEverySize) {
 }
 
 }  // namespace
+
+// The roof's drapes and tassels hang a little above the shots of the bout. When a man is pushed out, the shots draw
+// back to follow his flight and then to show the winner whole; they do so without climbing into the roof, for a
+// small man's bout as for a giant's.
+TEST_F(SumoTest, TheShotsDrawBackFromAKnockOutWithoutClimbing) {
+    for (int level : {5, 20}) {
+        WriteFighter(level);
+        LaunchToHub();
+        Challenge("NpcSumo");
+        AwaitBell();
+        game->AwaitThat([] { return !Scene().IsInGame; }, 120);
+        const Object& eye = Camera::Main()->Owner();
+        const float from = eye.Position().y;
+        float highest = from;
+        for (int step = 0; step < 180; ++step, game->Step()) highest = std::max(highest, eye.Position().y);
+        EXPECT_LT(highest, from + 0.05f) << "level " << level;
+        Quit();
+    }
+}

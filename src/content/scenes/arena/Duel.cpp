@@ -160,7 +160,7 @@ void Duel::LateUpdate() {
 bool Duel::Sees(Vec3 at, float away, std::span<const Vec3> points) const {
     const Vec2 from = ViewFrom * Screen::Size(), to = ViewTo * Screen::Size();
     for (const Shot& shot : shots) {
-        const Vec3 eye = at + Euler(-shot.pitch, shot.yaw, 0) * AxisZ * away;
+        const Vec3 eye = at + Euler(-Pitch(shot), shot.yaw, 0) * AxisZ * away;
         const Quat look = LookRotation(at - eye);
         for (Vec3 point : points) {
             const Vec3 seen = Camera::WorldToScreen(point, eye, look, shot.camera->fieldOfView);
@@ -185,10 +185,19 @@ void Duel::Frame(float height, const std::array<Vec3, 2>& hips, std::span<const 
     }
     focus = Lerp(focus, aim, blend);
     distance = Lerp(distance, away, blend);
+    if (loser) lowered = Lerp(lowered, 1.0f, blend);
     for (const Shot& shot : shots) {
-        shot.camera->SetPosition(focus + Euler(-shot.pitch, shot.yaw, 0) * AxisZ * distance);
+        shot.camera->SetPosition(focus + Euler(-Pitch(shot), shot.yaw, 0) * AxisZ * distance);
         shot.camera->Owner().LookAt(focus);
     }
+}
+
+// Once a man is down, the shots of the bout come down to the lowest pitch of any: as they draw back to follow his
+// flight, a steep one would climb into whatever hangs over the ring.
+float Duel::Pitch(const Shot& shot) const {
+    float lowest = shot.pitch;
+    for (const Shot& other : shots) lowest = std::min(lowest, other.pitch);
+    return Lerp(shot.pitch, lowest, lowered);
 }
 
 }  // namespace Content

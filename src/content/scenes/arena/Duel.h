@@ -66,12 +66,14 @@ private:
     void Frame(float height, const std::array<Engine::Vec3, 2>& hips, std::span<const Engine::Vec3> whole);
     /// Whether every shot, aimed at `at` from `away`, shows all of `points`.
     bool Sees(Engine::Vec3 at, float away, std::span<const Engine::Vec3> points) const;
+    float Pitch(const Shot& shot) const;
 
     bool isFramed = false;
     std::optional<int> loser;
     float sinceFall = 0;
     Engine::Vec3 focus{0};
     float distance = 0;
+    float lowered = 0;  ///< From the shots' own pitches to the lowest, after a knock-out.
 };
 
 }  // namespace Content
