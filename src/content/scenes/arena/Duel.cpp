@@ -136,7 +136,7 @@ void Duel::LateUpdate() {
         if (!isDown && restGap == 0) stand->SetPosition(AxisX * side * reach);
         if (isDown && !loser) {
             loser = i;
-            figure->Bone(Bones::Chest)->Get<RigidBody>()->AddImpulse(knockBack * Vec3(-side, 1, 1));
+            figure->Bone(Bones::Chest)->Get<RigidBody>()->AddImpulse(Blow(body.build.height, stand->Position(), side));
         }
         heights[i] = body.build.height;
         feet[i] = stand->Position();
@@ -155,6 +155,17 @@ void Duel::LateUpdate() {
     const float shorter = std::min(heights.x, heights.y);
     if (table) table->SetLocalScale(TableScale * shorter);
     Frame(std::max(heights.x, heights.y), hips, whole);
+}
+
+// He falls back, away from the other man, if there is room behind him for his height; a man too tall for it is
+// turned as he falls, toward the back of the ring, where there is more.
+Vec3 Duel::Blow(float height, Vec3 feet, float side) const {
+    constexpr float Roomy = 1.1f, Cramped = 0.85f;  ///< The room behind him, in his heights.
+    const Vec3 blow = knockBack * Vec3(-side, 1, 1);
+    const float behind = room - std::abs(feet.x);
+    const float aside = std::clamp(InverseLerp(Roomy, Cramped, behind / height), 0.0f, 1.0f);
+    const float along = glm::length(Flat(blow));
+    return {Lerp(blow.x, 0.0f, aside), blow.y, Lerp(blow.z, -along, aside)};
 }
 
 bool Duel::Sees(Vec3 at, float away, std::span<const Vec3> points) const {
