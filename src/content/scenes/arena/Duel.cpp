@@ -160,10 +160,10 @@ void Duel::LateUpdate() {
 // He falls back, away from the other man, if there is room behind him for his height; a man too tall for it is
 // turned as he falls, toward the back of the ring, where there is more.
 Vec3 Duel::Blow(float height, Vec3 feet, float side) const {
-    constexpr float Roomy = 1.1f, Cramped = 0.85f;  ///< The room behind him, in his heights.
+    constexpr float Roomy = 1.1f, Cramped = 0.85f;  // The room behind him, in his heights.
     const Vec3 blow = knockBack * Vec3(-side, 1, 1);
     const float behind = room - std::abs(feet.x);
-    const float aside = std::clamp(InverseLerp(Roomy, Cramped, behind / height), 0.0f, 1.0f);
+    const float aside = InverseLerp(Roomy, Cramped, behind / height);
     const float along = glm::length(Flat(blow));
     return {Lerp(blow.x, 0.0f, aside), blow.y, Lerp(blow.z, -along, aside)};
 }

@@ -101,7 +101,7 @@ void BuildBoxingScene(ObjectRef root) {
     Level level(root, TypeMode::Boxing);
     auto duel = AddDuel(level, 0.8f, 12);
     duel->knockBack = {-25, 50, -15};
-    // Short of the ropes by more than a rope and a limb, so that nothing of him rests on them.
+    // Short of the ropes, so that nothing of him rests on them.
     duel->room = BoxingRingHalf - 0.3f;
 }
 
