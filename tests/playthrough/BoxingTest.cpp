@@ -172,6 +172,30 @@ TEST_F(BoxingTest, APlayerLeftAtExactlyZeroIsFinishedOff) {
     AwaitResult("UiGymLose");
 }
 
+// The blow that knocks a man down was set for a small pair and for a giant beating a small man; a middle-sized man
+// and a giant beaten by another giant must land inside the ropes too, whichever of the two falls.
+TEST_F(BoxingTest, EverySizeOfManFallsWithinTheRopes) {
+    const std::pair<int, bool> cases[]{{11, false}, {11, true}, {20, true}};
+    for (auto [level, heroFalls] : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << level
+                                        << (heroFalls ? ", the player falls" : ", the rival falls"));
+        WriteFighter(level);
+        LaunchToHub();
+        Challenge("NpcBoxing");
+        AwaitBell();
+        game->Wait(1);
+        if (heroFalls) {
+            Hero()._hp = 0;
+            game->AwaitThat(IsSlowMotion, 3);
+        } else {
+            Rival()._hp = 1;
+            BoxUntil(IsSlowMotion);
+        }
+        ExpectFallWithinTheRopes(heroFalls ? Hero() : Rival());
+        Quit();
+    }
+}
+
 TEST(FightHudTest, HitPointsAboveAThousandAreGrouped) {
     const std::pair<float, const char*> cases[] = {
         {999.9f, "999"}, {1000, "1000"}, {1001, "1.001"}, {1234567, "1.234.567"}};

@@ -5,6 +5,7 @@
 #include "core/ui/UiController.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -218,6 +219,32 @@ TEST_F(SumoTest, TheHubsWrestlersPushEachOtherOutByTurns) {
     EXPECT_NEAR(pair.ai1->Position().x - from, 3, 0.1f) << "a bout crosses the ring";
     EXPECT_NEAR(pair.ai2->Position().x - pair.ai1->Position().x, apart, 0.01f);
     EXPECT_GT(closest, 1.15f);
+
+    // Whoever is pushed out sits down on the clay round the ring, bout after bout: every bone of him stays over
+    // the platform, a little in from its edge, and none sinks more than a little into it.
+    ObjectRef ring;
+    for (ObjectRef root : Scenes::Roots())
+        if (!ring) ring = root->FindBelow("SumoCircle");
+    ASSERT_TRUE(ring);
+    const float edge = ring->Get<Collider>()->size.x / 2 - 0.15f, top = pair.ai1->Position().y;
+    for (int bout = 0; bout < 4; ++bout) {
+        const bool leftWon = left->GetBool("Win");
+        const People::Figure& fallen = *figures[leftWon ? 1 : 0];
+        float reach = 0, lowest = Infinity;
+        game->AwaitThat(
+            [&] {
+                for (const ObjectRef& bone : fallen.animator->Bones()) {
+                    const Vec3 at = ring->ToLocal(bone->Position());
+                    reach = std::max({reach, std::abs(at.x), std::abs(at.z)});
+                    lowest = std::min(lowest, bone->Position().y);
+                }
+                return !(leftWon ? left : right)->GetBool("Win");
+            },
+            20);
+        EXPECT_LT(reach, edge) << "bout " << bout;
+        EXPECT_GT(lowest, top - 0.05f) << "bout " << bout;
+        game->AwaitThat([&] { return (leftWon ? right : left)->GetBool("Win"); }, 20);
+    }
 }
 
 // Two heads that touch read as two men in the clinch; one sunk into the other reads as a fault. From the camera, the
@@ -278,3 +305,22 @@ TEST_F(SumoTest, ThePlayersHeadShowsOverHisShouldersAtEverySize) {
 }
 
 }  // namespace
+
+// The roof's drapes and tassels hang a little above the shots of the bout. When a man is pushed out, the shots draw
+// back to follow his flight and then to show the winner whole; they do so without climbing into the roof, for a
+// small man's bout as for a giant's.
+TEST_F(SumoTest, TheShotsDrawBackFromAKnockOutWithoutClimbing) {
+    for (int level : {5, 20}) {
+        WriteFighter(level);
+        LaunchToHub();
+        Challenge("NpcSumo");
+        AwaitBell();
+        game->AwaitThat([] { return !Scene().IsInGame; }, 120);
+        const Object& eye = Camera::Main()->Owner();
+        const float from = eye.Position().y;
+        float highest = from;
+        for (int step = 0; step < 180; ++step, game->Step()) highest = std::max(highest, eye.Position().y);
+        EXPECT_LT(highest, from + 0.05f) << "level " << level;
+        Quit();
+    }
+}

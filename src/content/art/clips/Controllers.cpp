@@ -171,8 +171,8 @@ ControllerRef SumoPairController() {
         base.Add("Idle", {Named("SumoStance.Squat")}).To("Push", {When("Push")}).To("Win", {When("Win")});
         base.Add("Push", {Named("SumoPush.Shove")}).To("Idle", {Unless("Push")});
         base.Add("Win", {Named("Win.Shiko")}).To("Idle", {Unless("Win")});
-        base.Add("Fail", {Named("SparHit.Floored")}).To("StandUp", {When("StandUp")});
-        base.Add("StandUp", {Named("Spar.GetUp")}).Then("Idle");
+        base.Add("Fail", {Named("SumoHit.Out")}).To("StandUp", {When("StandUp")});
+        base.Add("StandUp", {Named("Sumo.GetUp")}).Then("Idle");
         base.FromAny("Fail", {When("Fail")});
     });
     return controller;

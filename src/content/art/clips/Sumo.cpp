@@ -51,6 +51,28 @@ Motion Stamp() {
         .Key(0.98f, stamped, Ease::InQuad);
 }
 
+/// Pushed out, he sits down hard on the clay behind him, his legs out before him and his hands back to catch him.
+Pose Sat() {
+    return Wide()
+        .Lean(50)
+        .Head(-24)
+        .Open(Both)
+        .Arm(Both, {0.8f, -0.85f, 0.1f}, {0.3f, -1, 0.25f})
+        .Foot(Both, {0.05f, 0, 0.05f}, -30, 20)
+        .Fly({0, -0.82f, -0.2f}, {-82, 0, 0});
+}
+
+/// Stumbles back over the straw and down; holds it until he is told to get up.
+Motion Out() {
+    const Pose stumble =
+        Wide().Crouch(0.1f).Lean(-12).Head(10).Open(Both).Arm(Both, {0.8f, 0.1f, 0.3f}, {0.6f, 0.8f, 0});
+    return Once("SumoHit.Out", 1.6f, Squat())
+        .Key(0.2f, stumble.Foot(Left, {0.2f, 0, -0.25f}), Ease::OutQuad)
+        .Key(0.45f, Sat(), Ease::InQuad)
+        .Key(0.55f, Sat().Lean(56).Fly({0, -0.8f, -0.2f}, {-80, 0, 0}), Ease::OutQuad)
+        .Key(0.7f, Sat());
+}
+
 }  // namespace
 
 List Sumo() {
@@ -62,7 +84,10 @@ List Sumo() {
     otherHand.chestTurn = shove.chestTurn;
     otherHand.headTurn = shove.headTurn;
     return {Loop("SumoStance.Squat", 2.2f, Squat()).Key(0.5f, Squat().Crouch(0.34f).Head(-38)).Also(Breathing(1.5f, 1)),
-            Loop("SumoPush.Shove", 0.9f, shove).Key(0.5f, otherHand, Ease::InOutQuad).Tremble(1.2f, 6), Stamp()};
+            Loop("SumoPush.Shove", 0.9f, shove).Key(0.5f, otherHand, Ease::InOutQuad).Tremble(1.2f, 6), Stamp(), Out(),
+            Once("Sumo.GetUp", 1.4f, Sat())
+                .Key(0.45f, Wide().Crouch(0.55f).Lean(40).Head(-20).Reach(Both, From::Knee, {0, 0.05f, 0}))
+                .Key(1, Squat())};
 }
 
 }  // namespace Clips

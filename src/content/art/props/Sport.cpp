@@ -167,10 +167,11 @@ const Prop FryingPan("Sport/FryingPan", {.gloss = 0.5f}, [](Shapes& s) {
     s.Ellipsoid(Yellow, {0.34f, 0, 0}, {0.055f, 0.042f, 0.055f});
 });
 
-const Prop SumoCircle("Sport/SumoCircle", {.solid = {4.6f, 1, 4.6f}}, [](Shapes& s) {
-    s.Box(Rgb(0xe3b877), {0, 0.2f, 0}, {4.6f, 0.4f, 4.6f}, 0.15f).Shade();
+// The straw ring is as wide as a bout's push, so that the loser ends with his feet over it.
+const Prop SumoCircle("Sport/SumoCircle", {.solid = {6.4f, 1, 6.4f}}, [](Shapes& s) {
+    s.Box(Rgb(0xe3b877), {0, 0.2f, 0}, {6.4f, 0.4f, 6.4f}, 0.15f).Shade();
     s.sides = 20;
-    s.Torus(Cream, {0, 0.42f, 0}, 1.7f, 0.09f);
+    s.Torus(Cream, {0, 0.42f, 0}, 2.1f, 0.09f);
     s.Mirrored([&] { s.Tile(Snow, {0.5f, 0.41f, 0}, {0.12f, 0.9f}); });
     s.sides = 6;
     s.Around(4, [&](int) {

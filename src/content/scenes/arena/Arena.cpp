@@ -188,7 +188,7 @@ ObjectRef BuildSlapStage(ObjectRef arena, std::string name) {
 }
 
 ObjectRef BuildBoxingRing(ObjectRef arena, std::string name) {
-    constexpr float Half = 3.9f;
+    constexpr float Half = BoxingRingHalf;
     static const MeshRef ring = Shapes::MakeExact([](Shapes& s) {
         constexpr float Side = 2 * Half + 1;
         s.Box(Navy, AxisY * (ArenaFloor / 2 - 0.01f), {Side, -ArenaFloor, Side}, 0.06f).Shade();

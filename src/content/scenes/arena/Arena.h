@@ -10,6 +10,7 @@ namespace Content {
 inline constexpr float ArenaFloor = -0.7f;
 inline constexpr float ArenaRadius = 10.5f;    ///< Of the open floor, inside the barrier.
 inline constexpr float SumoRingRadius = 3.2f;  ///< Inside the straw.
+inline constexpr float BoxingRingHalf = 3.9f;  ///< To the ropes.
 inline constexpr int ArenaBays = 24;           ///< Sides of the round floor and of the stands.
 
 /// On a circle round the middle, with 0 degrees straight ahead of the shots.

@@ -136,7 +136,7 @@ void Duel::LateUpdate() {
         if (!isDown && restGap == 0) stand->SetPosition(AxisX * side * reach);
         if (isDown && !loser) {
             loser = i;
-            figure->Bone(Bones::Chest)->Get<RigidBody>()->AddImpulse(knockBack * Vec3(-side, 1, 1));
+            figure->Bone(Bones::Chest)->Get<RigidBody>()->AddImpulse(Blow(body.build.height, stand->Position(), side));
         }
         heights[i] = body.build.height;
         feet[i] = stand->Position();
@@ -157,10 +157,21 @@ void Duel::LateUpdate() {
     Frame(std::max(heights.x, heights.y), hips, whole);
 }
 
+// He falls back, away from the other man, if there is room behind him for his height; a man too tall for it is
+// turned as he falls, toward the back of the ring, where there is more.
+Vec3 Duel::Blow(float height, Vec3 feet, float side) const {
+    constexpr float Roomy = 1.1f, Cramped = 0.85f;  // The room behind him, in his heights.
+    const Vec3 blow = knockBack * Vec3(-side, 1, 1);
+    const float behind = room - std::abs(feet.x);
+    const float aside = InverseLerp(Roomy, Cramped, behind / height);
+    const float along = glm::length(Flat(blow));
+    return {Lerp(blow.x, 0.0f, aside), blow.y, Lerp(blow.z, -along, aside)};
+}
+
 bool Duel::Sees(Vec3 at, float away, std::span<const Vec3> points) const {
     const Vec2 from = ViewFrom * Screen::Size(), to = ViewTo * Screen::Size();
     for (const Shot& shot : shots) {
-        const Vec3 eye = at + Euler(-shot.pitch, shot.yaw, 0) * AxisZ * away;
+        const Vec3 eye = at + Euler(-Pitch(shot), shot.yaw, 0) * AxisZ * away;
         const Quat look = LookRotation(at - eye);
         for (Vec3 point : points) {
             const Vec3 seen = Camera::WorldToScreen(point, eye, look, shot.camera->fieldOfView);
@@ -185,10 +196,19 @@ void Duel::Frame(float height, const std::array<Vec3, 2>& hips, std::span<const 
     }
     focus = Lerp(focus, aim, blend);
     distance = Lerp(distance, away, blend);
+    if (loser) lowered = Lerp(lowered, 1.0f, blend);
     for (const Shot& shot : shots) {
-        shot.camera->SetPosition(focus + Euler(-shot.pitch, shot.yaw, 0) * AxisZ * distance);
+        shot.camera->SetPosition(focus + Euler(-Pitch(shot), shot.yaw, 0) * AxisZ * distance);
         shot.camera->Owner().LookAt(focus);
     }
+}
+
+// Once a man is down, the shots of the bout come down to the lowest pitch of any: as they draw back to follow his
+// flight, a steep one would climb into whatever hangs over the ring.
+float Duel::Pitch(const Shot& shot) const {
+    float lowest = shot.pitch;
+    for (const Shot& other : shots) lowest = std::min(lowest, other.pitch);
+    return Lerp(shot.pitch, lowest, lowered);
 }
 
 }  // namespace Content

@@ -55,23 +55,28 @@ public:
     std::array<Engine::Ref<HumanState>, 2> fighters;  ///< The player first.
     std::array<Engine::ObjectRef, 2> nameTags;
     std::vector<Shot> shots;
-    Engine::ObjectRef table;    ///< Optional: stands between them, and grows with them.
-    float guard = 0;            ///< The room before each chest, in arm lengths.
-    Engine::Vec3 knockBack{0};  ///< The impulse that an opponent falls with; the player's is its mirror image.
+    Engine::ObjectRef table;        ///< Optional: stands between them, and grows with them.
+    float guard = 0;                ///< The room before each chest, in arm lengths.
+    Engine::Vec3 knockBack{0};      ///< The impulse that an opponent falls with; the player's is its mirror image.
+    float room = Engine::Infinity;  ///< How far from the middle, along either axis, a fallen man may reach.
     float restGap = 0;
 
 private:
     void LateUpdate() override;
+    /// The knock-back for a man of this height who stands here, on this side.
+    Engine::Vec3 Blow(float height, Engine::Vec3 feet, float side) const;
     /// `whole` are points that every shot must show in full.
     void Frame(float height, const std::array<Engine::Vec3, 2>& hips, std::span<const Engine::Vec3> whole);
     /// Whether every shot, aimed at `at` from `away`, shows all of `points`.
     bool Sees(Engine::Vec3 at, float away, std::span<const Engine::Vec3> points) const;
+    float Pitch(const Shot& shot) const;
 
     bool isFramed = false;
     std::optional<int> loser;
     float sinceFall = 0;
     Engine::Vec3 focus{0};
     float distance = 0;
+    float lowered = 0;  ///< From the shots' own pitches to the lowest, after a knock-out.
 };
 
 }  // namespace Content

@@ -99,7 +99,10 @@ void BuildSlapScene(ObjectRef root) {
 
 void BuildBoxingScene(ObjectRef root) {
     Level level(root, TypeMode::Boxing);
-    AddDuel(level, 0.8f, 12)->knockBack = {-25, 50, -15};
+    auto duel = AddDuel(level, 0.8f, 12);
+    duel->knockBack = {-25, 50, -15};
+    // Short of the ropes, so that nothing of him rests on them.
+    duel->room = BoxingRingHalf - 0.3f;
 }
 
 void BuildSumoScene(ObjectRef root) {

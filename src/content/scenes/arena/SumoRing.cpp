@@ -65,11 +65,13 @@ void BuildRoof(Shapes& s) {
         s.Pane(Gold, {0, RoofHeight - 0.02f, Half + 0.02f}, {2 * Half, 0.06f});
         for (float x : {-Half / 2, 0.0f, Half / 2})
             s.Decal(Snow, {x, RoofHeight - 0.3f, Half + 0.02f}, Art::StarOutline(0.15f, 0.07f, 5));
+        // Short enough to hang above the eye of the shots that show a giant whole from beside a corner, so that
+        // none shows one cut by the top of the screen.
         const Vec3 corner{Half, RoofHeight - 0.5f, Half};
         s.sides = 6;
-        s.Rod(Tassels[side], corner + AxisY * 0.5f, corner - AxisY * 0.3f, 0.03f);
-        s.Ball(Tassels[side], corner - AxisY * 0.35f, 0.12f);
-        s.Cone(Tassels[side], corner - AxisY * 0.4f, corner - AxisY * 1.2f, 0.1f, 0.28f).Shade(0.6f);
+        s.Rod(Tassels[side], corner + AxisY * 0.5f, corner, 0.03f);
+        s.Ball(Tassels[side], corner - AxisY * 0.05f, 0.12f);
+        s.Cone(Tassels[side], corner - AxisY * 0.1f, corner - AxisY * 0.7f, 0.09f, 0.24f).Shade(0.6f);
         s.sides = 4;
     });
 }

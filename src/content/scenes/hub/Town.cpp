@@ -153,8 +153,9 @@ void AddAttractions(ObjectRef scenery, TownPlaces& places) {
     places.slappers = {{{table + AxisX * 0.62f, -90}, {table - AxisX * 0.62f, 90}}};
 
     places.sumo = AddPlot(scenery, "🤼", "SUMO", Violet, 24.6f, -4.4f);
-    Put(scenery, SumoCircle, {{26, -9.8f, -12}});
-    const Vec3 dohyo{26, 0.4f, -9.8f};
+    // Set back from the sign far enough for the clay round the ring, where whoever is pushed out sits down.
+    const Vec3 dohyo{26, 0.4f, -10.2f};
+    Put(scenery, SumoCircle, {{dohyo.x, dohyo.z, -12}});
     // Far enough apart that the heads of two who crouch at their lines between bouts only touch.
     places.wrestlers = {{{dohyo - AxisX * 0.72f, 90}, {dohyo + AxisX * 0.72f, -90}}};
     places.quests = AddPlot(scenery, "📜", "QUESTS", Teal, 30.4f, -1.4f);
