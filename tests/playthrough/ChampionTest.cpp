@@ -30,6 +30,15 @@ protected:
         WriteFighter(level, more);
         LaunchToHub();
     }
+    /// The tallest first.
+    static constexpr std::array Shapes{glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)};
+
+    /// In a window of this shape, at the punching champion's offer of a role.
+    void ComeToTheMachine(glm::ivec2 shape) {
+        options.size = shape;
+        ArriveOnTheIsland(7);
+        EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
+    }
     /// Stops the needle, then trains by the big button for as long as the clock gives.
     void Train(bool pickSpeed = true) {
         if (pickSpeed) game->Tap("UiBarSpeed/imgCanvas");
@@ -114,11 +123,9 @@ TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldow
 
 TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearOfTheBarsAtTheTopAndOfTheOthers) {
     // The tallest shape first, which leaves them the most room to rise into the bars.
-    for (glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+    for (glm::ivec2 shape : Shapes) {
         SCOPED_TRACE(shape.x);
-        options.size = shape;
-        ArriveOnTheIsland(7);
-        EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
+        ComeToTheMachine(shape);
         game->Tap("btnNoThanks");
         game->Await("UiBarSpeed/obj");
         game->Tap("UiBarSpeed/imgCanvas");
@@ -175,12 +182,9 @@ TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearO
 }
 
 TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunchWhoseScoreReadsOverTheBiggestChampion) {
-    // The widest shape first, which shows the champion the largest.
-    for (glm::ivec2 shape : {glm::ivec2(1680, 720), {1280, 720}, {1024, 768}}) {
+    for (glm::ivec2 shape : Shapes) {
         SCOPED_TRACE(shape.x);
-        options.size = shape;
-        ArriveOnTheIsland(7);
-        EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
+        ComeToTheMachine(shape);
         Watch("btnLeft");
         EXPECT_FALSE(game->IsShown("UiBarSpeed/obj") || game->IsShown("UiCooldownBattle")) << "no needle, no training";
         EXPECT_EQ(Champion().indexLevelModel, 5);
