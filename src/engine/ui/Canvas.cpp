@@ -129,7 +129,8 @@ bool Canvas::KeepClear(const Camera& camera) {
         // One over someone who has walked off the screen goes with him, rather than standing cut at its side.
         move.x = point.x < 0 ? std::min(-own.max.x, 0.0f) : std::max(right - own.min.x, 0.0f);
     } else {
-        isClear = KeepOut(drawn, move);
+        const std::vector<Rect> covered = Obstruction::AllCovered();
+        isClear = KeepOut(drawn, covered, move);
         // Where it will stand by the time it has faded out, if it goes on across the screen as it went since the last
         // step: one that could not keep clear of what it is coming to starts to fade now, so that it is gone by the
         // time it gets there rather than fade out over it. A jump farther than its own size is a cut of the camera.
@@ -145,7 +146,7 @@ bool Canvas::KeepClear(const Camera& camera) {
             for (int look = 1; look <= looks && isClear; ++look) {
                 const Vec2 ahead = travel * (float(look) / float(looks));
                 Vec2 unused{0};
-                isClear = KeepOut({drawn.min + ahead, drawn.max + ahead}, unused);
+                isClear = KeepOut({drawn.min + ahead, drawn.max + ahead}, covered, unused);
             }
         }
     }
@@ -159,14 +160,13 @@ bool Canvas::KeepClear(const Camera& camera) {
     return isClear;
 }
 
-bool Canvas::KeepOut(const Rect& drawn, Vec2& move) {
+bool Canvas::KeepOut(const Rect& drawn, const std::vector<Rect>& covered, Vec2& move) {
     const float right = Screen::Size().x, middle = right / 2;
     bool isClear = true;
     const auto consider = [&move](float out) {
         if (std::abs(out) > std::abs(move.x)) move.x = out;
     };
-    for (Ref<Obstruction> obstruction : Roster<Obstruction>::All()) {
-        const Rect rect = obstruction->Covered();
+    for (const Rect& rect : covered) {
         if (rect.Intersection(drawn).IsEmpty()) continue;
         const float out = rect.Center().x < middle ? rect.max.x + Hair - drawn.min.x : rect.min.x - Hair - drawn.max.x;
         // Up by as much as its own height still reads as the name of whoever stands below, over the top of what
@@ -186,7 +186,10 @@ bool Canvas::KeepOut(const Rect& drawn, Vec2& move) {
     // Risen and moved aside too, it would stand over nobody in particular.
     if (move.y > 0 && move.x != 0) return false;
     // Come in from a side, it may have come under something that stands there: it cannot be both, so it fades.
-    return isClear && (move == Vec2(0) || !Obstruction::AnyCovers({drawn.min + move, drawn.max + move}));
+    const Rect moved{drawn.min + move, drawn.max + move};
+    return isClear && (move == Vec2(0) || std::ranges::none_of(covered, [&moved](const Rect& rect) {
+                           return !rect.Intersection(moved).IsEmpty();
+                       }));
 }
 
 void Canvas::KeepApart(const Camera& camera) {

@@ -57,9 +57,9 @@ private:
     void GoHome();
     /// Whether its point was clear of the obstructions.
     bool KeepClear(const Camera& camera);
-    /// Whether what it draws can keep clear of the obstructions and in from the sides of the screen, and the move that
-    /// does so.
-    static bool KeepOut(const Rect& drawn, Vec2& move);
+    /// Whether what it draws can keep clear of what the obstructions cover and in from the sides of the screen, and the
+    /// move that does so.
+    static bool KeepOut(const Rect& drawn, const std::vector<Rect>& covered, Vec2& move);
     static void KeepApart(const Camera& camera);
     void Fade(const Camera& camera, bool isClear);
     void KeepLegible();
