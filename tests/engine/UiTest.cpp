@@ -236,6 +236,31 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearRisesOverTheTopOfAPanelThatItsCarrierSta
     }
 }
 
+TEST_F(UiTest, AWorldBoardThatKeepsClearIsGoneBeforeItComesOverAPanelThatItCannotKeepClearOf) {
+    // As a name over someone who walks toward the camera, down the screen onto the plate of a hint in its middle.
+    const auto plate = Make<Obstruction>(canvas, {});
+    plate->Frame().Place(Anchor::Bottom, {0, 100}, {600, 100});
+    const auto board = BoardKeepingClear(root);
+    const Camera& camera = *Camera::Main();
+    const auto shown = [&] { return board->Owner().Get<CanvasGroup>()->alpha; };
+    for (float speed : {300.0f, 1200.0f}) {
+        SCOPED_TRACE(speed);
+        float height = Screen::Size().y - 100;
+        board->Owner().SetPosition(camera.ScreenToWorld({middle.x, height, 10}));
+        Run(0.5f);
+        ASSERT_EQ(shown(), 1);
+        int over = 0;
+        for (; height > 0; height -= speed * Time::Step) {
+            board->Owner().SetPosition(camera.ScreenToWorld({middle.x, height, 10}));
+            Step();
+            if (board->Frame().ScreenRect().Intersection(plate->Frame().ScreenRect()).IsEmpty()) continue;
+            ++over;
+            EXPECT_EQ(shown(), 0) << height;
+        }
+        EXPECT_GT(over, 0);
+    }
+}
+
 TEST_F(UiTest, AWorldBoardThatKeepsClearMovesForWhatItDrawsUnderAColumnNotForTheRestOfItsFrame) {
     const auto column = Make<Obstruction>(canvas, {});
     column->Frame().Place(Anchor::Right, {}, {300, 800});
@@ -253,6 +278,21 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearMovesForWhatItDrawsUnderAColumnNotForThe
         Run(1);
         EXPECT_NEAR(name->Frame().ScreenRect().max.x, edge + right * width, 1);
         EXPECT_EQ(board->Owner().Get<CanvasGroup>()->alpha, shown);
+        board->Owner().Destroy();
+    }
+    // So too at a side of the screen, which its frame may reach past: where the middle of the name stands of itself,
+    // and where its left side ends up.
+    column->Owner().SetActive(false);
+    for (auto [from, left] : {std::pair(1.0f, 0.5f), {0.25f, 0.0f}}) {
+        SCOPED_TRACE(from);
+        const auto board = BoardKeepingClear(root);
+        const auto name = Make<Image>(board, {50, 50});
+        Step();
+        const float width = name->Frame().ScreenRect().Size().x;
+        board->Owner().SetPosition(Camera::Main()->ScreenToWorld({from * width, middle.y, 10}));
+        Run(1);
+        EXPECT_NEAR(name->Frame().ScreenRect().min.x, left * width, 1);
+        EXPECT_EQ(board->Owner().Get<CanvasGroup>()->alpha, 1);
         board->Owner().Destroy();
     }
 }

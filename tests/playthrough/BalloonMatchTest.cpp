@@ -43,6 +43,7 @@ TEST_F(BalloonTest, TheFirstMatchCannotBeLost) {
     game->Tap("btnNoTks");
     game->Wait(3);
     EXPECT_EQ(Match().aiStates[0]->pumpBalloon->valueSize, 0) << "nobody pumps before he has had the hint";
+    ExpectHandClearOfWords("tutAction3", "btnPush");
     game->Tap("btnTapToPump");
     const double begun = game->GetState().time;
     EXPECT_EQ(game->TextOf("txtTime"), "00:20");

@@ -1,7 +1,10 @@
 #include "characters/BuffController.h"
+#include "characters/model/PrefabsController.h"
 #include "core/effects/UiMuscleUp.h"
 #include "core/ui/UiController.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "modes/champion/CharacterFlyingKick.h"
 #include "modes/champion/CharacterInheritanceState.h"
@@ -27,6 +30,15 @@ protected:
         WriteFighter(level, more);
         LaunchToHub();
     }
+    /// The tallest first.
+    static constexpr std::array Shapes{glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)};
+
+    /// In a window of this shape, at the punching champion's offer of a role.
+    void ComeToTheMachine(glm::ivec2 shape) {
+        options.size = shape;
+        ArriveOnTheIsland(7);
+        EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
+    }
     /// Stops the needle, then trains by the big button for as long as the clock gives.
     void Train(bool pickSpeed = true) {
         if (pickSpeed) game->Tap("UiBarSpeed/imgCanvas");
@@ -50,6 +62,20 @@ protected:
         const int score = BrawnexManager::Current()->PunchingMachineCharacter->SCORE();
         EXPECT_LT(score, int(target));
         EXPECT_GT(float(score), 0.99f * target - 1);
+    }
+    /// The box round all that is drawn below the object, on the screen.
+    static Rect OnScreen(const Object& object) {
+        const Camera& camera = *Camera::Main();
+        Bounds seen;
+        for (Ref<MeshRenderer> part : object.GetAllInChildren<MeshRenderer>()) {
+            const Bounds box = part->mesh->Get().bounds;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z};
+                seen.Add(camera.WorldToScreen(part->Owner().ToWorld(at)));
+            }
+        }
+        return {Vec2(seen.min), Vec2(seen.max)};
     }
     static CharacterInheritanceState& Champion() { return static_cast<CharacterInheritanceState&>(Hero()); }
     static UiBarSpeed& Bar() { return *GameManager::Instance()->uiController->UiBarSpeed; }
@@ -97,11 +123,9 @@ TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldow
 
 TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearOfTheBarsAtTheTopAndOfTheOthers) {
     // The tallest shape first, which leaves them the most room to rise into the bars.
-    for (glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+    for (glm::ivec2 shape : Shapes) {
         SCOPED_TRACE(shape.x);
-        options.size = shape;
-        ArriveOnTheIsland(7);
-        EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
+        ComeToTheMachine(shape);
         game->Tap("btnNoThanks");
         game->Await("UiBarSpeed/obj");
         game->Tap("UiBarSpeed/imgCanvas");
@@ -121,10 +145,11 @@ TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearO
             EXPECT_FALSE(star->IsActive());
         }
 
-        // Eight taps a second keep about sixteen afloat.
+        // Eight taps a second keep about sixteen afloat, in the room that the needle's gauge leaves.
+        const Rect gauge = RectTransform::Of(game->Find("UiBarSpeed/Gauge")).ScreenRect();
+        std::vector<float> wasShown(stars.size());
         for (int tap = 0; tap < 40; ++tap) {
             game->Tap("btnGym");
-            game->Wait(0.12f);
             const auto labels = game->Ui().labels;
             for (const auto& bar : labels) {
                 const bool isAtTop = bar.path.find("UiPowerPunch/objLevel/") != std::string::npos ||
@@ -134,31 +159,56 @@ TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearO
                         EXPECT_FALSE(Overlap(rising.rect, bar.rect)) << rising.text << " over " << bar.path;
                     }
             }
-            // Star and number together.
-            for (std::size_t one = 0; one < stars.size(); ++one)
-                for (std::size_t other = one + 1; other < stars.size(); ++other)
-                    if (stars[one]->IsActive() && stars[other]->IsActive()) {
-                        const Rect a = RectTransform::Of(stars[one]).ScreenRect();
-                        EXPECT_TRUE(a.Intersection(RectTransform::Of(stars[other]).ScreenRect()).IsEmpty())
-                            << "tap " << tap << ": two stars run into one";
-                    }
+            for (int step = 0; step < 7; ++step, game->Step()) {
+                wasShown.resize(stars.size());
+                for (std::size_t one = 0; one < stars.size(); ++one) {
+                    const Rect a = RectTransform::Of(stars[one]).ScreenRect();
+                    const float shown = stars[one]->IsActive() ? stars[one]->Get<CanvasGroup>()->alpha : 0;
+                    // One that makes room for another, or that goes, fades rather than blinks away.
+                    EXPECT_LT(std::exchange(wasShown[one], shown) - shown, 0.3f) << "tap " << tap << ": star " << one;
+                    if (shown == 0) continue;
+                    EXPECT_TRUE(a.Intersection(gauge).IsEmpty()) << "tap " << tap << ": a star behind the gauge";
+                    // Star and number together, while both can be read.
+                    for (std::size_t other = one + 1; other < stars.size(); ++other)
+                        if (shown > 0.5f && stars[other]->IsActive() &&
+                            stars[other]->Get<CanvasGroup>()->alpha > 0.5f) {
+                            const Rect b = RectTransform::Of(stars[other]).ScreenRect();
+                            EXPECT_TRUE(a.Intersection(b).IsEmpty()) << "tap " << tap << ": two stars run into one";
+                        }
+                }
+            }
         }
     }
 }
 
-TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunch) {
-    ArriveOnTheIsland(7);
-    EnterChampion("NpcBoxingGame", SceneIndex::PunchingChampion);
-    Watch("btnLeft");
-    EXPECT_FALSE(game->IsShown("UiBarSpeed/obj") || game->IsShown("UiCooldownBattle")) << "no needle, no training";
-    EXPECT_EQ(Champion().indexLevelModel, 5);
-    EXPECT_TRUE(Hero().BuffController->IsX2SPEED);
-    Charge();
-    AwaitResult("UiGymWin", 12);
-    EXPECT_EQ(Champion().LEVEL_TRAIN(), 5);
-    ExpectPunchScore(2);
-    game->Tap("btnGotoGym");
-    game->AwaitScene(SceneIndex::Island);
+TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunchWhoseScoreReadsOverTheBiggestChampion) {
+    for (glm::ivec2 shape : Shapes) {
+        SCOPED_TRACE(shape.x);
+        ComeToTheMachine(shape);
+        Watch("btnLeft");
+        EXPECT_FALSE(game->IsShown("UiBarSpeed/obj") || game->IsShown("UiCooldownBattle")) << "no needle, no training";
+        EXPECT_EQ(Champion().indexLevelModel, 5);
+        EXPECT_TRUE(Hero().BuffController->IsX2SPEED);
+        Charge();
+        // Nor do his fists, in front of the machine, hide its count as it counts up and as he celebrates.
+        const Label& score = *BrawnexManager::Current()->PunchingMachineCharacter->txtScore;
+        const PrefabsController& body = *Hero().prefabsController;
+        int looks = 0;
+        for (; !game->IsShown("UiGymWin") && looks < 120; ++looks, game->Wait(0.1f)) {
+            const Rect count = score.Frame().ScreenRect(score.TextRect());
+            for (ObjectRef fist : {body.boxLeft, body.boxRight}) {
+                if (!fist->IsActive()) continue;
+                EXPECT_TRUE(OnScreen(*fist).Intersection(count).IsEmpty())
+                    << fist->name << " over " << score.PlainText() << " at " << looks;
+            }
+        }
+        EXPECT_GT(looks, 20) << "the count and the pose take a while";
+        AwaitResult("UiGymWin", 12);
+        EXPECT_EQ(Champion().LEVEL_TRAIN(), 5);
+        ExpectPunchScore(2);
+        game->Tap("btnGotoGym");
+        game->AwaitScene(SceneIndex::Island);
+    }
 }
 
 TEST_F(ChampionTest, HomeFromTheChampionLeavesTimeRunning) {

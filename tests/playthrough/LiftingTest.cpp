@@ -17,6 +17,9 @@ TEST_F(LiftingTest, ANewPlayerIsLedFromTheFreeDrawToHisFirstUpgrade) {
     }
     game->Walk("PetKeeper");
     EXPECT_EQ(game->TextOf("UiGacha/txtGem"), "FREE");
+    game->Await("objHandGacha", 2);
+    game->Wait(0.5f);
+    ExpectHandClearOfWords("objHandGacha", "UiGacha");
     EXPECT_FALSE(game->IsShown("UiGacha/btnClose"));
     TapWhenShown("btnGem");
     TapWhenShown("UiGachapon/btnClaim");

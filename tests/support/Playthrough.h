@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "platform/Window.h"
 #include "support/ScreenFit.h"
 #include "support/TempFolder.h"
@@ -73,6 +74,26 @@ protected:
     void Swipe(const std::string& name, Engine::Vec2 share, float seconds = 0.3f) {
         const Engine::Vec2 middle = game->PointOf(name);
         game->Drag(middle, middle + AtShare(share.x, share.y), seconds);
+    }
+
+    /// Over a beat of its tapping, the glove of this pointing hand covers none of the words below `under`.
+    void ExpectHandClearOfWords(const std::string& hand, const std::string& under) {
+        for (int moment = 0; moment < 8; ++moment, game->Wait(0.1f)) {
+            const auto& glove = Engine::RectTransform::Of(game->Find(hand + "/Glove"));
+            const Engine::Rect picture = glove.LocalRect();
+            for (Engine::Ref<Engine::Label> label : game->Find(under)->GetAllInChildren<Engine::Label>()) {
+                if (!label->IsLive() || label->text.empty()) continue;
+                const Engine::Rect words = label->Frame().ScreenRect(label->TextRect());
+                // The glove as it is drawn, which leaves the corners of its picture empty.
+                int over = 0;
+                for (float u = 0.2f; u < 0.85f; u += 0.1f)
+                    for (float v = 0.15f; v < 0.9f; v += 0.1f) {
+                        const Engine::Vec2 point = glm::mix(picture.min, picture.max, Engine::Vec2(u, v));
+                        over += words.Contains(glove.ScreenRect({point, point}).min);
+                    }
+                EXPECT_EQ(over, 0) << hand << " over '" << label->PlainText() << "' at " << moment;
+            }
+        }
     }
 
     /// While the app is closed.

@@ -26,6 +26,8 @@ constexpr float Gap = 0.15f;
 /// Beyond so many afloat, the oldest fade out over this many seconds, as if crowded out by the newest.
 constexpr std::size_t MostAfloat = 6;
 constexpr float CrowdedOutSeconds = 0.25f;
+/// How quickly those in the way of a newcomer that found no free place fade out, as it fades in.
+constexpr float MakeRoomSeconds = 0.15f;
 
 }  // namespace
 
@@ -42,10 +44,11 @@ void UiMuscleUp::SetUiMuscleUp(const std::string& txtScaleUp, ObjectRef parent) 
     for (Ref<UiMuscleUp> other : Roster<UiMuscleUp>::All())
         if (other != this) afloat.push_back(other);
     std::ranges::sort(afloat, {}, [](Ref<UiMuscleUp> other) { return other->timer; });
-    for (std::size_t oldest = 0; oldest + MostAfloat <= afloat.size(); ++oldest) afloat[oldest]->HurryOut();
+    for (std::size_t oldest = 0; oldest + MostAfloat <= afloat.size(); ++oldest)
+        afloat[oldest]->HurryOut(CrowdedOutSeconds);
     // All rise at the same speed, so two that start apart stay apart; the way it goes should cross no button or hint.
-    // Where every place is taken, the others in the way of the best one make room at once, so that no two ever run
-    // into one: they are the faintest that could go.
+    // Where every place is taken, the others in the way of the best one, the faintest that could go, make room: they
+    // fade out quickly as this one fades in, so that none blinks away and no two ever read over one another.
     const auto othersInTheWay = [&] {
         const Rect here = WayOnScreen(0), room{here.min - here.Size() * Gap, here.max + here.Size() * Gap};
         std::vector<Ref<UiMuscleUp>> inTheWay;
@@ -71,7 +74,11 @@ void UiMuscleUp::SetUiMuscleUp(const std::string& txtScaleUp, ObjectRef parent) 
         if (attempt == 0 || crowded < bestCrowding) std::tie(best, bestCrowding) = std::pair(at, crowded);
     }
     SetPosition(Vec3(best, 0));
-    for (Ref<UiMuscleUp> other : othersInTheWay()) other->SetActive(false);
+    for (Ref<UiMuscleUp> other : othersInTheWay()) {
+        other->HurryOut(MakeRoomSeconds);
+        fadingIn = MakeRoomSeconds;
+        look->alpha = 0;
+    }
     target = RectTransform::Of(this).AnchoredPosition() + Vec2(0, Rise);
     Owner().SetLocalRotation(NoRotation);
 }
@@ -83,17 +90,19 @@ Rect UiMuscleUp::WayOnScreen(float seconds) const {
     return way;
 }
 
-void UiMuscleUp::HurryOut() {
-    if (timer <= CrowdedOutSeconds) return;
+void UiMuscleUp::HurryOut(float seconds) {
+    if (timer <= seconds) return;
     // From as faint as it is now.
-    fading = CrowdedOutSeconds / std::max(look->alpha, 0.01f);
-    timer = CrowdedOutSeconds;
+    fading = seconds / std::max(look->alpha, 0.01f);
+    timer = seconds;
+    fadingIn = 0;
 }
 
 void UiMuscleUp::OnEnable() {
     Roster<UiMuscleUp>::Join(this);
     timer = LifeSeconds;
     fading = FadeSeconds;
+    fadingIn = 0;
     look = Owner().GetOrAdd<CanvasGroup>();
     look->blocksPointer = false;
     look->alpha = 1;
@@ -105,7 +114,10 @@ void UiMuscleUp::Update() {
     RectTransform& rect = RectTransform::Of(this);
     rect.SetAnchoredPosition(MoveTowards(Vec3(rect.AnchoredPosition(), 0), Vec3(target, 0), Speed * Time::Delta()));
     Owner().SetLocalScale(1);
+    // A panel that opens over it once it is afloat, as the power bar over the last stars of training, sees it off.
+    if (Obstruction::AnyCovers(WayOnScreen(0))) HurryOut(MakeRoomSeconds);
     const bool isOver = Time::CountDownTo0(timer);
-    look->alpha = Clamp01(timer / fading);
+    fadingIn = std::max(fadingIn - Time::Delta(), 0.0f);
+    look->alpha = Clamp01(timer / fading) * (1 - fadingIn / MakeRoomSeconds);
     if (isOver) SetActive(false);
 }

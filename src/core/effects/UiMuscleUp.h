@@ -20,11 +20,12 @@ private:
     void Update() override;
     /// Where it stands on the screen and where it rises to over these seconds.
     Engine::Rect WayOnScreen(float seconds) const;
-    /// Fades it out within a moment.
-    void HurryOut();
+    /// Fades it out within so many seconds, from as faint as it is.
+    void HurryOut(float seconds);
 
     Engine::Vec2 target{0};
     float timer = 0;
-    float fading = 0;  ///< The seconds, at the end of its life, over which it fades out.
+    float fading = 0;    ///< The seconds, at the end of its life, over which it fades out.
+    float fadingIn = 0;  ///< The seconds left of its fading in, when it takes the place of others.
     Engine::Ref<Engine::CanvasGroup> look;
 };

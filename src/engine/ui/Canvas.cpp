@@ -72,6 +72,7 @@ void Canvas::OnAdded() {
 
 void Canvas::OnEnable() {
     Roster<Canvas>::Join(this);
+    lastDrawn = {};
     Fit();
 }
 
@@ -122,46 +123,73 @@ bool Canvas::KeepClear(const Camera& camera) {
     Rect drawn = Drawn(Owner());
     if (drawn.IsEmpty()) drawn = own;
     bool isClear = true;
-    const float right = Screen::Size().x, middle = right / 2;
+    const float right = Screen::Size().x;
     Vec2 move{0};
-    const auto consider = [&move](float out) {
-        if (std::abs(out) > std::abs(move.x)) move.x = out;
-    };
     if (point.x < 0 || point.x > right) {
         // One over someone who has walked off the screen goes with him, rather than standing cut at its side.
-        consider(point.x < 0 ? std::min(-own.max.x, 0.0f) : std::max(right - own.min.x, 0.0f));
+        move.x = point.x < 0 ? std::min(-own.max.x, 0.0f) : std::max(right - own.min.x, 0.0f);
     } else {
-        for (Ref<Obstruction> obstruction : Roster<Obstruction>::All()) {
-            const Rect rect = obstruction->Covered();
-            if (rect.Intersection(drawn).IsEmpty()) continue;
-            const float out =
-                rect.Center().x < middle ? rect.max.x + Hair - drawn.min.x : rect.min.x - Hair - drawn.max.x;
-            // Up by as much as its own height still reads as the name of whoever stands below, over the top of what
-            // hides him, where the screen has room for it.
-            const float up = rect.max.y + Hair - drawn.min.y;
-            const bool mayRise = up <= drawn.Size().y && drawn.max.y + up <= Screen::Size().y;
-            // Farther out, it would no longer stand over what carries it, and might read as something else's.
-            if (std::abs(out) <= drawn.Size().x / 2 && (!mayRise || std::abs(out) <= up))
-                consider(out);
-            else if (mayRise)
-                move.y = std::max(move.y, up);
-            else
-                isClear = false;
+        const std::vector<Rect> covered = Obstruction::AllCovered();
+        isClear = KeepOut(drawn, covered, move);
+        // Where it will stand by the time it has faded out, if it goes on across the screen as it went since the last
+        // step: one that could not keep clear of what it is coming to starts to fade now, so that it is gone by the
+        // time it gets there rather than fade out over it. A jump farther than its own size is a cut of the camera.
+        const Vec2 step = lastDrawn.IsEmpty() ? Vec2(0) : drawn.Center() - lastDrawn.Center();
+        const Vec2 size = drawn.Size();
+        if (isClear && step != Vec2(0) && Time::UnscaledDelta() > 0 && glm::length(step) < std::max(size.x, size.y)) {
+            // And a step more, for the step in which it starts; on the way too, by no more than half its height at a
+            // time.
+            const Vec2 travel = step * (FadeOutSeconds / Time::UnscaledDelta() + 1);
+            constexpr int MostLooks = 16;
+            const int looks =
+                std::clamp(int(std::ceil(2 * glm::length(travel) / std::min(size.x, size.y))), 1, MostLooks);
+            for (int look = 1; look <= looks && isClear; ++look) {
+                const Vec2 ahead = travel * (float(look) / float(looks));
+                Vec2 unused{0};
+                isClear = KeepOut({drawn.min + ahead, drawn.max + ahead}, covered, unused);
+            }
         }
-        consider(own.min.x < 0 ? -own.min.x : std::min(right - own.max.x, 0.0f));
-        // Risen and moved aside too, it would stand over nobody in particular.
-        if (move.y > 0 && move.x != 0) isClear = false;
     }
+    lastDrawn = drawn;
     if (move == Vec2(0)) return isClear;
-    // Come in from a side, it may have come under something that stands there: it cannot be both, so it fades.
-    if (isClear && point.x >= 0 && point.x <= right)
-        isClear = !Obstruction::AnyCovers({drawn.min + move, drawn.max + move});
     // The canvas faces the camera, so its width on the screen and in the world give the scale at its depth.
     const float metresPerUnit = Frame().Size().x * Owner().WorldScale().x / own.Size().x;
     const Object& eye = camera.Owner();
     Owner().SetPosition(Owner().Position() + (eye.Right() * move.x + eye.Up() * move.y) * metresPerUnit);
     placed = Owner().LocalPosition();
     return isClear;
+}
+
+bool Canvas::KeepOut(const Rect& drawn, const std::vector<Rect>& covered, Vec2& move) {
+    const float right = Screen::Size().x, middle = right / 2;
+    bool isClear = true;
+    const auto consider = [&move](float out) {
+        if (std::abs(out) > std::abs(move.x)) move.x = out;
+    };
+    for (const Rect& rect : covered) {
+        if (rect.Intersection(drawn).IsEmpty()) continue;
+        const float out = rect.Center().x < middle ? rect.max.x + Hair - drawn.min.x : rect.min.x - Hair - drawn.max.x;
+        // Up by as much as its own height still reads as the name of whoever stands below, over the top of what
+        // hides him, where the screen has room for it.
+        const float up = rect.max.y + Hair - drawn.min.y;
+        const bool mayRise = up <= drawn.Size().y && drawn.max.y + up <= Screen::Size().y;
+        // Farther out, it would no longer stand over what carries it, and might read as something else's.
+        if (std::abs(out) <= drawn.Size().x / 2 && (!mayRise || std::abs(out) <= up))
+            consider(out);
+        else if (mayRise)
+            move.y = std::max(move.y, up);
+        else
+            isClear = false;
+    }
+    // In from a side by what it draws too: a short name in a wide tag beside it need not leave whoever carries it.
+    consider(drawn.min.x < 0 ? -drawn.min.x : std::min(right - drawn.max.x, 0.0f));
+    // Risen and moved aside too, it would stand over nobody in particular.
+    if (move.y > 0 && move.x != 0) return false;
+    // Come in from a side, it may have come under something that stands there: it cannot be both, so it fades.
+    const Rect moved{drawn.min + move, drawn.max + move};
+    return isClear && (move == Vec2(0) || std::ranges::none_of(covered, [&moved](const Rect& rect) {
+                           return !rect.Intersection(moved).IsEmpty();
+                       }));
 }
 
 void Canvas::KeepApart(const Camera& camera) {

@@ -18,10 +18,11 @@ public:
 
     int sortingOrder = 0;  ///< Higher screen canvases lie on top.
     bool facesCamera = false;
-    /// One in the world that faces the camera slides sideways, wholly out from under the live obstructions of the
-    /// screen and in from its sides, so that neither the controls at the edges nor the edges themselves hide any of
-    /// it, though never so far that it no longer stands over its own point: farther under an obstruction, it fades
-    /// out where it is instead. While its own point is off the screen, it slides wholly off.
+    /// One in the world that faces the camera slides sideways, what it draws wholly out from under the live
+    /// obstructions of the screen and in from its sides, so that neither the controls at the edges nor the edges
+    /// themselves hide any of it, though never so far that it no longer stands over its own point: farther under an
+    /// obstruction, it fades out where it is instead, and already on its way there, so that it is gone by the time it
+    /// arrives. While its own point is off the screen, it slides wholly off.
     bool keepsClear = false;
     /// One in the world that stays apart rises over any other that does and that is nearer the camera, where the two
     /// would meet on the screen, so that the names over a crowd stack rather than cover one another.
@@ -56,6 +57,9 @@ private:
     void GoHome();
     /// Whether its point was clear of the obstructions.
     bool KeepClear(const Camera& camera);
+    /// Whether what it draws can keep clear of what the obstructions cover and in from the sides of the screen, and the
+    /// move that does so.
+    static bool KeepOut(const Rect& drawn, const std::vector<Rect>& covered, Vec2& move);
     static void KeepApart(const Camera& camera);
     void Fade(const Camera& camera, bool isClear);
     void KeepLegible();
@@ -68,6 +72,7 @@ private:
     Vec3 home{0};    ///< Where GoHome last found it, in its parent,
     Vec3 placed{0};  ///< and where KeepClear and KeepApart put it.
     float shownClear = 1;
+    Rect lastDrawn{};    ///< Where KeepClear found what it draws in the last step, before it moved it.
     Vec3 madeScale{0};   ///< Its scale before KeepLegible grew it,
     Vec3 grownScale{0};  ///< and the scale that it gave it, unless something else has scaled it since.
 };

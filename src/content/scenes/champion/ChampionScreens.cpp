@@ -1,6 +1,7 @@
 #include "content/art/people/Person.h"
 #include "content/scenes/champion/Champions.h"
 #include "content/screens/match/MatchScreens.h"
+#include "engine/ui/Canvas.h"
 #include "modes/champion/UiBarSpeed.h"
 #include "modes/champion/UiChooseRole.h"
 #include "modes/champion/UiMatchHighScore.h"
@@ -93,7 +94,8 @@ void AddSpeedBar(const Master& master) {
     bar->imgCanvas->Owner().Add<BarSpeedTaps>()->bar = bar;
     // Goes with the panel that takes the first tap. Left of the gauge, clear of the kicker above it, and of the power
     // bar and the fist that take the gauge's place later.
-    Theme::Text(bar->imgCanvas, "Caption", "TAP ANYWHERE!", 56, At::AboveBanner(-460, 140, 440, 70), Theme::Gold);
+    auto caption =
+        Theme::Text(bar->imgCanvas, "Caption", "TAP ANYWHERE!", 56, At::AboveBanner(-460, 140, 440, 70), Theme::Gold);
     bar->itemBarSpeeds = {
         BarLayout("Bar.Even", {{60, 30, TypeSpeed::nor},
                                {30, 10, TypeSpeed::medium},
@@ -118,6 +120,8 @@ void AddSpeedBar(const Master& master) {
     bar->transDotween = Theme::Group(bar->objPower, "transDotween", At::Top(0, 0, 220, 170));
     Theme::Icon(bar->transDotween, "Fist", "👊", At::Fill());
     bar->imgValue = Theme::Bar(bar->objPower, "imgValue", Theme::Red, At::Bottom(0, 0, 820, 80));
+    // The stars of training rise clear of all three, which are drawn over them.
+    for (ObjectRef over : {ObjectRef(caption), gauge, bar->objPower}) over->Add<Obstruction>();
 }
 
 }  // namespace

@@ -226,7 +226,8 @@ void BuildPunchingScene(ObjectRef root) {
 
     CinemachineCameraController& cameras = *level.cameras;
     cameras.camPlayerBattle = level.AddShot("camPlayerBattle", {1.3f, 2.6f, 6.5f}, {1.3f, 1.6f, 0.3f}, 45, true);
-    cameras.camAiBattle = level.AddShot("camAiBattle", {-5.2f, 3.4f, -3.4f}, {0.7f, 2.9f, 1.4f}, 46);
+    // From well off to the side, so that the score on the machine stands clear of the champion's raised fists.
+    cameras.camAiBattle = level.AddShot("camAiBattle", {-6.8f, 3.4f, -1}, {0.6f, 2.8f, 1.2f}, 46);
     cameras.camEndBattle = level.AddShot("camEndBattle", {-2, 2.5f, 4}, {0, 1.3f, 0}, 45);
     level.brawnex->CameraShake = cameras.camAiBattle->Owner().Add<CameraShake>();
     AddHud(level);

@@ -29,13 +29,17 @@ ObjectRef Caption(ObjectRef parent, Theme::Name name, Theme::Name words, const T
     return Theme::Pulse(plate, 0.04f);
 }
 
+ObjectRef PointingHand(ObjectRef parent, Theme::Name name, Vec2 fingertip) {
+    ObjectRef hand = Theme::Hand(parent, name, At::Center(fingertip.x, fingertip.y));
+    if (fingertip.x < 0) hand->SetLocalScale({-1, 1, 1});
+    return hand;
+}
+
 ObjectRef PointAt(ObjectRef control, Theme::Name name, Vec2 fingertip, Theme::Name words,
                   const Theme::Spot& wordsSpot) {
     ObjectRef hint = Hidden(Theme::Group(control, name));
     Caption(hint, "Caption", words, wordsSpot);
-    ObjectRef hand = Theme::Hand(hint, "Hand", At::Center(fingertip.x, fingertip.y));
-    // It comes from the side that it touches, and so covers little of the control.
-    if (fingertip.x < 0) hand->SetLocalScale({-1, 1, 1});
+    PointingHand(hint, "Hand", fingertip);
     return hint;
 }
 

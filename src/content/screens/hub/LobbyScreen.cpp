@@ -131,8 +131,7 @@ void AddLobbyScreen(const Master& master) {
     ObjectRef match = Theme::Group(&lobby, "Match");
     lobby.btnStart = Hidden(Theme::Button(match, "btnStart", "START", Theme::Green, At::AboveBanner(0, 40)));
     lobby.btnStart->onClick.Add(&lobby, &UiMainLobby::OnClickStart);
-    lobby.btnPush =
-        Hidden(Theme::RoundButton(match, "btnPush", "🎈", "PUMP", Theme::Yellow, At::BottomRight(70, 50, 340, 340)));
+    lobby.btnPush = Hidden(Theme::RoundButton(match, "btnPush", "🎈", "PUMP", Theme::Yellow, PumpButtonSpot));
 }
 
 }  // namespace Content

@@ -208,7 +208,8 @@ void AddLiftingHints(const Master& master) {
     ObjectRef pump = Hidden(Theme::Group(tutorial, "tutAction3"));
     auto anywhere = Theme::TapArea(pump, "btnTapToPump");
     Caption(pump, "Caption", "TAP TO PUMP!", At::AboveBanner(0, 30));
-    Theme::Hand(pump, "Hand", At::BottomRight(240, 240));
+    // At the left of the button's rim, whence the hand comes, clear of the button's word.
+    PointingHand(Theme::Group(pump, "Pump", PumpButtonSpot), "Hand", {-160, 20});
     for (ObjectRef step :
          {PointAt(lobby.objLifting->Find("btnWeightLifting"), "tutAction0", {-90, 20}, "TAP TO GROW!",
                   At::TopRight(-30, -110)),
@@ -229,7 +230,8 @@ void AddLiftingHints(const Master& master) {
     auto hand = [](ObjectRef control, Theme::Name name) {
         return Hidden(Theme::Hand(control, name, At::Right(40, 0)));
     };
-    tutorial->objHandGacha = hand(ui.Uigacha->btnGem, "objHandGacha");
+    // At the near end of the draw's first button, so that the hand covers none of the words of those below it.
+    tutorial->objHandGacha = Hidden(PointingHand(ui.Uigacha->btnGem, "objHandGacha", {-240, 10}));
     tutorial->objTutDoubleHand = hand(ui.BuffClick.front()->Get<PopupBuff>()->btnAccept, "objTutDoubleHand");
     tutorial->objItemUpgrade = hand(ui.UiUpgrade->itemUpgrades.front()->btnBuyMoney, "objItemUpgrade");
     tutorial->objTutHandBattle = hand(ui.popupInfoPk->Owner().FindBelow("btnSendLetter"), "objTutHandBattle");
