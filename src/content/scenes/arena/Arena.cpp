@@ -171,12 +171,13 @@ ObjectRef BuildSlapStage(ObjectRef arena, std::string name) {
     constexpr float Radius = 4.4f;
     static const MeshRef stage = Shapes::MakeExact([](Shapes& s) {
         s.sides = 40;
-        s.Cylinder(Red, AxisY * ArenaFloor, AxisY * -0.35f, Radius + 0.7f, 0.05f).Shade();
-        s.Cylinder(Orange, AxisY * -0.35f, AxisY * -0.01f, Radius, 0.05f).Shade();
-        s.Disc(Cream, AxisY * 0.002f, Radius - 0.3f).Pattern(Props::Wedges(Cream, Yellow, 20));
+        // The markings from the top down, so that each layer hides what lies under it before that is shaded.
+        s.Patch(Rgb(0x7be3da), AxisY * 0.014f, Art::StarOutline(1.95f, 0.95f, 8));
         s.Disc(Navy, AxisY * 0.008f, 2.3f, 2.1f);
         s.Disc(Teal, AxisY * 0.008f, 2.1f);
-        s.Patch(Rgb(0x7be3da), AxisY * 0.014f, Art::StarOutline(1.95f, 0.95f, 8));
+        s.Disc(Cream, AxisY * 0.002f, Radius - 0.3f).Pattern(Props::Wedges(Cream, Yellow, 20));
+        s.Cylinder(Orange, AxisY * -0.35f, AxisY * -0.01f, Radius, 0.05f).Shade();
+        s.Cylinder(Red, AxisY * ArenaFloor, AxisY * -0.35f, Radius + 0.7f, 0.05f).Shade();
         s.sides = 6;
         s.Around(24, [&](int) { s.Dome(Snow, {0, -0.01f, Radius - 0.16f}, Vec3(0.09f)); });
     });
@@ -191,12 +192,13 @@ ObjectRef BuildBoxingRing(ObjectRef arena, std::string name) {
     constexpr float Half = BoxingRingHalf;
     static const MeshRef ring = Shapes::MakeExact([](Shapes& s) {
         constexpr float Side = 2 * Half + 1;
-        s.Box(Navy, AxisY * (ArenaFloor / 2 - 0.01f), {Side, -ArenaFloor, Side}, 0.06f).Shade();
-        s.Tile(Rgb(0x58b4ff), AxisY * 0.002f, Vec2(2 * Half));
+        // The markings from the top down, so that each layer hides what lies under it before that is shaded.
+        s.Patch(Yellow, AxisY * 0.014f, Art::StarOutline(1.9f, 0.85f));
         s.sides = 32;
         s.Disc(Snow, AxisY * 0.008f, 2.4f, 2.22f);
         s.Disc(Blue, AxisY * 0.008f, 2.22f);
-        s.Patch(Yellow, AxisY * 0.014f, Art::StarOutline(1.9f, 0.85f));
+        s.Tile(Rgb(0x58b4ff), AxisY * 0.002f, Vec2(2 * Half));
+        s.Box(Navy, AxisY * (ArenaFloor / 2 - 0.01f), {Side, -ArenaFloor, Side}, 0.06f).Shade();
         s.sides = 8;
         s.Around(4, [&](int side) {
             s.Rod(Steel, {Half + 0.2f, 0, Half + 0.2f}, {Half + 0.2f, 1.9f, Half + 0.2f}, 0.08f);

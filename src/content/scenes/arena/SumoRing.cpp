@@ -24,14 +24,15 @@ constexpr std::array Banners{Red, Teal, Orange, Violet, Blue, Pink, Yellow};
 
 void BuildMound(Shapes& s) {
     constexpr float Side = 2 * MoundHalf;
-    s.Box(Lerp(Clay, Bark, 0.3f), AxisY * (ArenaFloor + 0.15f), {Side + 0.8f, 0.3f, Side + 0.8f}, 0.05f).Shade();
-    s.Box(Clay, AxisY * (ArenaFloor / 2), {Side, -ArenaFloor, Side}, 0.08f).Shade(0.7f);
-    s.Tile(Rgb(0xf0cf92), AxisY * 0.002f, Vec2(Side - 0.3f));
+    // The markings from the top down, so that each layer hides what lies under it before that is shaded. First the
+    // two lines that the wrestlers crouch at.
+    s.Mirrored([&] { s.Tile(Snow, {0.42f, 0.012f, 0}, {0.1f, 0.9f}); });
     s.sides = 48;
     s.Disc(Rgb(0xf7dfae), AxisY * 0.006f, SumoRingRadius).Pattern(Props::Wedges(Rgb(0xf7dfae), Rgb(0xf2d6a0), 24));
     s.Torus(Straw, AxisY * 0.07f, SumoRingRadius + 0.13f, 0.13f).Pattern(Props::Wedges(Straw, Rgb(0xc9ad62), 64));
-    // The two lines that the wrestlers crouch at.
-    s.Mirrored([&] { s.Tile(Snow, {0.42f, 0.012f, 0}, {0.1f, 0.9f}); });
+    s.Tile(Rgb(0xf0cf92), AxisY * 0.002f, Vec2(Side - 0.3f));
+    s.Box(Clay, AxisY * (ArenaFloor / 2), {Side, -ArenaFloor, Side}, 0.08f).Shade(0.7f);
+    s.Box(Lerp(Clay, Bark, 0.3f), AxisY * (ArenaFloor + 0.15f), {Side + 0.8f, 0.3f, Side + 0.8f}, 0.05f).Shade();
     s.sides = 8;
     s.Around(4, [&](int) {
         s.Capsule(Straw, {0.3f - MoundHalf, 0.1f, MoundHalf - 0.25f}, {MoundHalf - 0.3f, 0.1f, MoundHalf - 0.25f},

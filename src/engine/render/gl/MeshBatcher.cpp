@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/matrix.hpp>
 
 namespace Engine::Gl {
@@ -22,6 +23,15 @@ constexpr float LowestSun = 0.05f;
 constexpr float ShadowSoftness = 0.1f;
 /// Flesh, hair and cloth reach about this share of a mesh's size beyond its bones.
 constexpr float FleshReach = 0.5f;
+/// Like meshes are merged only within a span of distances this many times as far at its end as at its start, so
+/// that the far sectors of a ring of stands wait, as one call, until the crowd in front of them has hidden them.
+constexpr float MergedDepthRatio = 1.25f;
+
+/// Which span of distances from the camera a merged group of meshes covers.
+int BandOf(float distance) {
+    constexpr float Nearest = 1e-3f;
+    return int(std::floor(std::log(std::max(distance, Nearest)) / std::log(MergedDepthRatio)));
+}
 
 const std::initializer_list<Geometry::Attribute> VertexLayout = {{3, offsetof(Vertex, position)},
                                                                  {3, offsetof(Vertex, normal)},
@@ -95,10 +105,11 @@ void Extend(std::vector<std::uint32_t>& list, const std::vector<std::uint32_t>& 
 MeshBatcher::MeshBatcher() : stream(sizeof(Vertex), VertexLayout) {}
 
 MeshBatcher::Group& MeshBatcher::Groups::For(const Material& material, float distance, bool shadowed) {
+    const int band = BandOf(distance);
     const auto found = material.IsTransparent() ? list.end() : std::ranges::find_if(list, [&](const Group& group) {
-        return group.material == material && group.shadowed == shadowed;
+        return group.material == material && group.shadowed == shadowed && group.band == band;
     });
-    Group& group = found != list.end() ? *found : list.emplace_back(Group{material, distance, shadowed});
+    Group& group = found != list.end() ? *found : list.emplace_back(Group{material, distance, shadowed, band});
     group.distance = std::min(group.distance, distance);
     return group;
 }

@@ -55,6 +55,7 @@ private:
         Material material;
         float distance;
         bool shadowed;
+        int band;
         std::vector<std::uint32_t> indices;
     };
     struct Groups {
