@@ -57,6 +57,7 @@ std::vector<Ref<Canvas>> Canvas::OnScreen() {
 }
 
 void Canvas::LayOutAll() {
+    Obstruction::Remeasure();
     for (Ref<Canvas> canvas : Roster<Canvas>::All()) canvas->Fit();
     if (const Ref<Camera> camera = Camera::Main()) KeepApart(*camera);
     // Children wake after their parents, and an outer layout needs the sizes of those inside it.
@@ -320,7 +321,9 @@ void ShowsWhole::Show(float alpha) {
 }
 
 Rect Obstruction::Covered() {
-    // What is drawn faintly, as a ripple that fades as it spreads, hides nothing, and a caption only its text.
+    const std::pair now{Time::FrameCount(), layouts};
+    if (measured == now) return settled;
+    measured = now;
     Rect covered = Frame().ScreenRect();
     Owner().Visit([&covered](const Object& object) {
         const Graphic* graphic = object.Peek<Graphic>();
@@ -362,6 +365,7 @@ void Obstruction::OnEnable() {
     Roster<Obstruction>::Join(this);
     // Inside out, so that the first measure takes every edge as it finds it.
     settled = {Vec2(Infinity), Vec2(-Infinity)};
+    measured = {-1, -1};
 }
 
 void Obstruction::OnDisable() { Roster<Obstruction>::Leave(this); }

@@ -2,6 +2,8 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -118,7 +120,10 @@ public:
     /// Its own rectangle on the screen and that of all that is drawn below it, such as a hint beside one of its
     /// buttons, unless faintly. An edge that draws back by less than `Settle` stays where it was, so that what keeps
     /// clear of a hint that pulses holds still rather than sway with it.
+    /// It is measured once a step and once again after each layout of the screen, however many ask.
     Rect Covered();
+    /// The screen has been laid out anew: what each covers is measured again when next asked.
+    static void Remeasure() { ++layouts; }
     /// Whether a live one covers any of this area of the screen.
     static bool AnyCovers(const Rect& area);
     /// What each live one covers, for whatever weighs many places against them at once.
@@ -135,6 +140,8 @@ private:
     void OnDisable() override;
 
     Rect settled;
+    static inline std::int64_t layouts = 0;
+    std::pair<std::int64_t, std::int64_t> measured{-1, -1};  ///< The step and the layout in which it was measured.
 };
 
 /// Fades or locks everything below it.
