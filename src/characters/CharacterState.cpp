@@ -50,7 +50,8 @@ void CharacterState::CreateModelLevel() {
 
 void CharacterState::ChangeHat(int index) {
     indexHat = index;
-    prefabsController->Hat(index);
+    // A prize may be worn while he has no body, as between two scenes; the body that he is given wears what is stored.
+    if (prefabsController) prefabsController->Hat(index);
 }
 
 void CharacterState::InitLobby() {

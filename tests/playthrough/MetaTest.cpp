@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "meta/reward/PopupShowRewards.h"
+#include "meta/reward/Prizes.h"
 #include "meta/shop/ShopCharacter.h"
 #include "meta/wheel/UiLuckyGacha.h"
 #include "support/BalloonTest.h"
@@ -158,6 +159,19 @@ TEST_F(MetaTest, APriceBeyondThirtyTwoBitsIsShownAndChargedWhole) {
         Tap("ContentHat/Item_0/btnBuy");
         EXPECT_EQ(std::pair(Coins(), Owns(TypeEquipment::Hat, 0)), std::pair(more ? 0 : Price - 1, bool(more)));
     }
+}
+
+TEST_F(MetaTest, AHatWonWhileThePlayerHasNoBodyIsWornByHisNextOne) {
+    // As when the wheel stops on a hat between two scenes.
+    Arrive(3);
+    Hero().prefabsController->Owner().Destroy();
+    Hero().prefabsController = nullptr;
+    Prizes::Unlock(TypeEquipment::Hat, 3);
+    Hero().CreateModelLevel();
+    game->Wait(0.1f);
+    EXPECT_TRUE(PlayerDataManager::GetUnlockSkin(TypeEquipment::Hat, 3));
+    EXPECT_EQ(WornHat(), 3);
+    EXPECT_THAT(game->GetState().faults, testing::IsEmpty());
 }
 
 TEST_F(MetaTest, EveryHatIsOnSomePage) {
