@@ -50,7 +50,7 @@ void CharacterState::CreateModelLevel() {
 
 void CharacterState::ChangeHat(int index) {
     indexHat = index;
-    // A prize may be worn while he has no body, as between two scenes; the body that he is given wears what is stored.
+    // A prize may be worn at a moment when he has no body; the body that he is given next wears what is stored.
     if (prefabsController) prefabsController->Hat(index);
 }
 

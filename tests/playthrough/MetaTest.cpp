@@ -162,7 +162,7 @@ TEST_F(MetaTest, APriceBeyondThirtyTwoBitsIsShownAndChargedWhole) {
 }
 
 TEST_F(MetaTest, AHatWonWhileThePlayerHasNoBodyIsWornByHisNextOne) {
-    // As when the wheel stops on a hat between two scenes.
+    // As when the wheel, which pays when it stops, stops on a hat at such a moment.
     Arrive(3);
     Hero().prefabsController->Owner().Destroy();
     Hero().prefabsController = nullptr;
