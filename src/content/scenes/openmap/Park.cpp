@@ -306,8 +306,9 @@ void AddWalkers(Outing& park) {
     mobs.posGates = {park.level.root->AddChild("Gate", {0, 0, Front - 1})};
     mobs.aiMoveTut = mobs.aiMoves.front();
     mobs.objTutBattle = park.AddGuide("objTutBattle", mobs.aiMoveTut->Position());
+    // From above the marker, since the rival's name lies below it.
     mobs.UiObjTutBattle =
-        Theme::Hidden(Theme::Hand(mobs.aiMoveTut->objPk->FindBelow("objPk"), "UiObjTutBattle", At::Center(30, -20)));
+        Theme::Hidden(PointingHand(mobs.aiMoveTut->objPk->FindBelow("objPk"), "UiObjTutBattle", {30, 60}, true));
 
     auto girl = park.level.root->AddChild<BotGirlController>("Stroller", {5, 0, 6});
     girl->Owner().Add<NavAgent>()->speed = 1.4f;
