@@ -306,9 +306,9 @@ void AddWalkers(Outing& park) {
     mobs.posGates = {park.level.root->AddChild("Gate", {0, 0, Front - 1})};
     mobs.aiMoveTut = mobs.aiMoves.front();
     mobs.objTutBattle = park.AddGuide("objTutBattle", mobs.aiMoveTut->Position());
-    // From above the marker, since the rival's name lies below it.
+    // At the right rim of the marker, high enough to keep clear of the rival's name below it.
     mobs.UiObjTutBattle =
-        Theme::Hidden(PointingHand(mobs.aiMoveTut->objPk->FindBelow("objPk"), "UiObjTutBattle", {30, 60}, true));
+        Theme::Hidden(PointingHand(mobs.aiMoveTut->objPk->FindBelow("objPk"), "UiObjTutBattle", {70, 20}));
 
     auto girl = park.level.root->AddChild<BotGirlController>("Stroller", {5, 0, 6});
     girl->Owner().Add<NavAgent>()->speed = 1.4f;

@@ -171,7 +171,7 @@ void AddLiftingControls(const Master& master, UiMainLobby& lobby) {
     lobby.btnRole = Bound(side("btnRole", "🐶", "PETS", Theme::Pink, 1, 1), lobby, &UiMainLobby::OnClickShopGacha);
     lobby.btnBattle = Bound(side("btnBattle", "🎈", "BATTLE", Theme::Blue, 0, 1), lobby, &UiMainLobby::OnClickBattle);
     // From the empty place above, since the pets' button stands at its left and the words are at the foot.
-    lobby.tutHandToPlay = Hidden(PointingHand(lobby.btnBattle, "tutHandToPlay", {-30, 70}, true));
+    lobby.tutHandToPlay = Hidden(PointingHand(lobby.btnBattle, "tutHandToPlay", {40, 70}, true));
     lobby.objTut = {lobby.btnBuy->Owner().Parent(), lobby.btnUpgrade->Owner().Parent(), lobby.btnBuyVideo,
                     lobby.btnSellX3};
 
