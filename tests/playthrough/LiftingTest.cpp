@@ -49,10 +49,14 @@ TEST_F(LiftingTest, ANewPlayerIsLedFromTheFreeDrawToHisFirstUpgrade) {
     StartLifting();
     game->Await("objTutUpgrade");
     game->Tap("btnUpgrade");
+    game->Await("objItemUpgrade");
+    ExpectHandClearOfWords("objItemUpgrade", "UiUpgrade");
     TapWhenShown("itemUpgrades0/btnBuyMoney");
     game->Tap("UiUpgrade/btnClose");
     for (const char* button : {"btnBack", "btnBattle", "btnSellX3", "btnBuyVideo"})
         EXPECT_TRUE(game->CanTap(button)) << button;
+    ASSERT_TRUE(game->IsShown("tutHandToPlay"));
+    ExpectHandClearOfWords("tutHandToPlay", "objOpenMap");
 
     const std::string money = Money();
     LaunchToPark();

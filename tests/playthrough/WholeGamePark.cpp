@@ -51,8 +51,11 @@ void WholeGame::ChallengeAWalker() {
     GoTo("btnLifting", SceneIndex::Lifting);
     game->Await("objTutBattle");
     game->Walk("Walker0");
+    game->Await("UiObjTutBattle");
+    ExpectHandClearOfWords("UiObjTutBattle", "Walker0");
     TapWhenShown("Walker0/objPk");
     game->Await("PopupInfoPk");
+    ExpectHandClearOfWords("objTutHandBattle", "PopupInfoPk");
     TapWhenShown("btnSendLetter");
     EXPECT_EQ(game->TextOf("NotifyStatusPk").rfind("Sent a challenge letter to ", 0), 0);
     game->AwaitScene(SceneIndex::Matching);

@@ -86,6 +86,8 @@ protected:
         game->Tap("btnSellMuscle");
         game->Await("tutAction2");
         game->Tap("btnBuy");
+        game->Await("objTutDoubleHand");
+        ExpectHandClearOfWords("objTutDoubleHand", "BuffClick0");
         TapWhenShown("btnAccept");
     }
     /// Waits for it to appear and spring into place.

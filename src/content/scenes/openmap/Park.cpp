@@ -306,8 +306,9 @@ void AddWalkers(Outing& park) {
     mobs.posGates = {park.level.root->AddChild("Gate", {0, 0, Front - 1})};
     mobs.aiMoveTut = mobs.aiMoves.front();
     mobs.objTutBattle = park.AddGuide("objTutBattle", mobs.aiMoveTut->Position());
+    // At the right rim of the marker, high enough to keep clear of the rival's name below it.
     mobs.UiObjTutBattle =
-        Theme::Hidden(Theme::Hand(mobs.aiMoveTut->objPk->FindBelow("objPk"), "UiObjTutBattle", At::Center(30, -20)));
+        Theme::Hidden(PointingHand(mobs.aiMoveTut->objPk->FindBelow("objPk"), "UiObjTutBattle", {70, 20}));
 
     auto girl = park.level.root->AddChild<BotGirlController>("Stroller", {5, 0, 6});
     girl->Owner().Add<NavAgent>()->speed = 1.4f;

@@ -29,9 +29,9 @@ ObjectRef Caption(ObjectRef parent, Theme::Name name, Theme::Name words, const T
     return Theme::Pulse(plate, 0.04f);
 }
 
-ObjectRef PointingHand(ObjectRef parent, Theme::Name name, Vec2 fingertip) {
+ObjectRef PointingHand(ObjectRef parent, Theme::Name name, Vec2 fingertip, bool fromAbove) {
     ObjectRef hand = Theme::Hand(parent, name, At::Center(fingertip.x, fingertip.y));
-    if (fingertip.x < 0) hand->SetLocalScale({-1, 1, 1});
+    hand->SetLocalScale({fingertip.x < 0 ? -1 : 1, fromAbove ? -1 : 1, 1});
     return hand;
 }
 

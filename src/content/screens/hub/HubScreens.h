@@ -23,8 +23,9 @@ void AddComebackPopup(const Master& master);
 /// The words of a hint, on a plate.
 Engine::ObjectRef Caption(Engine::ObjectRef parent, Theme::Name name, Theme::Name words, const Theme::Spot& spot);
 /// A tapping hand with its fingertip so far from the middle of `parent`. Touching the left half, it comes from the
-/// left, so that it covers little of what it points at.
-Engine::ObjectRef PointingHand(Engine::ObjectRef parent, Theme::Name name, Engine::Vec2 fingertip);
+/// left, so that it covers little of what it points at; it hangs from above where the words lie below.
+Engine::ObjectRef PointingHand(Engine::ObjectRef parent, Theme::Name name, Engine::Vec2 fingertip,
+                               bool fromAbove = false);
 /// Where the balloon match's pump button stands, which the match's first hint points at.
 inline const Theme::Spot PumpButtonSpot = At::BottomRight(70, 50, 340, 340);
 /// A tapping hand on a control, and a few words beside it; it starts switched off.

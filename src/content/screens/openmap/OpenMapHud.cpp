@@ -170,7 +170,8 @@ void AddLiftingControls(const Master& master, UiMainLobby& lobby) {
     Theme::VideoBadge(lobby.btnDoubleHand);
     lobby.btnRole = Bound(side("btnRole", "🐶", "PETS", Theme::Pink, 1, 1), lobby, &UiMainLobby::OnClickShopGacha);
     lobby.btnBattle = Bound(side("btnBattle", "🎈", "BATTLE", Theme::Blue, 0, 1), lobby, &UiMainLobby::OnClickBattle);
-    lobby.tutHandToPlay = Hidden(Theme::Hand(lobby.btnBattle, "tutHandToPlay", At::Center(-20, -40)));
+    // From the empty place above, since the pets' button stands at its left and the words are at the foot.
+    lobby.tutHandToPlay = Hidden(PointingHand(lobby.btnBattle, "tutHandToPlay", {40, 70}, true));
     lobby.objTut = {lobby.btnBuy->Owner().Parent(), lobby.btnUpgrade->Owner().Parent(), lobby.btnBuyVideo,
                     lobby.btnSellX3};
 
@@ -227,14 +228,16 @@ void AddLiftingHints(const Master& master) {
     tutorial->objImgPk = Hidden(Caption(tutorial, "objImgPk", "CHALLENGE A RIVAL!", At::AboveBanner(0, 30)));
     tutorial->objTutHandOut = PointAt(lobby.btnBack, "objTutHandOut", {24, 10}, "EXPLORE!", At::BottomLeft(0, -150));
     tutorial->objTutUpgrade = PointAt(lobby.btnUpgrade, "objTutUpgrade", {30, 10}, "UPGRADE!", At::Top(0, -110));
-    auto hand = [](ObjectRef control, Theme::Name name) {
-        return Hidden(Theme::Hand(control, name, At::Right(40, 0)));
+    auto hand = [](ObjectRef control, Theme::Name name, Vec2 fingertip) {
+        return Hidden(PointingHand(control, name, fingertip));
     };
     // At the near end of the draw's first button, so that the hand covers none of the words of those below it.
     tutorial->objHandGacha = Hidden(PointingHand(ui.Uigacha->btnGem, "objHandGacha", {-240, 10}));
-    tutorial->objTutDoubleHand = hand(ui.BuffClick.front()->Get<PopupBuff>()->btnAccept, "objTutDoubleHand");
-    tutorial->objItemUpgrade = hand(ui.UiUpgrade->itemUpgrades.front()->btnBuyMoney, "objItemUpgrade");
-    tutorial->objTutHandBattle = hand(ui.popupInfoPk->Owner().FindBelow("btnSendLetter"), "objTutHandBattle");
+    tutorial->objTutDoubleHand = hand(ui.BuffClick.front()->Get<PopupBuff>()->btnAccept, "objTutDoubleHand", {170, 0});
+    // At the right rim of the price, and at the foot of the card's button, clear of their words.
+    tutorial->objItemUpgrade = hand(ui.UiUpgrade->itemUpgrades.front()->btnBuyMoney, "objItemUpgrade", {140, -30});
+    tutorial->objTutHandBattle =
+        hand(ui.popupInfoPk->Owner().FindBelow("btnSendLetter"), "objTutHandBattle", {120, -50});
 
     auto drag = tutorial->TutHand_ = Hidden(Theme::Screen<TutHand>(ui.stick->base, "TutHand_"));
     for (Vec2 point : {Vec2(0, 0), {70, 60}, {70, -60}, {-70, 60}, {-70, -60}, {0, 0}})
