@@ -261,6 +261,25 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearIsGoneBeforeItComesOverAPanelThatItCanno
     }
 }
 
+TEST_F(UiTest, AWorldBoardThatKeepsClearShowsAgainOnlyWithRoomToSpareBelowAPanelThatHidIt) {
+    // As a name under a caption across the top, where it can neither slide aside nor rise.
+    const auto caption = Make<Obstruction>(canvas, {});
+    caption->Frame().Place(Anchor::Top, {}, {middle.x * 2, 100});
+    const auto board = BoardKeepingClear(root);
+    Step();
+    const float bottom = caption->Frame().ScreenRect().min.y;
+    const float height = board->Frame().ScreenRect().Size().y;
+    const auto shown = [&] { return board->Owner().Get<CanvasGroup>()->alpha; };
+    // How far below the caption its top stands, and whether it shows there, in turn: just clear, as it first comes,
+    // then under it, then just clear again, then with room.
+    for (auto [gap, shows] : {std::pair(2.0f, true), {-10.0f, false}, {2.0f, false}, {12.0f, true}}) {
+        SCOPED_TRACE(gap);
+        board->Owner().SetPosition(Camera::Main()->ScreenToWorld({middle.x, bottom - gap - height / 2, 10}));
+        Run(1);
+        EXPECT_EQ(shown(), shows ? 1 : 0);
+    }
+}
+
 TEST_F(UiTest, AWorldBoardThatKeepsClearMovesForWhatItDrawsUnderAColumnNotForTheRestOfItsFrame) {
     const auto column = Make<Obstruction>(canvas, {});
     column->Frame().Place(Anchor::Right, {}, {300, 800});

@@ -132,6 +132,13 @@ bool Canvas::KeepClear(const Camera& camera) {
     } else {
         const std::vector<Rect> covered = Obstruction::AllCovered();
         isClear = KeepOut(drawn, covered, move);
+        // One that has faded comes back only with room to spare, as scenery does, so that it neither shows again
+        // crammed against what hid it nor blinks in and out as its carrier sways at the edge.
+        if (isClear && shownClear < 1) {
+            const Vec2 spare(ShowsWhole::Clearance);
+            Vec2 unused{0};
+            isClear = KeepOut({drawn.min - spare, drawn.max + spare}, covered, unused);
+        }
         // Where it will stand by the time it has faded out, if it goes on across the screen as it went since the last
         // step: one that could not keep clear of what it is coming to starts to fade now, so that it is gone by the
         // time it gets there rather than fade out over it. A jump farther than its own size is a cut of the camera.

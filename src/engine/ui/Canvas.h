@@ -24,7 +24,8 @@ public:
     /// obstructions of the screen and in from its sides, so that neither the controls at the edges nor the edges
     /// themselves hide any of it, though never so far that it no longer stands over its own point: farther under an
     /// obstruction, it fades out where it is instead, and already on its way there, so that it is gone by the time it
-    /// arrives. While its own point is off the screen, it slides wholly off.
+    /// arrives. Once faded, it shows again only where it can keep clear with room to spare. While its own point is
+    /// off the screen, it slides wholly off.
     bool keepsClear = false;
     /// One in the world that stays apart rises over any other that does and that is nearer the camera, where the two
     /// would meet on the screen, so that the names over a crowd stack rather than cover one another.
