@@ -6,6 +6,8 @@
 #include "openmap/walkers/AiMove.h"
 #include "openmap/walkers/MobManager.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 using namespace Engine;
@@ -88,8 +90,8 @@ void UiNotifyPk::Update() {
     if (Time::CountDownTo0(timeCheck)) return OnClickClose();
     txtNotify->text = fmt::format(
         "<color=#1EAB25>{}</color> <color=#1EAB25>(CP:{})</color> has sent you a battle "
-        "request.\n<size=50><color=red>({:.0f}s)</color></size>",
-        player, cp, timeCheck);
+        "request.\n<size=50><color=red>({}s)</color></size>",
+        player, cp, std::lround(timeCheck));
 }
 
 void UiNotifyPk::OnClickLoadLevel() {
