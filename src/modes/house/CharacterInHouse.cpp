@@ -37,6 +37,7 @@ constexpr float ByeSeconds = 5;
 void CharacterInHouse::Init() {
     brawnex = BrawnexManager::Current();
     room = brawnex.As<RoomManager>();
+    // Without a saved record he still comes to the date, in the body of the first level.
     const auto record = PlayerDataManager::GetDataInfo();
     _level = record ? std::max(record->_level, 0) : 0;
     CreateModelLevel();

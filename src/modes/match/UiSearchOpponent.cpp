@@ -92,6 +92,8 @@ void UiSearchOpponent::Update() {
         txtCooldown->text = GetTimeCooldown(Manager().timeCooldown);
         return;
     }
+    // The cooldown is over, whether the game manager or this screen counted it out first: the search goes on, and
+    // Battle waits until the rival is found.
     if (btnCooldown->IsActive()) OnSearching();
     if (!isSearching) return;
 

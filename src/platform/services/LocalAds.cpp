@@ -60,9 +60,9 @@ class LocalAds final : public IAdMediation, public Tracked {
     }
 
     float ScreenDensity() const override { return Settings::GetFloat("ads.screenDensity", 1); }
-    float BannerHeight(const std::string& unitId) const override {
-        constexpr float StandardHeight = 50;
-        return views.contains({AdKind::Banner, unitId}) ? StandardHeight : 0;
+    Rect BannerLayout(const std::string& unitId) const override {
+        constexpr Vec2 StandardSize{320, 50};
+        return views.contains({AdKind::Banner, unitId}) ? Rect{Vec2(0), StandardSize} : Rect{};
     }
 
     void SetViewVisible(AdKind kind, const std::string& unitId, bool isVisible) override {

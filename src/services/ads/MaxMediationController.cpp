@@ -3,6 +3,8 @@
 #include "core/save/PlayerDataManager.h"
 #include "engine/base/Log.h"
 
+#include <fmt/format.h>
+
 using namespace Engine;
 
 void MaxMediationController::Init() {
@@ -13,7 +15,9 @@ void MaxMediationController::Init() {
 void MaxMediationController::InitFormats() {
     InitInterstitial();
     InitRewarded();
+    On(Sdk().Events(AdKind::Interstitial).hidden, [] { Log::Info("Interstitial dismissed"); });
     On(Sdk().Events(AdKind::Rewarded).loaded, [] { Log::Info("Rewarded ad loaded"); });
+    On(Sdk().Events(AdKind::Rewarded).hidden, [] { Log::Info("Rewarded ad dismissed"); });
     if (PlayerDataManager::IsNoAds()) return;
     InitBanner();
     On(Sdk().Events(AdKind::Banner).loaded, [this] { SetBackgroundBanner(); });
@@ -24,8 +28,18 @@ void MaxMediationController::OnLoadFailed(AdKind kind) {
     pendingRetries[kind] = After(BackOffSeconds(++retryAttempts[kind]), [this, kind] { Load(kind); });
 }
 
-void MaxMediationController::OnSpent(AdKind kind) {
-    Log::Info(kind == AdKind::Rewarded ? "Rewarded ad dismissed" : "Interstitial dismissed");
+void MaxMediationController::CreateMRec() {
+    Log::Info(fmt::format("density {}", Sdk().ScreenDensity()));
+    Sdk().CreateView(AdKind::MRec, UnitOf(AdKind::MRec));
+}
+
+void MaxMediationController::ShowMRecVisibility(bool state) {
+    MediationAdapter::ShowMRecVisibility(state);
+    const Rect layout = Sdk().BannerLayout(UnitOf(AdKind::MRec));
+    Log::Info(fmt::format("bannerLayout width {}", layout.Size().x));
+    Log::Info(fmt::format("bannerLayout height {}", layout.Size().y));
+    Log::Info(fmt::format("bannerLayout x {}", layout.min.x));
+    Log::Info(fmt::format("bannerLayout y {}", layout.min.y));
 }
 
 void MaxMediationController::SetBackgroundBanner() {

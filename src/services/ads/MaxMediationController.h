@@ -13,9 +13,9 @@ public:
 private:
     void InitFormats() override;
     void OnLoadFailed(AdKind kind) override;
-    void OnSpent(AdKind kind) override;
-    void CreateMRec() override { Sdk().CreateView(AdKind::MRec, UnitOf(AdKind::MRec)); }
+    void CreateMRec() override;
     void OnMRecShown() override { HideBanner(); }
+    void ShowMRecVisibility(bool state) final;
 
     std::map<AdKind, Engine::RoutineHandle> pendingRetries;
     bool isSetBg = false;

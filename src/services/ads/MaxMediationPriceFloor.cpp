@@ -116,7 +116,7 @@ void MaxMediationPriceFloor::OnSpent(AdKind kind) {
 }
 
 float MaxMediationPriceFloor::GetHeightBannerView() const {
-    const float height = Sdk().BannerHeight(UnitOf(AdKind::Banner));
+    const float height = Sdk().BannerLayout(UnitOf(AdKind::Banner)).Size().y;
     Log::Info(fmt::format("bannerLayout ---- {}", height));
     return height;
 }

@@ -54,6 +54,7 @@ void MediationAdapter::InitInterstitial() {
         Log::Info("InterstitialDisplayedEvent");
         Attribute("event_interstitial_ad_impression", "event_interstitial_ad_impression");
     });
+    // An interstitial that never showed pays nothing, nor may the next plain one pay for it.
     On(events.displayFailed, [this] { isBackupInter = false; });
     On(events.clicked, [this] {
         retryAttempts[AdKind::Interstitial] = 0;

@@ -57,7 +57,8 @@ public:
     virtual void CreateViewAt(AdKind kind, const std::string& unitId, Engine::Vec2 position) = 0;
     /// Pixels for each density-independent one.
     virtual float ScreenDensity() const = 0;
-    virtual float BannerHeight(const std::string& unitId) const = 0;
+    /// Where the banner of this unit stands, in density-independent pixels; empty when there is none.
+    virtual Engine::Rect BannerLayout(const std::string& unitId) const = 0;
     virtual void SetViewVisible(AdKind kind, const std::string& unitId, bool isVisible) = 0;
     virtual void SetBannerBackground(const std::string& unitId, Engine::Color color) = 0;
 
