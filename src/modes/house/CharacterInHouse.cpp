@@ -38,6 +38,7 @@ void CharacterInHouse::Init() {
     brawnex = BrawnexManager::Current();
     room = brawnex.As<RoomManager>();
     const auto record = PlayerDataManager::GetDataInfo();
+    // Without a record he still comes in as a beginner: with a body, and without the hub's screens over the date.
     _level = record ? std::max(record->_level, 0) : 0;
     CreateModelLevel();
     Screens().UiMainLobby->Show(false);
