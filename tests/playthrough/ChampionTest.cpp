@@ -262,6 +262,7 @@ TEST_F(ChampionTest, AKickFliesTheRivalThroughTheWallsAtTheLowestAndHighestLevel
         }
         EXPECT_LT(distance, float(walls.count) * 100) << "the run is longer than the flight";
         EXPECT_EQ(PlayerDataManager::GetHighScoreGame(TypeMode::Kick_Champion), int(distance));
+        EXPECT_EQ(game->TextOf("txtScore"), "NEW HIGH SCORE: " + std::to_string(int(distance)) + "M");
         game->Tap("btnGotoGym");
         game->AwaitScene(SceneIndex::Island);
         game->Wait(2);

@@ -12,7 +12,7 @@
 #include "modes/champion/UiPowerPunch.h"
 #include "modes/slap/UiStateSlap.h"
 
-#include <fmt/core.h>
+#include <string>
 
 using namespace Engine;
 
@@ -92,7 +92,7 @@ void UiGymWin::OnWinGameHighScore(TypeMode mode) {
     const int score =
         isKick ? int(scene.UiPowerPunchCharacter->valueDistance) : scene.PunchingMachineCharacter->SCORE();
     const bool isBest = score > PlayerDataManager::GetHighScoreGame(mode);
-    txtScore->text = fmt::format("{}SCORE: {}{}", isBest ? "NEW HIGH " : "", score, isKick ? "M" : "");
+    txtScore->text = (isBest ? "NEW HIGH SCORE: " : "SCORE: ") + std::to_string(score) + (isKick ? "M" : "");
     txtScore->color = isBest ? colorHighScoreNew : White;
     if (!isBest) return;
     PlayerDataManager::SetHighScoreGame(mode, score);

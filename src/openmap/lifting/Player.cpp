@@ -173,6 +173,7 @@ bool Player::Sell(const char* multiple) {
     HoldCamera();
 
     SetMoney(Calculation::Addition(_numberMoney, Calculation::Multiply(std::exchange(_muscle, "0"), multiple)));
+    // The money is stored at once, so the muscle that paid for it must not come back with the next start.
     PlayerDataManager::SetDataMuscle(_muscle);
     game.Profile.AddMoney(_numberMoney);
     ShowMuscle();
