@@ -37,7 +37,6 @@ constexpr float ByeSeconds = 5;
 void CharacterInHouse::Init() {
     brawnex = BrawnexManager::Current();
     room = brawnex.As<RoomManager>();
-    // Without a saved record he still comes to the date, in the body of the first level.
     const auto record = PlayerDataManager::GetDataInfo();
     // Without a record he still comes in as a beginner: with a body, and without the hub's screens over the date.
     _level = record ? std::max(record->_level, 0) : 0;
