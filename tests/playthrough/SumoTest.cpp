@@ -53,11 +53,12 @@ protected:
         EXPECT_TRUE(model.barefootBody);
         return model.skinRender->mesh == model.barefootBody;
     }
-    /// How much of the player's skull shows on the screen: the share of its disc that changes when the head is
-    /// shrunk away, so that what covers it, his own shoulders above all, counts against it.
-    float HeadShowing() {
+    /// How much of a wrestler's skull shows on the screen: the share of its disc that changes when the head is
+    /// shrunk away, so that what covers it, his own shoulders or the other man's arms, counts against it, and so
+    /// does what lies off the screen.
+    float HeadShowing(const HumanState& man) {
         const Camera& camera = *Camera::Main();
-        const People::Figure& figure = *Content::Striker::FigureOf(Hero());
+        const People::Figure& figure = *Content::Striker::FigureOf(man);
         const Vec3 skull = figure.head->Position();
         const float perUnit = Screen::PixelsPerUnit();
         const Vec2 middle = Vec2(camera.WorldToScreen(skull)) * perUnit;
@@ -72,9 +73,9 @@ protected:
         int inside = 0, changed = 0;
         for (int y = int(middle.y - radius); y <= int(middle.y + radius); ++y)
             for (int x = int(middle.x - radius); x <= int(middle.x + radius); ++x) {
-                if (x < 0 || y < 0 || x >= whole.width || y >= whole.height) continue;
                 if (glm::distance(Vec2(x, y), middle) > radius) continue;
                 ++inside;
+                if (x < 0 || y < 0 || x >= whole.width || y >= whole.height) continue;
                 const Color a = whole.At(x, y).ToColor(), b = headless.At(x, y).ToColor();
                 if (glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)) > 0.06f) ++changed;
             }
@@ -282,25 +283,29 @@ TEST_F(SumoTest, TheWrestlersHeadsTouchButNeverSinkIntoEachOther) {
     }
 }
 
-// A giant hunches into the clinch behind shoulders that stand as high as his ears: the shot that shows him pushing
-// must still show his head, at every size that the ring meets him at.
-TEST_F(SumoTest, ThePlayersHeadShowsOverHisShouldersAtEverySize) {
+// A giant hunches into the clinch behind shoulders that stand as high as his ears, and the other man's palms push at
+// his face: the shot that shows them pushing must still show both heads, at every size that the ring meets them at.
+TEST_F(SumoTest, BothHeadsShowInTheClinchAtEverySize) {
     for (int level : {5, 12, 16, 20}) {
         WriteFighter(level);
         LaunchToHub();
         Challenge("NpcSumo");
         AwaitBell();
-        std::vector<float> showing;
+        std::array<std::vector<float>, 2> showing;
         for (int tap = 0; tap < 12 && Scene().IsInGame; ++tap) {
             game->Tap("btnGym");
             game->Wait(0.23f);
             if (IsDown(Hero()) || IsDown(Rival())) break;
-            showing.push_back(HeadShowing());
+            showing[0].push_back(HeadShowing(Hero()));
+            showing[1].push_back(HeadShowing(Rival()));
         }
-        ASSERT_GE(showing.size(), 8u);
-        std::ranges::sort(showing);
-        EXPECT_GT(showing.front(), 0.3f) << "at level " << level;
-        EXPECT_GT(showing[showing.size() / 2], 0.5f) << "at level " << level;
+        for (int i = 0; i < 2; ++i) {
+            const std::string who = fmt::format("{} at level {}", i == 0 ? "the player" : "his rival", level);
+            ASSERT_GE(showing[i].size(), 8u);
+            std::ranges::sort(showing[i]);
+            EXPECT_GT(showing[i].front(), 0.48f) << who;
+            EXPECT_GT(showing[i][showing[i].size() / 2], 0.7f) << who;
+        }
         Quit();
     }
 }
