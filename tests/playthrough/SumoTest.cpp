@@ -2,6 +2,7 @@
 #include "characters/hub/AiPose.h"
 #include "characters/model/PrefabsController.h"
 #include "characters/model/RagdollScripts.h"
+#include "content/scenes/arena/Arena.h"
 #include "core/ui/UiController.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
@@ -52,11 +53,12 @@ protected:
         EXPECT_TRUE(model.barefootBody);
         return model.skinRender->mesh == model.barefootBody;
     }
-    /// How much of the player's skull shows on the screen: the share of its disc that changes when the head is
-    /// shrunk away, so that what covers it, his own shoulders above all, counts against it.
-    float HeadShowing() {
+    /// How much of a wrestler's skull shows on the screen: the share of its disc that changes when the head is
+    /// shrunk away, so that what covers it, his own shoulders or the other man's arms, counts against it, and so
+    /// does what lies off the screen.
+    float HeadShowing(const HumanState& man) {
         const Camera& camera = *Camera::Main();
-        const People::Figure& figure = *Content::Striker::FigureOf(Hero());
+        const People::Figure& figure = *Content::Striker::FigureOf(man);
         const Vec3 skull = figure.head->Position();
         const float perUnit = Screen::PixelsPerUnit();
         const Vec2 middle = Vec2(camera.WorldToScreen(skull)) * perUnit;
@@ -71,9 +73,9 @@ protected:
         int inside = 0, changed = 0;
         for (int y = int(middle.y - radius); y <= int(middle.y + radius); ++y)
             for (int x = int(middle.x - radius); x <= int(middle.x + radius); ++x) {
-                if (x < 0 || y < 0 || x >= whole.width || y >= whole.height) continue;
                 if (glm::distance(Vec2(x, y), middle) > radius) continue;
                 ++inside;
+                if (x < 0 || y < 0 || x >= whole.width || y >= whole.height) continue;
                 const Color a = whole.At(x, y).ToColor(), b = headless.At(x, y).ToColor();
                 if (glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)) > 0.06f) ++changed;
             }
@@ -281,25 +283,29 @@ TEST_F(SumoTest, TheWrestlersHeadsTouchButNeverSinkIntoEachOther) {
     }
 }
 
-// A giant hunches into the clinch behind shoulders that stand as high as his ears: the shot that shows him pushing
-// must still show his head, at every size that the ring meets him at.
-TEST_F(SumoTest, ThePlayersHeadShowsOverHisShouldersAtEverySize) {
+// A giant hunches into the clinch behind shoulders that stand as high as his ears, and the other man's palms push at
+// his face: the shot that shows them pushing must still show both heads, at every size that the ring meets them at.
+TEST_F(SumoTest, BothHeadsShowInTheClinchAtEverySize) {
     for (int level : {5, 12, 16, 20}) {
         WriteFighter(level);
         LaunchToHub();
         Challenge("NpcSumo");
         AwaitBell();
-        std::vector<float> showing;
+        std::array<std::vector<float>, 2> showing;
         for (int tap = 0; tap < 12 && Scene().IsInGame; ++tap) {
             game->Tap("btnGym");
             game->Wait(0.23f);
             if (IsDown(Hero()) || IsDown(Rival())) break;
-            showing.push_back(HeadShowing());
+            showing[0].push_back(HeadShowing(Hero()));
+            showing[1].push_back(HeadShowing(Rival()));
         }
-        ASSERT_GE(showing.size(), 8u);
-        std::ranges::sort(showing);
-        EXPECT_GT(showing.front(), 0.3f) << "at level " << level;
-        EXPECT_GT(showing[showing.size() / 2], 0.5f) << "at level " << level;
+        for (int i = 0; i < 2; ++i) {
+            const std::string who = fmt::format("{} at level {}", i == 0 ? "the player" : "his rival", level);
+            ASSERT_GE(showing[i].size(), 8u);
+            std::ranges::sort(showing[i]);
+            EXPECT_GT(showing[i].front(), 0.48f) << who;
+            EXPECT_GT(showing[i][showing[i].size() / 2], 0.7f) << who;
+        }
         Quit();
     }
 }
@@ -308,19 +314,54 @@ TEST_F(SumoTest, ThePlayersHeadShowsOverHisShouldersAtEverySize) {
 
 // The roof's drapes and tassels hang a little above the shots of the bout. When a man is pushed out, the shots draw
 // back to follow his flight and then to show the winner whole; they do so without climbing into the roof, for a
-// small man's bout as for a giant's.
+// small man's bout as for a giant's, whoever wins. While they follow the flight and once they rest on the winner, a
+// tassel shows whole or not at all: a tip that hangs into the top of the screen from above it reads as cut off.
 TEST_F(SumoTest, TheShotsDrawBackFromAKnockOutWithoutClimbing) {
-    for (int level : {5, 20}) {
-        WriteFighter(level);
+    const Values strong{{"LevelUpgradeGym_Barbell", 60}, {"LevelUpgradeGym_Dumbbell", 60}};
+    for (auto [level, wins] : {std::pair{6, true}, {20, true}, {5, false}, {20, false}}) {
+        const std::string bout = fmt::format("level {}, {}", level, wins ? "won" : "lost");
+        WriteFighter(level, wins ? strong : Values{});
         LaunchToHub();
         Challenge("NpcSumo");
         AwaitBell();
-        game->AwaitThat([] { return !Scene().IsInGame; }, 120);
-        const Object& eye = Camera::Main()->Owner();
-        const float from = eye.Position().y;
+        for (int tap = 0; tap < 600 && Scene().IsInGame; ++tap) {
+            if (wins && game->CanTap("btnGym")) game->Tap("btnGym");
+            game->Wait(0.15f);
+        }
+        ASSERT_FALSE(Scene().IsInGame) << bout;
+        ASSERT_EQ(IsDown(Rival()), wins) << bout;
+        const Camera& camera = *Camera::Main();
+        const Object& eye = camera.Owner();
+        ObjectRef set;
+        for (ObjectRef root : Scenes::Roots())
+            if (!set) set = root->FindBelow("objSumo");
+        ASSERT_TRUE(set);
+        const Object& ring = *set;
+        const float from = eye.Position().y, hem = ring.ToWorld(AxisY * (Content::RoofHeight - Content::DrapeDepth)).y;
+        const Vec2 screen = Screen::Size();
+        auto inView = [&](Vec3 point) {
+            const Vec3 seen = camera.WorldToScreen(point);
+            return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x && seen.y <= screen.y;
+        };
         float highest = from;
-        for (int step = 0; step < 180; ++step, game->Step()) highest = std::max(highest, eye.Position().y);
-        EXPECT_LT(highest, from + 0.05f) << "level " << level;
+        int winnerCut = 0, tasselsCut = 0;
+        for (int step = 0; step < 180; ++step, game->Step()) {
+            // As the shots turn from his flight back to the winner, a tip may sweep across the top edge.
+            const bool steady = (step > 10 && step < 60) || step > 120;
+            highest = std::max(highest, eye.Position().y);
+            const HumanState& winner = wins ? Hero() : Rival();
+            const float height = Content::Striker::FigureOf(winner)->body->build.height;
+            winnerCut += !inView(winner.Position()) || !inView(winner.Position() + AxisY * height);
+            for (const Content::SumoTassel& tassel : Content::SumoTassels())
+                tasselsCut += steady && inView(ring.ToWorld(tassel.tip)) &&
+                              camera.WorldToScreen(ring.ToWorld(tassel.top)).y > screen.y;
+        }
+        if (!wins) {
+            EXPECT_LT(highest, from + 0.05f) << bout;
+        }
+        EXPECT_LT(highest, hem) << bout << ": under the drapes";
+        EXPECT_EQ(winnerCut, 0) << bout << ": frames that cut the winner";
+        EXPECT_EQ(tasselsCut, 0) << bout << ": frames that cut a tassel";
         Quit();
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Object.h"
 
+#include <array>
+
 /// The lit hall in which the fights are held. Its middle is the origin, the shots look along -z, and a set stands on
 /// a platform whose top is at y = 0.
 namespace Content {
@@ -12,6 +14,14 @@ inline constexpr float ArenaRadius = 10.5f;    ///< Of the open floor, inside th
 inline constexpr float SumoRingRadius = 3.2f;  ///< Inside the straw.
 inline constexpr float BoxingRingHalf = 3.9f;  ///< To the ropes.
 inline constexpr int ArenaBays = 24;           ///< Sides of the round floor and of the stands.
+inline constexpr float RoofHeight = 4.5f;      ///< Of the sumo roof's canopy, from which its drapes hang.
+inline constexpr float DrapeDepth = 0.5f;
+
+/// Where a tassel of the sumo roof comes out below the drapes, and its tip, on the ring's set.
+struct SumoTassel {
+    Engine::Vec3 top, tip;
+};
+std::array<SumoTassel, 2> SumoTassels();
 
 /// On a circle round the middle, with 0 degrees straight ahead of the shots.
 Engine::Vec3 OnArenaCircle(float degrees, float radius, float height);

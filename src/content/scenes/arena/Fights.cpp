@@ -108,10 +108,12 @@ void BuildBoxingScene(ObjectRef root) {
 void BuildSumoScene(ObjectRef root) {
     // The rules slide both men along x from these marks; their bodies meet in the middle whatever their sizes, with
     // room enough between the chests for two heads.
-    constexpr float RestGap = 1, Guard = 0.7f, Swing = 8, WinnerShot = 34;
+    constexpr float RestGap = 1, Guard = 0.7f, WinnerShot = 34;
     // A giant hunches into the clinch with his head low between his shoulders: the shots of the bout look down on the
-    // pair, so that his head shows over them, yet not so far that they rise into the roof.
-    constexpr float Pitch = 16;
+    // pair, so that his head shows over them, yet not so far that a giant's rise into the roof's drapes. They stand a
+    // little before the player rather than behind him, so that his face shows in profile over his own shoulder, and
+    // the rival's past the player's arm.
+    constexpr float Pitch = 17, Swing = -4;
     Level level(root, TypeMode::Sumo);
     auto duel = AddDuel(level, Guard, Swing, false);
     duel->restGap = RestGap;

@@ -13,13 +13,13 @@ namespace Content {
 namespace {
 
 constexpr float MoundHalf = SumoRingRadius + 1.3f;
-constexpr float RoofHeight = 4.5f;
+constexpr float RoofHalf = MoundHalf - 0.2f;
 constexpr Color Clay = Rgb(0xd59a58);
 constexpr Color Straw = Rgb(0xe9d38c);
 constexpr Color DarkWood = Rgb(0x5b3626);
 constexpr Color Drape = Rgb(0x6b36a8);
-/// The tassels that hang from the roof's corners: the seasons' colours.
-constexpr std::array Tassels{Blue, Red, Snow, Rgb(0x2b2733)};
+/// The tassels that hang from the roof's back corners.
+constexpr std::array TasselColors{Red, Snow};
 constexpr std::array Banners{Red, Teal, Orange, Violet, Blue, Pink, Yellow};
 
 void BuildMound(Shapes& s) {
@@ -50,7 +50,7 @@ void BuildMound(Shapes& s) {
 }
 
 void BuildRoof(Shapes& s) {
-    constexpr float Half = MoundHalf - 0.2f;
+    constexpr float Half = RoofHalf;
     s.Box(DarkWood, AxisY * (RoofHeight + 0.15f), {2 * Half, 0.3f, 2 * Half}, 0.04f);
     // A canopy under it, which a tall screen shows over the crowd: the shade alone would leave dark wood a black band.
     s.Tile(Lerp(Gold, Snow, 0.3f), AxisY * (RoofHeight - 0.01f), Vec2(2 * Half - 0.04f))
@@ -61,20 +61,19 @@ void BuildRoof(Shapes& s) {
             {{0, 0}, {Half * 1.5f, 0}, {Half * 1.5f, 0.2f}, {Half * 0.8f, 0.9f}, {0.3f, 1.8f}, {0, 1.9f}})
         .Turn({0, 45, 0})
         .FadeTo(DarkWood);
-    s.Around(4, [&](int side) {
-        s.Pane(Drape, {0, RoofHeight - 0.25f, Half + 0.01f}, {2 * Half, 0.5f});
+    s.Around(4, [&](int) {
+        s.Pane(Drape, {0, RoofHeight - DrapeDepth / 2, Half + 0.01f}, {2 * Half, DrapeDepth});
         s.Pane(Gold, {0, RoofHeight - 0.02f, Half + 0.02f}, {2 * Half, 0.06f});
         for (float x : {-Half / 2, 0.0f, Half / 2})
             s.Decal(Snow, {x, RoofHeight - 0.3f, Half + 0.02f}, Art::StarOutline(0.15f, 0.07f, 5));
-        // Short enough to hang above the eye of the shots that show a giant whole from beside a corner, so that
-        // none shows one cut by the top of the screen.
-        const Vec3 corner{Half, RoofHeight - 0.5f, Half};
-        s.sides = 6;
-        s.Rod(Tassels[side], corner + AxisY * 0.5f, corner, 0.03f);
-        s.Ball(Tassels[side], corner - AxisY * 0.05f, 0.12f);
-        s.Cone(Tassels[side], corner - AxisY * 0.1f, corner - AxisY * 0.7f, 0.09f, 0.24f).Shade(0.6f);
-        s.sides = 4;
     });
+    for (int i = 0; const SumoTassel& tassel : SumoTassels()) {
+        const Color color = TasselColors[i++];
+        s.sides = 6;
+        s.Rod(color, tassel.top + AxisY * DrapeDepth, tassel.top, 0.03f);
+        s.Ball(color, tassel.top - AxisY * 0.05f, 0.12f);
+        s.Cone(color, tassel.top - AxisY * 0.1f, tassel.tip, 0.09f, 0.24f).Shade(0.6f);
+    }
 }
 
 /// On the floor round the mound, rows of cushions for those who watch from close by.
@@ -124,6 +123,18 @@ void BuildBanners(Shapes& s) {
 }
 
 }  // namespace
+
+// Only at the back: the shots look in from the front, and a front corner hangs just over the top of the screen when
+// they draw back after a knock-out, where its tassel would show as a tip cut off by the edge.
+std::array<SumoTassel, 2> SumoTassels() {
+    constexpr float Length = 0.7f;
+    std::array<SumoTassel, 2> tassels;
+    for (int i = 0; float x : {RoofHalf, -RoofHalf}) {
+        const Vec3 top{x, RoofHeight - DrapeDepth, -RoofHalf};
+        tassels[i++] = {top, top - AxisY * Length};
+    }
+    return tassels;
+}
 
 ObjectRef BuildSumoRing(ObjectRef arena, std::string name) {
     static const MeshRef mound = Shapes::MakeExact(BuildMound);
