@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "meta/lobby/UiMainLobby.h"
 #include "modes/match/ButtonTapTap.h"
@@ -80,6 +81,21 @@ protected:
                 if (glm::length(Vec3(a.r - b.r, a.g - b.g, a.b - b.b)) > 0.06f) ++changed;
             }
         return inside ? float(changed) / float(inside) : 0;
+    }
+    /// How far the bottom of a wrestler's name stands above the top of his skull on the screen, in heads.
+    static float NameOverHead(int man) {
+        const Content::Duel* duel = nullptr;
+        for (ObjectRef root : Scenes::Roots())
+            if (ObjectRef found = root->FindBelow("Duel")) duel = found->Peek<Content::Duel>();
+        EXPECT_TRUE(duel);
+        if (!duel) return 0;
+        const Camera& camera = *Camera::Main();
+        const People::Figure& figure = *Content::Striker::FigureOf(*duel->fighters[man]);
+        const Vec3 skull = figure.head->Position();
+        const float head = 2 * figure.body->headRadius;
+        const float top = camera.WorldToScreen(skull + camera.Owner().Up() * (head / 2)).y;
+        const float size = top - camera.WorldToScreen(skull - camera.Owner().Up() * (head / 2)).y;
+        return (Drawn(*duel->nameTags[man]).min.y - top) / size;
     }
 };
 
@@ -285,19 +301,20 @@ TEST_F(SumoTest, TheWrestlersHeadsTouchButNeverSinkIntoEachOther) {
 
 // A giant hunches into the clinch behind shoulders that stand as high as his ears, and the other man's palms push at
 // his face: the shot that shows them pushing must still show both heads, at every size that the ring meets them at.
-TEST_F(SumoTest, BothHeadsShowInTheClinchAtEverySize) {
+TEST_F(SumoTest, BothHeadsShowInTheClinchAtEverySizeWithTheirNamesJustOverThem) {
     for (int level : {5, 12, 16, 20}) {
         WriteFighter(level);
         LaunchToHub();
         Challenge("NpcSumo");
         AwaitBell();
-        std::array<std::vector<float>, 2> showing;
+        std::array<std::vector<float>, 2> showing, raised;
         for (int tap = 0; tap < 12 && Scene().IsInGame; ++tap) {
             game->Tap("btnGym");
             game->Wait(0.23f);
             if (IsDown(Hero()) || IsDown(Rival())) break;
             showing[0].push_back(HeadShowing(Hero()));
             showing[1].push_back(HeadShowing(Rival()));
+            for (int i = 0; i < 2; ++i) raised[i].push_back(NameOverHead(i));
         }
         for (int i = 0; i < 2; ++i) {
             const std::string who = fmt::format("{} at level {}", i == 0 ? "the player" : "his rival", level);
@@ -305,6 +322,10 @@ TEST_F(SumoTest, BothHeadsShowInTheClinchAtEverySize) {
             std::ranges::sort(showing[i]);
             EXPECT_GT(showing[i].front(), 0.48f) << who;
             EXPECT_GT(showing[i][showing[i].size() / 2], 0.7f) << who;
+            // His name goes down with him as he crouches, just over his head, rather than hang over the crowd.
+            const auto [low, high] = std::ranges::minmax(raised[i]);
+            EXPECT_GT(low, 0.05f) << who;
+            EXPECT_LT(high, 0.45f) << who;
         }
         Quit();
     }

@@ -141,7 +141,13 @@ void Duel::LateUpdate() {
         heights[i] = body.build.height;
         feet[i] = stand->Position();
         hips[i] = isDown ? figure->Bone(Bones::Hips)->Position() : stand->Position() + AxisY * body.legLength;
-        nameTags[i]->SetLocalPosition(NameTagPlace * heights[i]);
+        // A wrestler crouches to push, and his name comes down with his head rather than hang over the crowd.
+        float crouch = 0;
+        if (restGap > 0 && !isDown) {
+            const float head = figure->Owner().ToLocal(figure->Bone(Bones::Head)->Position()).y;
+            crouch = std::min(head - body.RestPlace(Bones::Head).y, 0.0f);
+        }
+        nameTags[i]->SetLocalPosition(NameTagPlace * heights[i] + AxisY * crouch);
         nameTags[i]->SetLocalScale(NameTagScale * heights[i]);
         nameTags[i]->SetActive(!loser);
     }
