@@ -318,6 +318,7 @@ TEST_F(MetaTest, AnUnlockIsAnnouncedAndItsGuideLeadsToTheHostAlsoOnTheIsland) {
             ExpectHandClearOfWords("objTutDragLeft", "UiSelectMap");
             SwipeLeft("UiSelectMap/Pages");
             ExpectHandClearOfWords("objTutEnterIsland", "UiSelectMap");
+            ExpectHandClearOfWords("MapIsland/objHands", "UiSelectMap");
             Tap("MapIsland/btnEnter");
             game->AwaitScene(SceneIndex::Island);
             game->Wait(1);
