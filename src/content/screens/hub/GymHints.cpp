@@ -67,7 +67,7 @@ void AddGymHints(const Master& master) {
     hints->objTutAutoClick =
         PointAt(lobby.btnAutoClick, "objTutAutoClick", {0, -75}, "FREE AUTO TAP!", At::Right(330, 0));
     // From above, since the upgrade's card stands at its right; the words leave the hand room.
-    hints->objTutBack = PointAt(lobby.btnBack, "objTutBack", {-10, 50}, "TIME TO FIGHT!", At::BottomLeft(0, 400), true);
+    hints->objTutBack = PointAt(lobby.btnBack, "objTutBack", {-10, 50}, "TIME TO FIGHT!", At::BottomLeft(0, 330), true);
     hints->objTutClickMap = PointAt(lobby.btnSelectMap, "objTutClickMap", {-52, -20}, "NEW MAP!", At::Right(150, 70));
     Caption(master.game->mBattle->Owner().AddChild<Canvas>("Hint"), "Caption", "WIN YOUR FIRST SLAP BATTLE", banner);
 
