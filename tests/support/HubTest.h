@@ -83,7 +83,7 @@ protected:
     void SellAndBuyAsTaught() {
         Lift(1);
         game->Await("tutAction1");
-        ExpectHandClearOfWords("tutAction1/Hand", "UiMainLobby");
+        ExpectHandClearOfWords("tutAction1/Hand", "objLifting");
         game->Tap("btnSellMuscle");
         game->Await("tutAction2");
         ExpectHandClearOfWords("tutAction2/Hand", "btnBuy");

@@ -78,14 +78,21 @@ protected:
 
     /// Over a beat of its tapping, neither the glove of this pointing hand nor its fingertip covers any of the words
     /// below `under`.
-    void ExpectHandClearOfWords(const std::string& hand, const std::string& under) {
+    void ExpectHandClearOfWords(const std::string& hand, const char* under) {
+        ExpectHandClearOfWords(hand, std::vector<std::string>{under});
+    }
+    /// The same for the words below each of these, where the hand stands among controls of more than one panel.
+    void ExpectHandClearOfWords(const std::string& hand, const std::vector<std::string>& under) {
         for (int moment = 0; moment < 8; ++moment, game->Wait(0.1f)) {
             const auto& glove = Engine::RectTransform::Of(game->Find(hand + "/Glove"));
             const Engine::Rect picture = glove.LocalRect();
             const auto onScreen = [&glove](Engine::Vec2 local) { return glove.ScreenRect({local, local}).min; };
             // The fingertip is the glove's pivot, where its picture points.
             const Engine::Vec2 fingertip = onScreen(Engine::Vec2(0));
-            for (Engine::Ref<Engine::Label> label : game->Find(under)->GetAllInChildren<Engine::Label>()) {
+            std::vector<Engine::Ref<Engine::Label>> labels;
+            for (const std::string& name : under)
+                std::ranges::copy(game->Find(name)->GetAllInChildren<Engine::Label>(), std::back_inserter(labels));
+            for (Engine::Ref<Engine::Label> label : labels) {
                 if (!label->IsLive() || label->text.empty()) continue;
                 const Engine::Rect words = label->Frame().ScreenRect(label->TextRect());
                 // The glove as it is drawn, which leaves the corners of its picture empty.
