@@ -65,10 +65,10 @@ void AddGymHints(const Master& master) {
     hints->objTutUpgrade = PointAt(hints->objUpgrade, "objTutUpgrade", {120, -60}, "UPGRADE!", At::Top(0, -100));
     // From below the button's word, since its neighbour's stands at its left.
     hints->objTutAutoClick =
-        PointAt(lobby.btnAutoClick, "objTutAutoClick", {0, -75}, "FREE AUTO TAP!", At::Right(330, 0));
+        PointAt(lobby.btnAutoClick, "objTutAutoClick", {0, -88}, "FREE AUTO TAP!", At::Right(330, 0));
     // From above, since the upgrade's card stands at its right; the words leave the hand room.
     hints->objTutBack = PointAt(lobby.btnBack, "objTutBack", {-10, 50}, "TIME TO FIGHT!", At::BottomLeft(0, 330), true);
-    hints->objTutClickMap = PointAt(lobby.btnSelectMap, "objTutClickMap", {-52, -20}, "NEW MAP!", At::Right(150, 70));
+    hints->objTutClickMap = PointAt(lobby.btnSelectMap, "objTutClickMap", {-55, -30}, "NEW MAP!", At::Right(230, 0));
     Caption(master.game->mBattle->Owner().AddChild<Canvas>("Hint"), "Caption", "WIN YOUR FIRST SLAP BATTLE", banner);
 
     // The hands of other features' screens lie over them all.
