@@ -58,6 +58,7 @@ TEST_F(BalloonTest, TheFirstMatchCannotBeLost) {
     EXPECT_TRUE(Hero().IsAtPosRacing());
     game->Tap("btnFight");
     EXPECT_TRUE(game->IsShown("objHand"));
+    ExpectHandClearOfWords("objHand", "UiRacing");
     game->Tap("btnTaptaptap");
     EXPECT_TRUE(Match().characterBalloon->isTap);
     EXPECT_FALSE(game->IsShown("objHand"));

@@ -38,6 +38,7 @@ TEST_F(BoxingTest, TheFirstBoutHasAFreeComboAndItsWinCanBeTripled) {
     EXPECT_THAT(game->TextOf("txtSearching"), testing::StartsWith("SEARCHING"));
     EXPECT_NEAR(game->Await("btnBattle"), 4, 1.1f);
     EXPECT_TRUE(game->IsShown("UiSearchOpponent/objTutHand"));
+    ExpectHandClearOfWords("UiSearchOpponent/objTutHand", "UiSearchOpponent");
     game->Tap("btnBattle");
     game->Await("UITrySkin");
     game->Wait(0.5f);
@@ -45,6 +46,7 @@ TEST_F(BoxingTest, TheFirstBoutHasAFreeComboAndItsWinCanBeTripled) {
     AwaitBell();
 
     EXPECT_TRUE(game->IsShown("UiBooster/objTutHandBoxing"));
+    ExpectHandClearOfWords("UiBooster/objTutHandBoxing", "UiBooster");
     EXPECT_FALSE(game->IsShown("objAdsBoxing") || game->IsShown("btnAtkDown") || game->IsShown("btnHealtBoxing"));
     game->Tap("btnComboBoxing");
     EXPECT_FALSE(game->IsShown("AdPlaceholder") || game->IsShown("btnGym"));

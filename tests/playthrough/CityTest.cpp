@@ -54,6 +54,7 @@ TEST_F(CityTest, FromTheFreePlotToAnEmptyWalletAndBack) {
     game->Await("CityBuilderTutorial");
     game->Wait(0.5f);
     EXPECT_LT(glm::distance(game->PointOf("buildingPlots0"), game->PointOf("worldFocusPoint")), 40);
+    ExpectHandClearOfWords("CityBuilderTutorial/Hand", "CityBuilderTutorial");
     EXPECT_EQ(Pan({100, 0}), 0);
     HoldPlot(0, 2);
     EXPECT_EQ(Gems(), 200);

@@ -9,6 +9,7 @@ protected:
         switch (lesson) {
         case 0:
             EXPECT_TRUE(game->IsShown("objTutMove"));
+            ExpectHandClearOfWords("objTutMove/Hand", "Joystick");
             game->Drag({300, 500}, {300, 440}, 0.2f);
             EXPECT_FALSE(game->IsShown("objTutMove"));
             EXPECT_TRUE(game->IsShown("objTutMoveToGym") && game->IsShown("mMapGuide"));
@@ -20,20 +21,24 @@ protected:
         case 1:
             EXPECT_TRUE(game->IsShown("objTutTapToGrow"));
             EXPECT_FALSE(game->IsShown("btnBack") || game->IsShown("objUpgrade"));
+            ExpectHandClearOfWords("objTutTapToGrow/Hand", "btnGym");
             game->Tap("btnGym", 10, 0.2f);
             break;
         case 2:
             game->Await("objTutUpgrade", 3);
             game->Wait(0.5f);
+            ExpectHandClearOfWords("objTutUpgrade/Hand", "objUpgrade");
             game->Tap("btnUpgrade");
             EXPECT_EQ(game->TextOf("txtLevelUpgrade"), "LEVEL 2");
             break;
         case 3:
             EXPECT_TRUE(game->IsShown("objTutAutoClick"));
             EXPECT_FALSE(game->IsShown("objAdsAutoClick") || game->IsShown("btnBack"));
+            ExpectHandClearOfWords("objTutAutoClick/Hand", "objRight");
             game->Tap("btnAutoClick");
             EXPECT_TRUE(game->IsShown("uiCooldowns3")) << "the first one needs no video";
             game->Await("objTutBack", 6);
+            ExpectHandClearOfWords("objTutBack/Hand", {"btnBack", "objUpgrade"});
             break;
         case 4:
             LeaveMachine();

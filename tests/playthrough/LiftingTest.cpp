@@ -33,6 +33,7 @@ TEST_F(LiftingTest, ANewPlayerIsLedFromTheFreeDrawToHisFirstUpgrade) {
     EXPECT_TRUE(game->IsShown("tutAction0"));
     for (const char* later : {"btnSellMuscle", "btnBuy", "btnUpgrade", "btnBack"})
         EXPECT_FALSE(game->IsShown(later)) << later;
+    ExpectHandClearOfWords("tutAction0/Hand", "objLifting");
     SellAndBuyAsTaught();
     EXPECT_TRUE(OpenMap().isBuff_Double_Hand) << "the first one needs no video";
 
@@ -43,11 +44,13 @@ TEST_F(LiftingTest, ANewPlayerIsLedFromTheFreeDrawToHisFirstUpgrade) {
     }
     EXPECT_GT(Lifter().idModel, 0);
     EXPECT_TRUE(game->IsShown("objTutHandOut"));
+    ExpectHandClearOfWords("objTutHandOut/Hand", {"btnBack", "objLifting"});
     StopLifting();
     EXPECT_FLOAT_EQ(Size(), 1);
 
     StartLifting();
     game->Await("objTutUpgrade");
+    ExpectHandClearOfWords("objTutUpgrade/Hand", "objLifting");
     game->Tap("btnUpgrade");
     game->Await("objItemUpgrade");
     ExpectHandClearOfWords("objItemUpgrade", "UiUpgrade");

@@ -308,13 +308,17 @@ TEST_F(MetaTest, AnUnlockIsAnnouncedAndItsGuideLeadsToTheHostAlsoOnTheIsland) {
         game->Wait(1);
         if (guide == 4) {
             EXPECT_TRUE(game->IsShown("objTutClickMap"));
+            ExpectHandClearOfWords("objTutClickMap/Hand", "UiMainLobby");
             Tap("btnSelectMap");
             EXPECT_TRUE(game->IsShown("MapLobby/objPin") && game->IsShown("objTutDragLeft") &&
                         game->IsShown("objTutEnterIsland"));
             const auto rect = [&](const char* name) { return RectTransform::Of(game->Find(name)).ScreenRect(); };
             for (int moment = 0; moment < 6; ++moment, game->Wait(0.25f))
                 EXPECT_TRUE(rect("objTutDragLeft/Glove").Intersection(rect("UiSelectMap/Dots")).IsEmpty()) << moment;
+            ExpectHandClearOfWords("objTutDragLeft", "UiSelectMap");
             SwipeLeft("UiSelectMap/Pages");
+            ExpectHandClearOfWords("objTutEnterIsland", "UiSelectMap");
+            ExpectHandClearOfWords("MapIsland/objHands", "UiSelectMap");
             Tap("MapIsland/btnEnter");
             game->AwaitScene(SceneIndex::Island);
             game->Wait(1);

@@ -31,6 +31,7 @@ TEST_F(SlapTest, AFreshPlayerGoesFromTheTutorialToHisFirstWin) {
     game->Wait(0.6f);
     EXPECT_EQ(PlayerDataManager::GetBadge(), "10");
     EXPECT_TRUE(game->IsShown("imgBadge") && game->IsShown("UiStateSlap/objTutHand"));
+    ExpectHandClearOfWords("UiStateSlap/objTutHand", "UiStateSlap");
     game->Tap("btnBattle");
     game->Await("UiStart");
     game->AwaitGone("Loading");

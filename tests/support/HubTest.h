@@ -83,8 +83,10 @@ protected:
     void SellAndBuyAsTaught() {
         Lift(1);
         game->Await("tutAction1");
+        ExpectHandClearOfWords("tutAction1/Hand", "objLifting");
         game->Tap("btnSellMuscle");
         game->Await("tutAction2");
+        ExpectHandClearOfWords("tutAction2/Hand", "btnBuy");
         game->Tap("btnBuy");
         game->Await("objTutDoubleHand");
         ExpectHandClearOfWords("objTutDoubleHand", "BuffClick0");

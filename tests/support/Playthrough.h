@@ -76,22 +76,33 @@ protected:
         game->Drag(middle, middle + AtShare(share.x, share.y), seconds);
     }
 
-    /// Over a beat of its tapping, the glove of this pointing hand covers none of the words below `under`.
-    void ExpectHandClearOfWords(const std::string& hand, const std::string& under) {
+    /// Over a beat of its tapping, neither the glove of this pointing hand nor its fingertip covers any of the words
+    /// below `under`.
+    void ExpectHandClearOfWords(const std::string& hand, const char* under) {
+        ExpectHandClearOfWords(hand, std::vector<std::string>{under});
+    }
+    /// The same for the words below each of these, where the hand stands among controls of more than one panel.
+    void ExpectHandClearOfWords(const std::string& hand, const std::vector<std::string>& under) {
         for (int moment = 0; moment < 8; ++moment, game->Wait(0.1f)) {
             const auto& glove = Engine::RectTransform::Of(game->Find(hand + "/Glove"));
             const Engine::Rect picture = glove.LocalRect();
-            for (Engine::Ref<Engine::Label> label : game->Find(under)->GetAllInChildren<Engine::Label>()) {
+            const auto onScreen = [&glove](Engine::Vec2 local) { return glove.ScreenRect({local, local}).min; };
+            // The fingertip is the glove's pivot, where its picture points.
+            const Engine::Vec2 fingertip = onScreen(Engine::Vec2(0));
+            std::vector<Engine::Ref<Engine::Label>> labels;
+            for (const std::string& name : under)
+                std::ranges::copy(game->Find(name)->GetAllInChildren<Engine::Label>(), std::back_inserter(labels));
+            for (Engine::Ref<Engine::Label> label : labels) {
                 if (!label->IsLive() || label->text.empty()) continue;
                 const Engine::Rect words = label->Frame().ScreenRect(label->TextRect());
                 // The glove as it is drawn, which leaves the corners of its picture empty.
                 int over = 0;
                 for (float u = 0.2f; u < 0.85f; u += 0.1f)
-                    for (float v = 0.15f; v < 0.9f; v += 0.1f) {
-                        const Engine::Vec2 point = glm::mix(picture.min, picture.max, Engine::Vec2(u, v));
-                        over += words.Contains(glove.ScreenRect({point, point}).min);
-                    }
+                    for (float v = 0.15f; v < 0.9f; v += 0.1f)
+                        over += words.Contains(onScreen(glm::mix(picture.min, picture.max, Engine::Vec2(u, v))));
                 EXPECT_EQ(over, 0) << hand << " over '" << label->PlainText() << "' at " << moment;
+                EXPECT_FALSE(words.Contains(fingertip))
+                    << hand << "'s fingertip on '" << label->PlainText() << "' at " << moment;
             }
         }
     }

@@ -35,11 +35,11 @@ ObjectRef PointingHand(ObjectRef parent, Theme::Name name, Vec2 fingertip, bool 
     return hand;
 }
 
-ObjectRef PointAt(ObjectRef control, Theme::Name name, Vec2 fingertip, Theme::Name words,
-                  const Theme::Spot& wordsSpot) {
+ObjectRef PointAt(ObjectRef control, Theme::Name name, Vec2 fingertip, Theme::Name words, const Theme::Spot& wordsSpot,
+                  bool fromAbove) {
     ObjectRef hint = Hidden(Theme::Group(control, name));
     Caption(hint, "Caption", words, wordsSpot);
-    PointingHand(hint, "Hand", fingertip);
+    PointingHand(hint, "Hand", fingertip, fromAbove);
     return hint;
 }
 
@@ -60,12 +60,15 @@ void AddGymHints(const Master& master) {
     const auto banner = At::AboveBanner(0, 30);
     hints->objTutMove = PointAt(master.ui->stick->base, "objTutMove", {10, 20}, "DRAG TO MOVE", At::Left(290, -20));
     hints->objTutMoveToGym = Hidden(Caption(&lobby, "objTutMoveToGym", "FOLLOW THE ARROWS TO THE GYM", banner));
-    hints->objTutTapToGrow = PointAt(lobby.btnGym, "objTutTapToGrow", {-110, 30}, "TAP FAST!", At::Top(0, -100));
+    // High on the left rim, so that the glove keeps above the button's words.
+    hints->objTutTapToGrow = PointAt(lobby.btnGym, "objTutTapToGrow", {-115, 80}, "TAP FAST!", At::Top(0, -100));
     hints->objTutUpgrade = PointAt(hints->objUpgrade, "objTutUpgrade", {120, -60}, "UPGRADE!", At::Top(0, -100));
+    // From below the button's word, since its neighbour's stands at its left.
     hints->objTutAutoClick =
-        PointAt(lobby.btnAutoClick, "objTutAutoClick", {-30, 0}, "FREE AUTO TAP!", At::Right(330, 0));
-    hints->objTutBack = PointAt(lobby.btnBack, "objTutBack", {24, 10}, "TIME TO FIGHT!", At::BottomLeft(0, 260));
-    hints->objTutClickMap = PointAt(lobby.btnSelectMap, "objTutClickMap", {-44, -10}, "NEW MAP!", At::Right(160, 0));
+        PointAt(lobby.btnAutoClick, "objTutAutoClick", {0, -88}, "FREE AUTO TAP!", At::Right(330, 0));
+    // From above, since the upgrade's card stands at its right; the words leave the hand room.
+    hints->objTutBack = PointAt(lobby.btnBack, "objTutBack", {-10, 50}, "TIME TO FIGHT!", At::BottomLeft(0, 330), true);
+    hints->objTutClickMap = PointAt(lobby.btnSelectMap, "objTutClickMap", {-55, -30}, "NEW MAP!", At::Right(230, 0));
     Caption(master.game->mBattle->Owner().AddChild<Canvas>("Hint"), "Caption", "WIN YOUR FIRST SLAP BATTLE", banner);
 
     // The hands of other features' screens lie over them all.

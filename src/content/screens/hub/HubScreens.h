@@ -30,7 +30,7 @@ Engine::ObjectRef PointingHand(Engine::ObjectRef parent, Theme::Name name, Engin
 inline const Theme::Spot PumpButtonSpot = At::BottomRight(70, 50, 340, 340);
 /// A tapping hand on a control, and a few words beside it; it starts switched off.
 Engine::ObjectRef PointAt(Engine::ObjectRef control, Theme::Name name, Engine::Vec2 fingertip, Theme::Name words,
-                          const Theme::Spot& wordsSpot);
+                          const Theme::Spot& wordsSpot, bool fromAbove = false);
 /// A "+N" with an icon, which floats up and melts away.
 Engine::TemplateOf<UiMuscleUp> FloatingGain(Theme::Name name, const Theme::Picture& icon);
 

@@ -212,10 +212,11 @@ void AddLiftingHints(const Master& master) {
     // At the left of the button's rim, whence the hand comes, clear of the button's word.
     PointingHand(Theme::Group(pump, "Pump", PumpButtonSpot), "Hand", {-160, 20});
     for (ObjectRef step :
-         {PointAt(lobby.objLifting->Find("btnWeightLifting"), "tutAction0", {-90, 20}, "TAP TO GROW!",
+         {PointAt(lobby.objLifting->Find("btnWeightLifting"), "tutAction0", {-95, 0}, "TAP TO GROW!",
                   At::TopRight(-30, -110)),
+          // The words stand aside from the glove, which rises from the right rim.
           PointAt(lobby.objLifting->FindBelow("btnSellMuscle"), "tutAction1", {140, 10}, "SELL YOUR MUSCLE!",
-                  At::Top(0, -100)),
+                  At::Top(-200, -100)),
           PointAt(lobby.btnBuy, "tutAction2", {90, -10}, "BUY A HEAVIER WEIGHT!", At::BottomLeft(-20, -250)), pump}) {
         auto action = step->Add<TutAction>();
         action->typeTutorial = TutAction::TypeTutorial(tutorial->tutAction.size());
@@ -226,8 +227,9 @@ void AddLiftingHints(const Master& master) {
 
     tutorial->txtTut = Hidden(Theme::Text(tutorial, "txtTut", "", 60, At::AboveBanner(0, 30, 900), Theme::Gold));
     tutorial->objImgPk = Hidden(Caption(tutorial, "objImgPk", "CHALLENGE A RIVAL!", At::AboveBanner(0, 30)));
-    tutorial->objTutHandOut = PointAt(lobby.btnBack, "objTutHandOut", {24, 10}, "EXPLORE!", At::BottomLeft(0, -150));
-    tutorial->objTutUpgrade = PointAt(lobby.btnUpgrade, "objTutUpgrade", {30, 10}, "UPGRADE!", At::Top(0, -110));
+    // From the right rim, below the card above; the words stand beside the glove.
+    tutorial->objTutHandOut = PointAt(lobby.btnBack, "objTutHandOut", {62, 10}, "EXPLORE!", At::Left(250, 30));
+    tutorial->objTutUpgrade = PointAt(lobby.btnUpgrade, "objTutUpgrade", {65, -30}, "UPGRADE!", At::Top(-130, -110));
     auto hand = [](ObjectRef control, Theme::Name name, Vec2 fingertip) {
         return Hidden(PointingHand(control, name, fingertip));
     };
