@@ -350,7 +350,16 @@ TEST_F(MetaTest, TheGrowthListScrollsToThePlayerAndHidesWhatLiesFarAhead) {
     std::vector<std::string> shown;
     for (const auto& label : game->Ui().labels)
         if (label.path.ends_with("/textLevel") || label.text == "???") shown.push_back(label.text);
-    EXPECT_THAT(shown, testing::ElementsAre("12", "13", "14", "???", "15", "???"));
+    // His own row comes first and then as many as the window's height has room for, the last perhaps cut short: the
+    // next level shows the strength it needs, and every level after it hides it.
+    std::vector<std::string> rows;
+    for (int level = 12; rows.size() < shown.size(); ++level) {
+        rows.push_back(std::to_string(level));
+        if (level > 13) rows.emplace_back("???");
+    }
+    rows.resize(shown.size());
+    EXPECT_GE(shown.size(), 6) << "down to the second level that is hidden";
+    EXPECT_EQ(shown, rows);
     Tap("UIProgressCharacter/btnClose");
     ExpectWorkingHub();
 }
