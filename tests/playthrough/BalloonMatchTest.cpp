@@ -162,13 +162,16 @@ TEST_F(BalloonTest, HisLandingIsWatchedFromNearByClearOfTheResultsWithNoSignCutA
         EXPECT_GT(seen.max.y - seen.min.y, 0.15f * Screen::Size().y);
         EXPECT_GT(seen.min.x, RectTransform::Of(Screens().bxhEndGame->obj).ScreenRect().max.x);
         EXPECT_LT(seen.max.x, Screen::Size().x);
-        // and each distance beside the course is whole in it or out of it.
+        // and each distance beside the course is whole in it or out of it, in the window as it stands, since a shape
+        // asked for from outside holds for every round.
+        const glm::ivec2 window = Screen::PixelSize();
         for (const auto& label : game->Ui().labels) {
             if (!label.path.ends_with("Lettering/txtDistance")) continue;
             const glm::ivec2 from{label.rect.x, label.rect.y}, to = from + glm::ivec2(label.rect.z, label.rect.w);
-            const bool isOut = glm::any(glm::greaterThanEqual(from, shape)) || glm::any(glm::lessThanEqual(to, {0, 0}));
+            const bool isOut =
+                glm::any(glm::greaterThanEqual(from, window)) || glm::any(glm::lessThanEqual(to, {0, 0}));
             const bool isWhole =
-                glm::all(glm::greaterThanEqual(from, {0, 0})) && glm::all(glm::lessThanEqual(to, shape));
+                glm::all(glm::greaterThanEqual(from, {0, 0})) && glm::all(glm::lessThanEqual(to, window));
             EXPECT_TRUE(isOut || isWhole) << label.text << " from " << from.x << ", " << from.y;
         }
     }
