@@ -23,6 +23,14 @@ using testing::EndsWith;
 
 namespace {
 
+/// Where the parts of a racer's body stand on the screen.
+Bounds SeenOnScreen(const CharacterRacing& racer) {
+    const Camera& camera = *Camera::Main();
+    Bounds seen;
+    for (auto part : racer.ragdollScripts->rigidbodies) seen.Add(camera.WorldToScreen(part->Position()));
+    return seen;
+}
+
 TEST_F(BalloonTest, TheFirstMatchCannotBeLost) {
     WriteBalloonist({{"IdTutLifting10", 0}, {"IdTutLifting12", 0}, {"IdTutLifting13", 0}});
     LaunchToHub();
@@ -155,10 +163,7 @@ TEST_F(BalloonTest, HisLandingIsWatchedFromNearByClearOfTheResultsWithNoSignCutA
         game->Tap("btnFight");
         FlyToResult();
         // He fills a good part of the picture, right of the results,
-        const Camera& camera = *Camera::Main();
-        Bounds seen;
-        for (auto part : Match().characterRacing->ragdollScripts->rigidbodies)
-            seen.Add(camera.WorldToScreen(part->Position()));
+        const Bounds seen = SeenOnScreen(*Match().characterRacing);
         EXPECT_GT(seen.max.y - seen.min.y, 0.15f * Screen::Size().y);
         EXPECT_GT(seen.min.x, RectTransform::Of(Screens().bxhEndGame->obj).ScreenRect().max.x);
         EXPECT_LT(seen.max.x, Screen::Size().x);
@@ -452,6 +457,11 @@ TEST_F(BalloonTest, AtTheHubOneWhoNeitherPumpsNorTapsLoses) {
         game->Tap("btnFight");
         game->AwaitThat([&] { return game->IsShown("UiGymWin") || game->IsShown("UiLose"); }, 30);
         EXPECT_TRUE(game->IsShown("UiLose"));
+        // Once he is down he stands between the results and the offer to fly on, seen past the trees.
+        game->Wait(2.5f);
+        const Bounds seen = SeenOnScreen(*Match().characterRacing);
+        EXPECT_GT(seen.min.x, RectTransform::Of(Screens().bxhEndGame->obj).ScreenRect().max.x);
+        EXPECT_LT(seen.max.x, RectTransform::Of(game->Find("UiLose/Offer")).ScreenRect().min.x);
     }
 }
 

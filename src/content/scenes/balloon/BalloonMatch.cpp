@@ -82,7 +82,7 @@ private:
     /// In metres: from the body that flies down to his soles, and from the top of the balloon to that of his name.
     static constexpr float Below = 0.7f, Above = 1.6f;
     /// How far right of the middle he is seen, as a share of the distance, since the results come up on the left.
-    static constexpr float Aside = 0.24f;
+    static constexpr float Aside = 0.16f;
     /// Its way back from him: at about the height of his chest, so that no board over the course hangs at the top.
     static constexpr Vec3 Back{0.05f, 0.03f, 1};
     /// A sign's board stands out round its lettering by this share of the lettering's height, above and below.

@@ -24,6 +24,8 @@ namespace {
 
 constexpr float HalfWorld = 340;  ///< Well beyond where the haze closes.
 constexpr float Corridor = 17;    ///< Nothing tall stands nearer than this to the middle.
+/// Where the racers come down, and the camera stands behind the player, nothing stands taller than a rock.
+constexpr float Clearing = 8;
 constexpr float GroundLevel = -0.05f;
 
 // Things that are only ever seen from the air, and so have few faces.
@@ -131,16 +133,32 @@ struct Country {
 
 const std::vector<Country>& Countries() {
     static const std::vector<Country> countries{
-        {-HalfWorld, Surface::Grass, Rgb(0x7fd65a), Hill, {{Pond, 2}, {Oak, 34}, {Pine, 16}, {Rock, 6}}},
-        {70, Surface::Grass, Rgb(0xb5dd55), Hill, {{Field, 12}, {Cottage, 16}, {Windmill, 4, Corridor}, {Oak, 14}}},
+        {-HalfWorld,
+         Surface::Grass,
+         Rgb(0x7fd65a),
+         Hill,
+         {{Pond, 2}, {Oak, 34, Clearing}, {Pine, 16, Clearing}, {Rock, 6}}},
+        {70,
+         Surface::Grass,
+         Rgb(0xb5dd55),
+         Hill,
+         {{Field, 12}, {Cottage, 16, Clearing}, {Windmill, 4, Corridor}, {Oak, 14, Clearing}}},
         {145,
          Surface::Grass,
          Rgb(0xe3bd58),
          AutumnHill,
-         {{Pond, 3}, {Maple, 26}, {Birch, 18}, {Rowan, 18}, {Pine, 10}}},
-        {220, Surface::Sand, Rgb(0xffdf9a), Mesa, {{Pyramid, 5, Corridor}, {Cactus, 26}, {Rock, 14}}},
-        {300, Surface::Water, Rgb(0x38c8ff), Isle, {{Isle, 9, 6}, {Boat, 6}, {Lighthouse, 1, Corridor}}},
-        {395, Surface::Sand, Rgb(0xf4f9ff), Peak, {{Pond, 3}, {Cottage, 7}, {SnowyPine, 110}, {Snowman, 8}}},
+         {{Pond, 3}, {Maple, 26, Clearing}, {Birch, 18, Clearing}, {Rowan, 18, Clearing}, {Pine, 10, Clearing}}},
+        {220, Surface::Sand, Rgb(0xffdf9a), Mesa, {{Pyramid, 5, Corridor}, {Cactus, 26, Clearing}, {Rock, 14}}},
+        {300,
+         Surface::Water,
+         Rgb(0x38c8ff),
+         Isle,
+         {{Isle, 9, Clearing}, {Boat, 6, Clearing}, {Lighthouse, 1, Corridor}}},
+        {395,
+         Surface::Sand,
+         Rgb(0xf4f9ff),
+         Peak,
+         {{Pond, 3}, {Cottage, 7, Clearing}, {SnowyPine, 110, Clearing}, {Snowman, 8, Clearing}}},
     };
     return countries;
 }

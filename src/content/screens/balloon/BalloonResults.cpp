@@ -19,7 +19,7 @@ namespace {
 using Theme::Hidden;
 namespace Sprites = Theme::Sprites;
 
-constexpr float BoardX = -400, OfferX = 330;
+constexpr float BoardX = -400, OfferX = 520;
 
 void AddEndBoard(const Master& master) {
     auto board = master.ui->bxhEndGame = Hidden(Theme::Screen<BxhEndGame>(master.canvas, "BxhEndGame"));
