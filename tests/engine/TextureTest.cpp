@@ -1,6 +1,10 @@
+#include "engine/base/Run.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace Engine;
 
@@ -28,4 +32,30 @@ TEST(TextureTest, PaintedPixelsGoOnceUploadedAndComeBackTheSameWhileGivenOnesSta
     video->SetPixels(Bitmap(5, 5));
     video->ReleasePixels();
     EXPECT_EQ(video->Get().width, 5);
+}
+
+TEST(TextureTest, WhatAFrameWaitsForIsPaintedBeforeAllThatWasAskedForAheadOfNeed) {
+    // As behind the loading screen: the workers have more queued for the next scene than they can start at once.
+    Workers::Start();
+    Workers::Hold();
+    std::atomic<bool> drawn = false;
+    std::atomic<int> waitedInVain = 0;
+    std::vector<TextureRef> ahead;
+    for (int picture = 0; picture < 8; ++picture) {
+        ahead.push_back(Texture::Make([&] {
+            for (int tries = 0; !drawn && tries < 500; ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            waitedInVain += !drawn;
+            return Bitmap(1, 1);
+        }));
+        ahead.back()->Prefetch();
+    }
+    const TextureRef onScreen = Texture::Make([&] {
+        drawn = true;
+        return Bitmap(1, 1);
+    });
+    onScreen->Prefetch(true);
+    Workers::CatchUp();
+    EXPECT_EQ(waitedInVain, 0) << "the picture on screen waited behind those asked for ahead";
+    Detail::EndRun();
 }

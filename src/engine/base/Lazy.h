@@ -13,8 +13,9 @@ namespace Workers {
 
 void Start();
 bool AreRunning();
-/// Dropped unless the workers are running. `job` must not touch the scene.
-void Submit(std::function<void()> job);
+/// Dropped unless the workers are running. `job` must not touch the scene. A job that a frame waits for goes `first`,
+/// before every one that waits, so that what is on screen now is not held up by all that was asked for ahead of need.
+void Submit(std::function<void()> job, bool first = false);
 /// Whether every job submitted so far has finished; a held one has not.
 bool AreIdle();
 /// From now on in this run, jobs wait for CatchUp() instead of starting at once, so that what is built at any point
@@ -49,14 +50,17 @@ public:
         if (!built || !build || replaced) return false;
         value = Value();
         built = false;
-        queued = true;
+        queued = urged = true;
         return true;
     }
 
-    /// Starts building in the background; does nothing in a run that does not draw.
-    void Prefetch() const {
-        if (IsBuilt() || !Workers::AreRunning() || std::exchange(queued, true)) return;
-        Workers::Submit([self = this->shared_from_this()] { self->Get(); });
+    /// Starts building in the background; does nothing in a run that does not draw. What a frame is `waiting` for
+    /// goes before all that was only asked for ahead of need, once, even when it is queued already.
+    void Prefetch(bool waiting = false) const {
+        bool& asked = waiting ? urged : queued;
+        if (IsBuilt() || !Workers::AreRunning() || std::exchange(asked, true)) return;
+        queued = true;
+        Workers::Submit([self = this->shared_from_this()] { self->Get(); }, waiting);
     }
 
 protected:
@@ -72,7 +76,8 @@ private:
     mutable std::mutex building;
     mutable std::atomic<bool> built = false;
     mutable bool queued = false;
-    bool replaced = false;  ///< The value came from outside, so the builder cannot make it again.
+    mutable bool urged = false;  ///< Queued before the rest.
+    bool replaced = false;       ///< The value came from outside, so the builder cannot make it again.
     mutable Value value;
 };
 

@@ -18,15 +18,15 @@ public:
         while (threads.size() < count) threads.emplace_back([this](std::stop_token stop) { Work(stop); });
     }
 
-    void Submit(std::function<void()> job) {
+    void Submit(std::function<void()> job, bool first) {
         ++unfinished;
         std::scoped_lock lock(mutex);
-        if (isHolding) {
-            held.push_back(std::move(job));
-            return;
-        }
-        jobs.push_back(std::move(job));
-        wake.notify_one();
+        auto& queue = isHolding ? held : jobs;
+        if (first)
+            queue.push_front(std::move(job));
+        else
+            queue.push_back(std::move(job));
+        if (!isHolding) wake.notify_one();
     }
 
     bool IsRunning() const { return !threads.empty(); }
@@ -70,7 +70,7 @@ private:
     std::condition_variable_any wake;
     std::condition_variable finished;
     std::deque<std::function<void()>> jobs;
-    std::vector<std::function<void()>> held;
+    std::deque<std::function<void()>> held;
     bool isHolding = false;
     std::atomic<int> unfinished = 0;
     std::vector<std::jthread> threads;
@@ -84,8 +84,8 @@ bool AreIdle() { return PerRun<Pool>().IsIdle(); }
 void Hold() { PerRun<Pool>().Hold(); }
 void CatchUp() { PerRun<Pool>().CatchUp(); }
 
-void Submit(std::function<void()> job) {
-    if (AreRunning()) PerRun<Pool>().Submit(std::move(job));
+void Submit(std::function<void()> job, bool first) {
+    if (AreRunning()) PerRun<Pool>().Submit(std::move(job), first);
 }
 
 }  // namespace Engine::Workers

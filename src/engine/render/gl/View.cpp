@@ -46,8 +46,8 @@ bool DrawList::Prefetch() const {
     bool ready = true;
     for (const Item& item : items) {
         const TextureRef& texture = item.material->texture;
-        item.mesh->Prefetch();
-        if (texture) texture->Prefetch();
+        item.mesh->Prefetch(true);
+        if (texture) texture->Prefetch(true);
         ready &= item.mesh->IsBuilt() && (!texture || texture->IsBuilt());
     }
     return ready;

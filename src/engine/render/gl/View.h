@@ -43,7 +43,8 @@ struct DrawList {
 
     /// Goes by each object's own switch, so that it works on a dormant model too.
     void Add(const Object& object, bool isBatched = false);
-    /// Starts the workers on what is missing, and tells whether nothing is.
+    /// Starts the workers on what is missing, before all they were asked for ahead of need, and tells whether nothing
+    /// is.
     bool Prefetch() const;
 
     std::vector<Item> items;
