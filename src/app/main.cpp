@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Run.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
 #include "platform/Device.h"
 #include "platform/Speaker.h"
 #include "platform/Window.h"
@@ -61,6 +62,7 @@ void Play(const Options& options) {
     std::optional<Platform::Window> window;
     World world(device);
     window.emplace("Brawnex", size, options.fullscreen ? Mode::Fullscreen : Mode::Windowed);
+    if (const auto icon = Bitmap::Decode(Files::ReadAsset("brawnex.png"))) window->SetIcon(*icon);
     Screen::SetPixelSize(window->PixelSize());
 
     const auto renderer = std::make_shared<Renderer>();

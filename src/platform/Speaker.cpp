@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
 #include <algorithm>
 
@@ -21,9 +22,14 @@ constexpr int StopFadeMs = 40;
 /// Leaves room for several loud sounds at once.
 constexpr float Headroom = 0.7f;
 
+/// Where the machine has no sound device, the sound system would print a screenful of its own errors on the way.
+void SayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
 }  // namespace
 
 Speaker::Speaker() : voiceOfChannel(ChannelCount, Vacant) {
+    snd_lib_error_set_handler(SayNothing);
     isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, AUDIO_S16SYS, 2, BufferSamples) == 0;
     if (isOpen)
         Mix_AllocateChannels(ChannelCount);

@@ -102,6 +102,21 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::SetIcon(const Engine::Bitmap& picture) {
+    // The library's rows run from the top down.
+    std::vector<Engine::Color32> rows;
+    rows.reserve(picture.pixels.size());
+    for (int y = picture.height - 1; y >= 0; --y) {
+        const auto row = picture.pixels.begin() + std::ptrdiff_t(y) * picture.width;
+        rows.insert(rows.end(), row, row + picture.width);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), picture.width, picture.height, 32,
+                                                              picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     Screen::SetPixelSize(PixelSize());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/render/Bitmap.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// What the desktop shows for the window, as in its task bar.
+    void SetIcon(const Engine::Bitmap& picture);
     void PumpEvents();
     void Present();
     glm::ivec2 PixelSize() const;

@@ -84,6 +84,21 @@ protected:
         XCloseDisplay(server);
         return colours.size() >= 64;
     }
+    /// Whether the window hands the desktop a picture for its task bar.
+    bool HasIcon(Window window) const {
+        Display* server = XOpenDisplay(display.c_str());
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(server, window, XInternAtom(server, "_NET_WM_ICON", False), 0, 2, False, AnyPropertyType,
+                           &type, &format, &count, &left, &data);
+        const bool found = data && count == 2 && reinterpret_cast<const long*>(data)[0] > 0;
+        if (data) XFree(data);
+        XCloseDisplay(server);
+        return found;
+    }
     /// As a window manager does for the close button.
     void Close(Window window) const {
         Display* server = XOpenDisplay(display.c_str());
@@ -113,11 +128,16 @@ TEST_F(RealWindowTest, TheInstalledGameIsWalkedTappedResizedAndClosedWithItsProg
     ASSERT_TRUE(Until([&] { return !FirstWordOf("display").empty(); }));
     display = ":" + FirstWordOf("display");
 
-    Process game(fmt::format("env -C / DISPLAY={} SDL_AUDIODRIVER=dummy {} --size 640x360 --data-dir {} 2>{}", display,
-                             folder / "usr/bin/brawnex", folder / "data", folder / "said"));
+    // As on a machine with no sound device.
+    folder.Write("no-sound.conf", "");
+    Process game(
+        fmt::format("env -C / DISPLAY={} SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH={} {} --size 640x360 "
+                    "--data-dir {} 2>{}",
+                    display, folder / "no-sound.conf", folder / "usr/bin/brawnex", folder / "data", folder / "said"));
     ASSERT_TRUE(Until([&] { return std::isdigit(FirstWordOf("xdo")[0]); },
                       [&] { Xdo("search --onlyvisible --name Brawnex"); }));
     const std::string window = FirstWordOf("xdo");
+    EXPECT_TRUE(HasIcon(std::stoul(window)));
 
     // The dumbbells lie straight ahead: the stick comes to the pressed mouse, and he walks while it is held dragged
     // up. A drag begun while the game still loads is lost, so he drags again until he is there.
@@ -144,4 +164,5 @@ TEST_F(RealWindowTest, TheInstalledGameIsWalkedTappedResizedAndClosedWithItsProg
     std::ostringstream said;
     said << std::ifstream(folder / "said").rdbuf();
     EXPECT_THAT(said.str(), testing::Not(testing::HasSubstr("fault")));
+    EXPECT_EQ(std::ranges::count(said.str(), '\n'), 1) << "only that it plays without sound: " << said.str();
 }

@@ -7,7 +7,7 @@ using namespace Engine;
 
 namespace {
 
-/// The source of packaging/brawnex.png.
+/// The source of assets/brawnex.png, the icon of the window and of the desktop entry.
 const Gallery::Sheet icon("icon", [](Gallery::Studio& studio) {
     constexpr int Side = 256;
     constexpr float CornerRadius = 48;
