@@ -2,6 +2,9 @@
 #include "core/flow/GameManager.h"
 #include "core/ui/UiController.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "meta/lobby/UiBubbleReward.h"
 #include "support/HubTest.h"
 
@@ -82,6 +85,40 @@ TEST_F(GymRewardsTest, AButtonUnderADriftingBubbleTakesTheTapMeantForIt) {
     }
     game->Tap("btnShop");
     EXPECT_TRUE(game->IsShown("ShopCharacter"));
+}
+
+TEST_F(GymRewardsTest, NoNameOverAHeadShowsUnderADriftingBubble) {
+    WriteVeteran(1);
+    // How often a bubble met the words of a name over someone's head, and where the name still showed.
+    int met = 0;
+    std::vector<std::string> shown;
+    options.afterStep = [&] {
+        for (Ref<UiBubbleReward> bubble : Scenes::FindAll<UiBubbleReward>()) {
+            if (!bubble->IsShow()) continue;
+            const Rect drawn = Drawn(*bubble->objItem);
+            for (Ref<Label> name : Scenes::FindAll<Label>()) {
+                const Ref<Canvas> tag = name->Owner().GetInParents<Canvas>();
+                if (!tag || !tag->IsInWorld() || !tag->keepsClear || !name->IsLive() || name->text.empty()) continue;
+                if (name->Frame().ScreenRect(name->TextRect()).Intersection(drawn).IsEmpty()) continue;
+                ++met;
+                const float alpha = tag->Owner().Get<CanvasGroup>()->alpha;
+                if (alpha > 0)
+                    shown.push_back(fmt::format("'{}' at {:.2f} under {} at {:.2f} s", name->PlainText(), alpha,
+                                                bubble->Owner().name, game->GetState().time));
+            }
+        }
+    };
+    LaunchToHub();
+    StartTraining("GymDumbbell");
+    const Ref<UiBubbleReward> bubble = AwaitBubble();
+    // He runs from machine to machine while it drifts.
+    LeaveMachine();
+    for (int run = 0; bubble->IsShow(); ++run) {
+        StartTraining(std::array{"GymTreadmill", "GymBarbell", "GymDumbbell"}[run % 3]);
+        LeaveMachine();
+    }
+    EXPECT_GT(met, 0) << "a bubble passed over nobody's name";
+    EXPECT_THAT(shown, testing::IsEmpty());
 }
 
 TEST_F(GymRewardsTest, ABuffTakenAgainRunsItsFullLengthAndNoLonger) {
