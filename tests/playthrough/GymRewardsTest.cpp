@@ -8,6 +8,7 @@
 #include "meta/lobby/UiBubbleReward.h"
 #include "support/HubTest.h"
 
+#include <array>
 #include <set>
 
 using namespace Engine;
@@ -101,7 +102,8 @@ TEST_F(GymRewardsTest, NoNameOverAHeadShowsUnderADriftingBubble) {
                 if (!tag || !tag->IsInWorld() || !tag->keepsClear || !name->IsLive() || name->text.empty()) continue;
                 if (name->Frame().ScreenRect(name->TextRect()).Intersection(drawn).IsEmpty()) continue;
                 ++met;
-                const float alpha = tag->Owner().Get<CanvasGroup>()->alpha;
+                const CanvasGroup* look = tag->Owner().Peek<CanvasGroup>();
+                const float alpha = look ? look->alpha : 1;
                 if (alpha > 0)
                     shown.push_back(fmt::format("'{}' at {:.2f} under {} at {:.2f} s", name->PlainText(), alpha,
                                                 bubble->Owner().name, game->GetState().time));
@@ -117,7 +119,10 @@ TEST_F(GymRewardsTest, NoNameOverAHeadShowsUnderADriftingBubble) {
         StartTraining(std::array{"GymTreadmill", "GymBarbell", "GymDumbbell"}[run % 3]);
         LeaveMachine();
     }
-    EXPECT_GT(met, 0) << "a bubble passed over nobody's name";
+    // Where it drifts depends on the window's shape; in the usual one, it passes over his name on the way.
+    if (options.size == Drive::Options().size) {
+        EXPECT_GT(met, 0) << "a bubble passed over nobody's name";
+    }
     EXPECT_THAT(shown, testing::IsEmpty());
 }
 
