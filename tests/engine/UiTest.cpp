@@ -261,6 +261,39 @@ TEST_F(UiTest, AWorldBoardThatKeepsClearIsGoneBeforeItComesOverAPanelThatItCanno
     }
 }
 
+TEST_F(UiTest, AWorldBoardThatKeepsClearIsGoneBeforeSomethingThatDriftsComesOverItAndStaysWhereItStands) {
+    // As a reward bubble that wanders over the name of someone standing in the middle.
+    const auto bubble = Make<Obstruction>(canvas, {200, 200});
+    bubble->drifts = true;
+    const auto board = BoardKeepingClear(root);
+    board->Owner().SetPosition(Camera::Main()->ScreenToWorld({middle, 10}));
+    const auto shown = [&] { return board->Owner().Get<CanvasGroup>()->alpha; };
+    for (float speed : {240.0f, 1200.0f}) {
+        SCOPED_TRACE(speed);
+        float x = 0;
+        bubble->Owner().SetPosition({x, middle.y, 0});
+        Run(0.5f);
+        ASSERT_EQ(shown(), 1);
+        int over = 0;
+        for (; x < middle.x * 2; x += speed * Time::Step) {
+            bubble->Owner().SetPosition({x, middle.y, 0});
+            Step();
+            EXPECT_NEAR(board->Frame().ScreenRect().Center().x, middle.x, 0.5f) << "it does not slide aside";
+            if (board->Frame().ScreenRect().Intersection(bubble->Frame().ScreenRect()).IsEmpty()) continue;
+            ++over;
+            EXPECT_EQ(shown(), 0) << x;
+        }
+        EXPECT_GT(over, 0);
+    }
+    // One that shows anew where it drifts starts hidden, rather than fade out over a moment.
+    bubble->Owner().SetPosition({middle, 0});
+    board->Owner().SetActive(false);
+    Run(0.5f);
+    board->Owner().SetActive(true);
+    Step();
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(UiTest, AWorldBoardThatKeepsClearShowsAgainOnlyWithRoomToSpareBelowAPanelThatHidIt) {
     // As a name under a caption across the top, where it can neither slide aside nor rise.
     const auto caption = Make<Obstruction>(canvas, {});

@@ -2,9 +2,13 @@
 #include "core/flow/GameManager.h"
 #include "core/ui/UiController.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "meta/lobby/UiBubbleReward.h"
 #include "support/HubTest.h"
 
+#include <array>
 #include <set>
 
 using namespace Engine;
@@ -82,6 +86,44 @@ TEST_F(GymRewardsTest, AButtonUnderADriftingBubbleTakesTheTapMeantForIt) {
     }
     game->Tap("btnShop");
     EXPECT_TRUE(game->IsShown("ShopCharacter"));
+}
+
+TEST_F(GymRewardsTest, NoNameOverAHeadShowsUnderADriftingBubble) {
+    WriteVeteran(1);
+    // How often a bubble met the words of a name over someone's head, and where the name still showed.
+    int met = 0;
+    std::vector<std::string> shown;
+    options.afterStep = [&] {
+        for (Ref<UiBubbleReward> bubble : Scenes::FindAll<UiBubbleReward>()) {
+            if (!bubble->IsShow()) continue;
+            const Rect drawn = Drawn(*bubble->objItem);
+            for (Ref<Label> name : Scenes::FindAll<Label>()) {
+                const Ref<Canvas> tag = name->Owner().GetInParents<Canvas>();
+                if (!tag || !tag->IsInWorld() || !tag->keepsClear || !name->IsLive() || name->text.empty()) continue;
+                if (name->Frame().ScreenRect(name->TextRect()).Intersection(drawn).IsEmpty()) continue;
+                ++met;
+                const CanvasGroup* look = tag->Owner().Peek<CanvasGroup>();
+                const float alpha = look ? look->alpha : 1;
+                if (alpha > 0)
+                    shown.push_back(fmt::format("'{}' at {:.2f} under {} at {:.2f} s", name->PlainText(), alpha,
+                                                bubble->Owner().name, game->GetState().time));
+            }
+        }
+    };
+    LaunchToHub();
+    StartTraining("GymDumbbell");
+    const Ref<UiBubbleReward> bubble = AwaitBubble();
+    // He runs from machine to machine while it drifts.
+    LeaveMachine();
+    for (int run = 0; bubble->IsShow(); ++run) {
+        StartTraining(std::array{"GymTreadmill", "GymBarbell", "GymDumbbell"}[run % 3]);
+        LeaveMachine();
+    }
+    // Where it drifts depends on the window's shape; in the usual one, it passes over his name on the way.
+    if (options.size == Drive::Options().size) {
+        EXPECT_GT(met, 0) << "a bubble passed over nobody's name";
+    }
+    EXPECT_THAT(shown, testing::IsEmpty());
 }
 
 TEST_F(GymRewardsTest, ABuffTakenAgainRunsItsFullLengthAndNoLonger) {

@@ -74,6 +74,7 @@ void Canvas::OnAdded() {
 void Canvas::OnEnable() {
     Roster<Canvas>::Join(this);
     lastDrawn = {};
+    shownClear = -1;
     Fit();
 }
 
@@ -130,14 +131,14 @@ bool Canvas::KeepClear(const Camera& camera) {
         // One over someone who has walked off the screen goes with him, rather than standing cut at its side.
         move.x = point.x < 0 ? std::min(-own.max.x, 0.0f) : std::max(right - own.min.x, 0.0f);
     } else {
-        const std::vector<Rect> covered = Obstruction::AllCovered();
-        isClear = KeepOut(drawn, covered, move);
+        const std::vector<Rect> covered = Obstruction::AllCovered(), drifting = Obstruction::AllDrifting();
+        isClear = KeepOut(drawn, covered, drifting, move);
         // One that has faded comes back only with room to spare, as scenery does, so that it neither shows again
         // crammed against what hid it nor blinks in and out as its carrier sways at the edge.
         if (isClear && shownClear < 1) {
             const Vec2 spare(ShowsWhole::Clearance);
             Vec2 unused{0};
-            isClear = KeepOut({drawn.min - spare, drawn.max + spare}, covered, unused);
+            isClear = KeepOut({drawn.min - spare, drawn.max + spare}, covered, drifting, unused);
         }
         // Where it will stand by the time it has faded out, if it goes on across the screen as it went since the last
         // step: one that could not keep clear of what it is coming to starts to fade now, so that it is gone by the
@@ -154,7 +155,7 @@ bool Canvas::KeepClear(const Camera& camera) {
             for (int look = 1; look <= looks && isClear; ++look) {
                 const Vec2 ahead = travel * (float(look) / float(looks));
                 Vec2 unused{0};
-                isClear = KeepOut({drawn.min + ahead, drawn.max + ahead}, covered, unused);
+                isClear = KeepOut({drawn.min + ahead, drawn.max + ahead}, covered, drifting, unused);
             }
         }
     }
@@ -168,7 +169,8 @@ bool Canvas::KeepClear(const Camera& camera) {
     return isClear;
 }
 
-bool Canvas::KeepOut(const Rect& drawn, const std::vector<Rect>& covered, Vec2& move) {
+bool Canvas::KeepOut(const Rect& drawn, const std::vector<Rect>& covered, const std::vector<Rect>& drifting,
+                     Vec2& move) {
     const float right = Screen::Size().x, middle = right / 2;
     bool isClear = true;
     const auto consider = [&move](float out) {
@@ -193,11 +195,12 @@ bool Canvas::KeepOut(const Rect& drawn, const std::vector<Rect>& covered, Vec2& 
     consider(drawn.min.x < 0 ? -drawn.min.x : std::min(right - drawn.max.x, 0.0f));
     // Risen and moved aside too, it would stand over nobody in particular.
     if (move.y > 0 && move.x != 0) return false;
-    // Come in from a side, it may have come under something that stands there: it cannot be both, so it fades.
     const Rect moved{drawn.min + move, drawn.max + move};
-    return isClear && (move == Vec2(0) || std::ranges::none_of(covered, [&moved](const Rect& rect) {
-                           return !rect.Intersection(moved).IsEmpty();
-                       }));
+    const auto meets = [&moved](const Rect& rect) { return !rect.Intersection(moved).IsEmpty(); };
+    // Come in from a side, it may have come under something that stands there: it cannot be both, so it fades. Under
+    // one that drifts, it fades wherever it stands.
+    return isClear && (move == Vec2(0) || std::ranges::none_of(covered, meets)) &&
+           std::ranges::none_of(drifting, meets);
 }
 
 void Canvas::KeepApart(const Camera& camera) {
@@ -234,7 +237,8 @@ void Canvas::KeepApart(const Camera& camera) {
 }
 
 void Canvas::Fade(const Camera& camera, bool isClear) {
-    shownClear = Faded(shownClear, isClear);
+    // One that shows anew starts as it stands.
+    shownClear = shownClear < 0 ? float(isClear) : Faded(shownClear, isClear);
     float alpha = shownClear;
     auto group = Owner().GetOrAdd<CanvasGroup>();
     if (fadesWithin > 0) {
@@ -330,6 +334,7 @@ void ShowsWhole::Show(float alpha) {
 Rect Obstruction::Covered() {
     const std::pair now{Time::FrameCount(), layouts};
     if (measured == now) return settled;
+    const bool isNewStep = measured.first != now.first;
     measured = now;
     Rect covered = Frame().ScreenRect();
     Owner().Visit([&covered](const Object& object) {
@@ -339,6 +344,16 @@ Rect Obstruction::Covered() {
         const Rect drawn = graphic->Frame().ScreenRect();
         covered = {glm::min(covered.min, drawn.min), glm::max(covered.max, drawn.max)};
     });
+    if (drifts) {
+        if (isNewStep) before = at;
+        at = covered;
+        // A jump farther than its own size says nothing of where it is going.
+        const Vec2 step = before.IsEmpty() ? Vec2(0) : at.Center() - before.Center();
+        const bool isGoing = Time::UnscaledDelta() > 0 && glm::all(glm::lessThan(glm::abs(step), at.Size()));
+        // And a step more, for the step in which what is under it starts to fade.
+        const Vec2 travel = isGoing ? step * (FadeOutSeconds / Time::UnscaledDelta() + 1) : Vec2(0);
+        return settled = {glm::min(at.min, at.min + travel), glm::max(at.max, at.max + travel)};
+    }
     // An edge goes out at once and comes back only once it has come back far.
     for (int axis = 0; axis < 2; axis++) {
         float& min = settled.min[axis];
@@ -351,20 +366,25 @@ Rect Obstruction::Covered() {
 
 bool Obstruction::AnyDraws(const Rect& area) {
     return std::ranges::any_of(Roster<Obstruction>::All(), [&area](Ref<Obstruction> obstruction) {
+        if (obstruction->drifts) return false;
         const Rect own = obstruction->Frame().ScreenRect(), drawn = Drawn(obstruction->Owner(), FaintAlpha);
         return !Rect{glm::min(own.min, drawn.min), glm::max(own.max, drawn.max)}.Intersection(area).IsEmpty();
     });
 }
 
-std::vector<Rect> Obstruction::AllCovered() {
+std::vector<Rect> Obstruction::AllThat(bool drift) {
     std::vector<Rect> covered;
-    for (Ref<Obstruction> obstruction : Roster<Obstruction>::All()) covered.push_back(obstruction->Covered());
+    for (Ref<Obstruction> obstruction : Roster<Obstruction>::All())
+        if (obstruction->drifts == drift) covered.push_back(obstruction->Covered());
     return covered;
 }
 
+std::vector<Rect> Obstruction::AllCovered() { return AllThat(false); }
+std::vector<Rect> Obstruction::AllDrifting() { return AllThat(true); }
+
 bool Obstruction::AnyCovers(const Rect& area) {
     return std::ranges::any_of(Roster<Obstruction>::All(), [&area](Ref<Obstruction> obstruction) {
-        return !obstruction->Covered().Intersection(area).IsEmpty();
+        return !obstruction->drifts && !obstruction->Covered().Intersection(area).IsEmpty();
     });
 }
 
@@ -372,6 +392,7 @@ void Obstruction::OnEnable() {
     Roster<Obstruction>::Join(this);
     // Inside out, so that the first measure takes every edge as it finds it.
     settled = {Vec2(Infinity), Vec2(-Infinity)};
+    at = before = {};
     measured = {-1, -1};
 }
 

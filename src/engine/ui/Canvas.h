@@ -25,7 +25,8 @@ public:
     /// themselves hide any of it, though never so far that it no longer stands over its own point: farther under an
     /// obstruction, it fades out where it is instead, and already on its way there, so that it is gone by the time it
     /// arrives. Once faded, it shows again only where it can keep clear with room to spare. While its own point is
-    /// off the screen, it slides wholly off.
+    /// off the screen, it slides wholly off. Under an obstruction that drifts, it fades where it stands. Enabled, it
+    /// starts shown or faded as it stands, rather than fade out for a moment under what hides it.
     bool keepsClear = false;
     /// One in the world that stays apart rises over any other that does and that is nearer the camera, where the two
     /// would meet on the screen, so that the names over a crowd stack rather than cover one another.
@@ -60,9 +61,10 @@ private:
     void GoHome();
     /// Whether its point was clear of the obstructions.
     bool KeepClear(const Camera& camera);
-    /// Whether what it draws can keep clear of what the obstructions cover and in from the sides of the screen, and the
-    /// move that does so.
-    static bool KeepOut(const Rect& drawn, const std::vector<Rect>& covered, Vec2& move);
+    /// Whether what it draws can keep clear of what the obstructions that stand cover and in from the sides of the
+    /// screen, and the move that does so, and whether it then stands clear of those that drift.
+    static bool KeepOut(const Rect& drawn, const std::vector<Rect>& covered, const std::vector<Rect>& drifting,
+                        Vec2& move);
     static void KeepApart(const Camera& camera);
     void Fade(const Camera& camera, bool isClear);
     void KeepLegible();
@@ -74,7 +76,7 @@ private:
     Space space;
     Vec3 home{0};    ///< Where GoHome last found it, in its parent,
     Vec3 placed{0};  ///< and where KeepClear and KeepApart put it.
-    float shownClear = 1;
+    float shownClear = -1;
     Rect lastDrawn{};    ///< Where KeepClear found what it draws in the last step, before it moved it.
     Vec3 madeScale{0};   ///< Its scale before KeepLegible grew it,
     Vec3 grownScale{0};  ///< and the scale that it gave it, unless something else has scaled it since.
@@ -118,19 +120,27 @@ Rect Drawn(const Object& root, float faintest = 0);
 /// out from under toward the middle.
 class Obstruction final : public Widget {
 public:
+    /// One that drifts about the screen, as a bubble that wanders over the scene, is nothing to slide out from under,
+    /// as it moves on: a world canvas that keeps clear fades out under it instead, and already before it arrives.
+    /// Nothing else gives way to it, and it is measured as it stands, unsettled, and where it is going.
+    bool drifts = false;
+
     /// Its own rectangle on the screen and that of all that is drawn below it, such as a hint beside one of its
     /// buttons, unless faintly. An edge that draws back by less than `Settle` stays where it was, so that what keeps
-    /// clear of a hint that pulses holds still rather than sway with it.
+    /// clear of a hint that pulses holds still rather than sway with it. One that drifts covers too where it will
+    /// be by the time what fades under it has faded, if it goes on as it went since the last step.
     /// It is measured once a step and once again after each layout of the screen, however many ask.
     Rect Covered();
     /// The screen has been laid out anew: what each covers is measured again when next asked.
     static void Remeasure() { ++layouts; }
-    /// Whether a live one covers any of this area of the screen.
+    /// Whether a live one that stands covers any of this area of the screen.
     static bool AnyCovers(const Rect& area);
-    /// What each live one covers, for whatever weighs many places against them at once.
+    /// What each live one that stands covers, for whatever weighs many places against them at once.
     static std::vector<Rect> AllCovered();
-    /// Whether a live one draws on any of this area as it now stands, unless faintly, each label only where its text
-    /// is.
+    /// What each live one that drifts covers.
+    static std::vector<Rect> AllDrifting();
+    /// Whether a live one that stands draws on any of this area as it now stands, unless faintly, each label only
+    /// where its text is.
     static bool AnyDraws(const Rect& area);
 
     static constexpr float Settle = 32;
@@ -140,7 +150,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    static std::vector<Rect> AllThat(bool drift);
+
     Rect settled;
+    Rect at{}, before{};  ///< Of one that drifts, where it stood as last measured, and in the step before.
     static inline std::int64_t layouts = 0;
     std::pair<std::int64_t, std::int64_t> measured{-1, -1};  ///< The step and the layout in which it was measured.
 };

@@ -103,6 +103,8 @@ void AddBubble(const Master& master, const Reward& reward, Ref<ParticleSystem> p
     Theme::Place(Theme::VideoBadge(button), At::TopRight(0, 6));
     button->onClick.Add(bubble, &UiBubbleReward::OnClickReward);
     button->givesWay = true;
+    // A name over a head that it drifts over fades out under it.
+    button->Owner().Add<Obstruction>()->drifts = true;
     bubble->TypeBuff = reward.type;
     bubble->speedMove = DriftSpeed;
     bubble->objItem = button;
