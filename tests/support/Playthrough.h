@@ -27,8 +27,14 @@ protected:
         Quit();
         options.dataFolder = folder.Path();
         if (const char* size = std::getenv("BRAWNEX_SIZE")) options.size = Platform::ParseWindowSize(size);
-        if (const char* look = std::getenv("BRAWNEX_LOOK")) options.afterStep = [this, look] { LookAround(look); };
-        game.emplace(options);
+        Drive::Options launched = options;
+        // Pictures are taken on top of whatever the test itself checks after each step.
+        if (const char* look = std::getenv("BRAWNEX_LOOK"))
+            launched.afterStep = [this, look, own = options.afterStep] {
+                if (own) own();
+                LookAround(look);
+            };
+        game.emplace(launched);
     }
     /// Starts the app and waits until the loading screen has lifted from the hub of the saved map, doing what is asked
     /// of the player meanwhile.
