@@ -50,6 +50,8 @@ public:
         Engine::Ref<Engine::VirtualCamera> camera;
         float yaw = 0;    ///< Round the pair, toward the player's back.
         float pitch = 7;  ///< How far it looks down on the pair, in degrees.
+        /// Once a man is down, the shot only comes lower: drawing back to follow his flight, it holds its height.
+        float ceiling = Engine::Infinity;
     };
 
     std::array<Engine::Ref<HumanState>, 2> fighters;  ///< The player first.
@@ -70,6 +72,8 @@ private:
     /// Whether every shot, aimed at `at` from `away`, shows all of `points`.
     bool Sees(Engine::Vec3 at, float away, std::span<const Engine::Vec3> points) const;
     float Pitch(const Shot& shot) const;
+    /// Where a shot stands to look at `at` from `away`.
+    Engine::Vec3 Eye(const Shot& shot, Engine::Vec3 at, float away) const;
 
     bool isFramed = false;
     std::optional<int> loser;
