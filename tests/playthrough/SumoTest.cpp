@@ -335,8 +335,9 @@ TEST_F(SumoTest, BothHeadsShowInTheClinchAtEverySizeWithTheirNamesJustOverThem) 
 
 // The roof's drapes and tassels hang a little above the shots of the bout. When a man is pushed out, the shots draw
 // back to follow his flight and then to show the winner whole; they do so without climbing into the roof, for a
-// small man's bout as for a giant's, whoever wins. While they follow the flight and once they rest on the winner, a
-// tassel shows whole or not at all: a tip that hangs into the top of the screen from above it reads as cut off.
+// small man's bout as for a giant's, whoever wins. All the while, also as they swing back to the winner, and at every
+// shape of the window, a tassel shows whole or not at all: a tip that hangs into the top of the screen from above it
+// reads as cut off.
 TEST_F(SumoTest, TheShotsDrawBackFromAKnockOutWithoutClimbing) {
     const Values strong{{"LevelUpgradeGym_Barbell", 60}, {"LevelUpgradeGym_Dumbbell", 60}};
     for (glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
