@@ -207,7 +207,7 @@ void Duel::Frame(float height, const std::array<Vec3, 2>& hips, std::span<const 
         const Vec3 eye = Eye(shot, focus, distance);
         shot.camera->SetPosition(eye);
         shot.camera->Owner().LookAt(focus);
-        if (loser) shot.ceiling = eye.y;
+        if (loser && isRoofed) shot.ceiling = eye.y;
     }
 }
 
