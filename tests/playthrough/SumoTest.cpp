@@ -335,54 +335,60 @@ TEST_F(SumoTest, BothHeadsShowInTheClinchAtEverySizeWithTheirNamesJustOverThem) 
 
 // The roof's drapes and tassels hang a little above the shots of the bout. When a man is pushed out, the shots draw
 // back to follow his flight and then to show the winner whole; they do so without climbing into the roof, for a
-// small man's bout as for a giant's, whoever wins. While they follow the flight and once they rest on the winner, a
-// tassel shows whole or not at all: a tip that hangs into the top of the screen from above it reads as cut off.
+// small man's bout as for a giant's, whoever wins. All the while, also as they swing back to the winner, and at every
+// shape of the window, a tassel shows whole or not at all: a tip that hangs into the top of the screen from above it
+// reads as cut off.
 TEST_F(SumoTest, TheShotsDrawBackFromAKnockOutWithoutClimbing) {
     const Values strong{{"LevelUpgradeGym_Barbell", 60}, {"LevelUpgradeGym_Dumbbell", 60}};
-    for (auto [level, wins] : {std::pair{6, true}, {20, true}, {5, false}, {20, false}}) {
-        const std::string bout = fmt::format("level {}, {}", level, wins ? "won" : "lost");
-        WriteFighter(level, wins ? strong : Values{});
-        LaunchToHub();
-        Challenge("NpcSumo");
-        AwaitBell();
-        for (int tap = 0; tap < 600 && Scene().IsInGame; ++tap) {
-            if (wins && game->CanTap("btnGym")) game->Tap("btnGym");
-            game->Wait(0.15f);
-        }
-        ASSERT_FALSE(Scene().IsInGame) << bout;
-        ASSERT_EQ(IsDown(Rival()), wins) << bout;
-        const Camera& camera = *Camera::Main();
-        const Object& eye = camera.Owner();
-        ObjectRef set;
-        for (ObjectRef root : Scenes::Roots())
-            if (!set) set = root->FindBelow("objSumo");
-        ASSERT_TRUE(set);
-        const Object& ring = *set;
-        const float from = eye.Position().y, hem = ring.ToWorld(AxisY * (Content::RoofHeight - Content::DrapeDepth)).y;
-        const Vec2 screen = Screen::Size();
-        auto inView = [&](Vec3 point) {
-            const Vec3 seen = camera.WorldToScreen(point);
-            return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x && seen.y <= screen.y;
-        };
-        float highest = from;
-        int winnerCut = 0, tasselsCut = 0;
-        for (int step = 0; step < 180; ++step, game->Step()) {
-            // As the shots turn from his flight back to the winner, a tip may sweep across the top edge.
-            const bool steady = (step > 10 && step < 60) || step > 120;
-            highest = std::max(highest, eye.Position().y);
-            const HumanState& winner = wins ? Hero() : Rival();
-            const float height = Content::Striker::FigureOf(winner)->body->build.height;
-            winnerCut += !inView(winner.Position()) || !inView(winner.Position() + AxisY * height);
-            for (const Content::SumoTassel& tassel : Content::SumoTassels())
-                tasselsCut += steady && inView(ring.ToWorld(tassel.tip)) &&
-                              camera.WorldToScreen(ring.ToWorld(tassel.top)).y > screen.y;
-        }
-        if (!wins) {
-            EXPECT_LT(highest, from + 0.05f) << bout;
-        }
-        EXPECT_LT(highest, hem) << bout << ": under the drapes";
-        EXPECT_EQ(winnerCut, 0) << bout << ": frames that cut the winner";
-        EXPECT_EQ(tasselsCut, 0) << bout << ": frames that cut a tassel";
+    for (glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+        // Each shape from a fresh save, since the bout lost last leaves the next one hard to win.
         Quit();
+        folder.Empty();
+        options.size = shape;
+        for (auto [level, wins] : {std::pair{6, true}, {20, true}, {5, false}, {20, false}}) {
+            const std::string bout = fmt::format("{}x{}, level {}, {}", shape.x, shape.y, level, wins ? "won" : "lost");
+            WriteFighter(level, wins ? strong : Values{});
+            LaunchToHub();
+            Challenge("NpcSumo");
+            AwaitBell();
+            for (int tap = 0; tap < 600 && Scene().IsInGame; ++tap) {
+                if (wins && game->CanTap("btnGym")) game->Tap("btnGym");
+                game->Wait(0.15f);
+            }
+            ASSERT_FALSE(Scene().IsInGame) << bout;
+            ASSERT_EQ(IsDown(Rival()), wins) << bout;
+            const Camera& camera = *Camera::Main();
+            const Object& eye = camera.Owner();
+            ObjectRef set;
+            for (ObjectRef root : Scenes::Roots())
+                if (!set) set = root->FindBelow("objSumo");
+            ASSERT_TRUE(set);
+            const Object& ring = *set;
+            const float from = eye.Position().y,
+                        hem = ring.ToWorld(AxisY * (Content::RoofHeight - Content::DrapeDepth)).y;
+            const Vec2 screen = Screen::Size();
+            auto inView = [&](Vec3 point) {
+                const Vec3 seen = camera.WorldToScreen(point);
+                return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x && seen.y <= screen.y;
+            };
+            float highest = from;
+            int winnerCut = 0, tasselsCut = 0;
+            // From his flight, through the swing back to the winner, to the winner standing alone.
+            for (int step = 0; step < 180; ++step, game->Step()) {
+                highest = std::max(highest, eye.Position().y);
+                const HumanState& winner = wins ? Hero() : Rival();
+                const float height = Content::Striker::FigureOf(winner)->body->build.height;
+                winnerCut += !inView(winner.Position()) || !inView(winner.Position() + AxisY * height);
+                // A tip that shows hangs from its knot, not from the top edge.
+                for (const Content::SumoTassel& tassel : Content::SumoTassels())
+                    tasselsCut +=
+                        inView(ring.ToWorld(tassel.tip)) && camera.WorldToScreen(ring.ToWorld(tassel.top)).y > screen.y;
+            }
+            EXPECT_LT(highest, from + 0.05f) << bout;
+            EXPECT_LT(highest, hem) << bout << ": under the drapes";
+            EXPECT_EQ(winnerCut, 0) << bout << ": frames that cut the winner";
+            EXPECT_EQ(tasselsCut, 0) << bout << ": frames that cut a tassel";
+            Quit();
+        }
     }
 }

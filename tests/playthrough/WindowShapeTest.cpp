@@ -5,7 +5,6 @@
 #include "support/HubTest.h"
 
 #include <climits>
-#include <filesystem>
 
 namespace {
 
@@ -15,7 +14,7 @@ protected:
     /// keep clear of its buttons, and waits as the hub's bubbles drift by; returns what the rules draw next.
     std::vector<int> PlayAt(glm::ivec2 size) {
         Quit();
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+        folder.Empty();
         options.size = size;
         WriteVeteran(3, {{"NoAds", 1}, {"DataComeback", "null"}});
         LaunchToHub();

@@ -21,6 +21,10 @@ public:
     const std::string& Path() const { return path; }
     std::string operator/(const std::string& name) const { return path + "/" + name; }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(*this / name) << text; }
+    /// Removes all that it holds.
+    void Empty() const {
+        for (const auto& entry : std::filesystem::directory_iterator(path)) std::filesystem::remove_all(entry);
+    }
 
 private:
     std::string path;

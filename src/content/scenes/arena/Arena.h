@@ -17,7 +17,7 @@ inline constexpr int ArenaBays = 24;           ///< Sides of the round floor and
 inline constexpr float RoofHeight = 4.5f;      ///< Of the sumo roof's canopy, from which its drapes hang.
 inline constexpr float DrapeDepth = 0.5f;
 
-/// Where a tassel of the sumo roof comes out below the drapes, and its tip, on the ring's set.
+/// The knot of a tassel of the sumo roof, on the cord that it hangs from, and its tip, on the ring's set.
 struct SumoTassel {
     Engine::Vec3 top, tip;
 };

@@ -177,7 +177,7 @@ Vec3 Duel::Blow(float height, Vec3 feet, float side) const {
 bool Duel::Sees(Vec3 at, float away, std::span<const Vec3> points) const {
     const Vec2 from = ViewFrom * Screen::Size(), to = ViewTo * Screen::Size();
     for (const Shot& shot : shots) {
-        const Vec3 eye = at + Euler(-Pitch(shot), shot.yaw, 0) * AxisZ * away;
+        const Vec3 eye = Eye(shot, at, away);
         const Quat look = LookRotation(at - eye);
         for (Vec3 point : points) {
             const Vec3 seen = Camera::WorldToScreen(point, eye, look, shot.camera->fieldOfView);
@@ -203,10 +203,17 @@ void Duel::Frame(float height, const std::array<Vec3, 2>& hips, std::span<const 
     focus = Lerp(focus, aim, blend);
     distance = Lerp(distance, away, blend);
     if (loser) lowered = Lerp(lowered, 1.0f, blend);
-    for (const Shot& shot : shots) {
-        shot.camera->SetPosition(focus + Euler(-Pitch(shot), shot.yaw, 0) * AxisZ * distance);
+    for (Shot& shot : shots) {
+        const Vec3 eye = Eye(shot, focus, distance);
+        shot.camera->SetPosition(eye);
         shot.camera->Owner().LookAt(focus);
+        if (loser && isRoofed) shot.ceiling = eye.y;
     }
+}
+
+Vec3 Duel::Eye(const Shot& shot, Vec3 at, float away) const {
+    const Vec3 eye = at + Euler(-Pitch(shot), shot.yaw, 0) * AxisZ * away;
+    return {eye.x, std::min(eye.y, shot.ceiling), eye.z};
 }
 
 // Once a man is down, the shots of the bout come down to the lowest pitch of any: as they draw back to follow his

@@ -48,8 +48,9 @@ class Duel final : public Engine::Component {
 public:
     struct Shot {
         Engine::Ref<Engine::VirtualCamera> camera;
-        float yaw = 0;    ///< Round the pair, toward the player's back.
-        float pitch = 7;  ///< How far it looks down on the pair, in degrees.
+        float yaw = 0;                     ///< Round the pair, toward the player's back.
+        float pitch = 7;                   ///< How far it looks down on the pair, in degrees.
+        float ceiling = Engine::Infinity;  ///< Over which it does not rise again, once a man is down under a roof.
     };
 
     std::array<Engine::Ref<HumanState>, 2> fighters;  ///< The player first.
@@ -60,6 +61,9 @@ public:
     Engine::Vec3 knockBack{0};      ///< The impulse that an opponent falls with; the player's is its mirror image.
     float room = Engine::Infinity;  ///< How far from the middle, along either axis, a fallen man may reach.
     float restGap = 0;
+    /// Once a man is down, the shots only come lower: drawing back to follow his flight, they hold their height rather
+    /// than climb toward a roof over the ring.
+    bool isRoofed = false;
 
 private:
     void LateUpdate() override;
@@ -70,6 +74,8 @@ private:
     /// Whether every shot, aimed at `at` from `away`, shows all of `points`.
     bool Sees(Engine::Vec3 at, float away, std::span<const Engine::Vec3> points) const;
     float Pitch(const Shot& shot) const;
+    /// Where a shot stands to look at `at` from `away`.
+    Engine::Vec3 Eye(const Shot& shot, Engine::Vec3 at, float away) const;
 
     bool isFramed = false;
     std::optional<int> loser;

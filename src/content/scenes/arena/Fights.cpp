@@ -117,6 +117,7 @@ void BuildSumoScene(ObjectRef root) {
     Level level(root, TypeMode::Sumo);
     auto duel = AddDuel(level, Guard, Swing, false);
     duel->restGap = RestGap;
+    duel->isRoofed = true;
     for (Duel::Shot& shot : duel->shots) shot.pitch = Pitch;
     BrawnexManager& scene = *level.brawnex;
     auto mark = [&](const char* name, float x) { return root->AddChild(name, AxisX * x); };

@@ -70,7 +70,7 @@ void BuildRoof(Shapes& s) {
     for (int i = 0; const SumoTassel& tassel : SumoTassels()) {
         const Color color = TasselColors[i++];
         s.sides = 6;
-        s.Rod(color, tassel.top + AxisY * DrapeDepth, tassel.top, 0.03f);
+        s.Rod(color, {tassel.top.x, RoofHeight, tassel.top.z}, tassel.top, 0.03f);
         s.Ball(color, tassel.top - AxisY * 0.05f, 0.12f);
         s.Cone(color, tassel.top - AxisY * 0.1f, tassel.tip, 0.09f, 0.24f).Shade(0.6f);
     }
@@ -125,12 +125,14 @@ void BuildBanners(Shapes& s) {
 }  // namespace
 
 // Only at the back: the shots look in from the front, and a front corner hangs just over the top of the screen when
-// they draw back after a knock-out, where its tassel would show as a tip cut off by the edge.
+// they draw back after a knock-out, where its tassel would show as a tip cut off by the edge. The back drapes' hem
+// stands near that edge in those shots too, on a wide screen with the corners in view, so the tassels hang well below
+// it on cords: where the edge crosses one it crosses the cord, and the knot shows with what hangs from it.
 std::array<SumoTassel, 2> SumoTassels() {
-    constexpr float Length = 0.7f;
+    constexpr float Length = 0.7f, Cord = 0.8f;
     std::array<SumoTassel, 2> tassels;
     for (int i = 0; float x : {RoofHalf, -RoofHalf}) {
-        const Vec3 top{x, RoofHeight - DrapeDepth, -RoofHalf};
+        const Vec3 top{x, RoofHeight - DrapeDepth - Cord, -RoofHalf};
         tassels[i++] = {top, top - AxisY * Length};
     }
     return tassels;
