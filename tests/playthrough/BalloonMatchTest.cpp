@@ -151,7 +151,7 @@ TEST_F(BalloonTest, TheNextMatchFliesItsOwnBalloons) {
 }
 
 TEST_F(BalloonTest, HisLandingIsWatchedFromNearByClearOfTheResultsWithNoSignCutAtTheSideAtAnyShape) {
-    for (glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+    for (glm::ivec2 shape : WindowShapes()) {
         SCOPED_TRACE(shape.x);
         options.size = shape;
         // Strong enough to land where, before, the sign beside him stood cut at the left of a wide screen.
@@ -183,7 +183,7 @@ TEST_F(BalloonTest, HisLandingIsWatchedFromNearByClearOfTheResultsWithNoSignCutA
 }
 
 TEST_F(BalloonTest, InTheBigTopNoNameOverAHeadShowsUnderTheListOfPlayersOrTheCountdownAtAnyShape) {
-    for (glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+    for (glm::ivec2 shape : WindowShapes()) {
         SCOPED_TRACE(shape.x);
         options.size = shape;
         WriteBalloonist();

@@ -30,9 +30,6 @@ protected:
         WriteFighter(level, more);
         LaunchToHub();
     }
-    /// The tallest first.
-    static constexpr std::array Shapes{glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)};
-
     /// In a window of this shape, at the punching champion's offer of a role.
     void ComeToTheMachine(glm::ivec2 shape) {
         options.size = shape;
@@ -123,7 +120,7 @@ TEST_F(ChampionTest, APunchAfterTrainingCountsUpStoresTheBestAndStartsTheCooldow
 
 TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearOfTheBarsAtTheTopAndOfTheOthers) {
     // The tallest shape first, which leaves them the most room to rise into the bars.
-    for (glm::ivec2 shape : Shapes) {
+    for (glm::ivec2 shape : WindowShapes()) {
         SCOPED_TRACE(shape.x);
         ComeToTheMachine(shape);
         game->Tap("btnNoThanks");
@@ -182,7 +179,7 @@ TEST_F(ChampionTest, EachStarOfTrainingRisesFadesAndIsGoneWithinTwoSecondsClearO
 }
 
 TEST_F(ChampionTest, TakingARoleSkipsTrainingAndDoublesThePunchWhoseScoreReadsOverTheBiggestChampion) {
-    for (glm::ivec2 shape : Shapes) {
+    for (glm::ivec2 shape : WindowShapes()) {
         SCOPED_TRACE(shape.x);
         ComeToTheMachine(shape);
         Watch("btnLeft");

@@ -158,7 +158,7 @@ TEST_F(CityTest, DamagedEntriesCountAsUnpaid) {
 }
 
 TEST_F(CityTest, EveryPriceReadsAtEveryShapeEvenAtTheBack) {
-    for (const glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+    for (const glm::ivec2 shape : WindowShapes()) {
         options.size = shape;
         Begin(0, taught);
         game->Wait(1);

@@ -268,6 +268,5 @@ TEST_P(ScreenFit, TheRewardBubblesDriftWhollyInTheWindowClearOfTheButtonsAndOfEa
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit,
-                         testing::Values(glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)),
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit, testing::ValuesIn(WindowShapes()),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });

@@ -340,7 +340,7 @@ TEST_F(SumoTest, BothHeadsShowInTheClinchAtEverySizeWithTheirNamesJustOverThem) 
 // reads as cut off.
 TEST_F(SumoTest, TheShotsDrawBackFromAKnockOutWithoutClimbing) {
     const Values strong{{"LevelUpgradeGym_Barbell", 60}, {"LevelUpgradeGym_Dumbbell", 60}};
-    for (glm::ivec2 shape : {glm::ivec2(1024, 768), {1280, 720}, {1680, 720}}) {
+    for (glm::ivec2 shape : WindowShapes()) {
         // Each shape from a fresh save, since the bout lost last leaves the next one hard to win.
         Quit();
         folder.Empty();

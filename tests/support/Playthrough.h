@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 #include "support/ScreenFit.h"
 #include "support/TempFolder.h"
+#include "support/WindowShapes.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
