@@ -121,6 +121,23 @@ TEST_F(UiTest, AButtonIsClickedOnlyWhenItIsOnTopEnabledAndReleasedInside) {
     EXPECT_FALSE(button->IsPressed());
 }
 
+TEST_F(UiTest, WhatIsDrawnAtAPointComesInTheOrderOfDrawingLeavingOutWhatIsFaintOrMaskedAway) {
+    const auto under = Make<Image>(canvas, Vec2(200));
+    // A canvas inside another keeps its place but is drawn in its own order, here over the rest.
+    const auto lifted = Make<Image>(canvas, Vec2(100));
+    lifted->Owner().Add<Canvas>(Canvas::Space::Screen, 5);
+    const auto over = Make<Image>(canvas, Vec2(200));
+    Make<Image>(canvas, Vec2(200))->color.a = 0.1f;
+    const auto faded = Make<Image>(canvas, Vec2(200));
+    faded->Owner().Add<CanvasGroup>()->alpha = 0.1f;
+    const auto mask = Make<Mask>(canvas, Vec2(50));
+    mask->Frame().Place(Anchor::TopLeft, {}, Vec2(50));
+    Make<Image>(mask, Vec2(4000));
+    Step();
+    EXPECT_THAT(DrawnAt(middle, 0.2f), testing::ElementsAre(under, over, lifted));
+    EXPECT_THAT(DrawnAt(middle + Vec2(80), 0.2f), testing::ElementsAre(under, over));
+}
+
 TEST_F(UiTest, AButtonThatGivesWayLetsAButtonBeneathItTakeTheTouchWhereTheyMeet) {
     const auto below = Make<Button>(canvas, Vec2(200));
     int belowClicks = 0;

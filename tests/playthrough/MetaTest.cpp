@@ -330,6 +330,27 @@ TEST_F(MetaTest, AnUnlockIsAnnouncedAndItsGuideLeadsToTheHostAlsoOnTheIsland) {
     EXPECT_EQ(game->GetState().scene, SceneIndex::Island);
 }
 
+TEST_F(MetaTest, AnUnlockInTownMetOnTheIslandLeadsBackToTownByItsCard) {
+    Arrive(4, {{"DataInfo", Record(4, 0, 1)}, {"DataComeback", "null"}, {"IDMapGame", 1}});
+    ASSERT_EQ(game->GetState().scene, SceneIndex::Island);
+    StartTraining("GymDumbbell");
+    game->Await("UiPopupNotifyUnlock");
+    game->Wait(0.6f);
+    Tap("btnGo");
+    game->Wait(1);
+    Tap("btnSelectMap");
+    Swipe("UiSelectMap/Pages", {0.45f, 0});
+    game->Wait(1);
+    EXPECT_TRUE(game->IsShown("objTutEnterLobby") && game->IsShown("MapLobby/objHands"));
+    ExpectHandClearOfWords("objTutEnterLobby", "UiSelectMap");
+    ExpectHandClearOfWords("MapLobby/objHands", "UiSelectMap");
+    Tap("MapLobby/btnEnter");
+    game->AwaitScene(SceneIndex::MainHub);
+    game->Wait(1);
+    EXPECT_TRUE(ObjectRef(Manager().mMapUnlocks[3])->IsActive());
+    ExpectWorkingHub();
+}
+
 TEST_F(MetaTest, TheMapPickerShowsThatThereIsAnotherMapAndTurnsToIt) {
     Arrive(6, {{"DataComeback", "null"}});
     Tap("btnSelectMap");

@@ -89,6 +89,7 @@ protected:
         ExpectHandClearOfWords("tutAction2/Hand", "btnBuy");
         game->Tap("btnBuy");
         game->Await("objTutDoubleHand");
+        game->Wait(0.6f);  // as its card springs into place
         ExpectHandClearOfWords("objTutDoubleHand", "BuffClick0");
         TapWhenShown("btnAccept");
     }

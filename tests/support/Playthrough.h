@@ -84,7 +84,7 @@ protected:
     }
 
     /// Over a beat of its tapping, neither the glove of this pointing hand nor its fingertip covers any of the words
-    /// below `under`.
+    /// below `under`, and nothing else on the screen is drawn over its glove.
     void ExpectHandClearOfWords(const std::string& hand, const char* under) {
         ExpectHandClearOfWords(hand, std::vector<std::string>{under});
     }
@@ -96,23 +96,44 @@ protected:
             const auto onScreen = [&glove](Engine::Vec2 local) { return glove.ScreenRect({local, local}).min; };
             // The fingertip is the glove's pivot, where its picture points.
             const Engine::Vec2 fingertip = onScreen(Engine::Vec2(0));
+            // The glove as it is drawn, which leaves the corners of its picture empty.
+            std::vector<Engine::Vec2> drawn;
+            for (float u = 0.2f; u < 0.85f; u += 0.1f)
+                for (float v = 0.15f; v < 0.9f; v += 0.1f)
+                    drawn.push_back(onScreen(glm::mix(picture.min, picture.max, Engine::Vec2(u, v))));
+            const Engine::Object& whole = *game->Find(hand);
+            for (Engine::Vec2 point : drawn) {
+                const auto stack = Engine::DrawnAt(point, Faint);
+                const auto gloveAt = std::ranges::find_if(stack, [&glove](auto g) { return &g->Frame() == &glove; });
+                // Another hand in the same place and pose, such as a hint shown twice, hides nothing.
+                const auto over = std::find_if(gloveAt, stack.end(), [&](auto g) {
+                    const Engine::ObjectRef twin = g->Owner().Parent()->Find("Glove");
+                    return !g->Owner().IsWithin(whole) &&
+                           !(twin && Alike(Engine::RectTransform::Of(twin).ScreenRect(), glove.ScreenRect()));
+                });
+                EXPECT_TRUE(gloveAt != stack.end() && over == stack.end())
+                    << hand << " under " << (over != stack.end() ? (*over)->Owner().Path() : "nothing drawn") << " at "
+                    << moment;
+            }
             std::vector<Engine::Ref<Engine::Label>> labels;
             for (const std::string& name : under)
                 std::ranges::copy(game->Find(name)->GetAllInChildren<Engine::Label>(), std::back_inserter(labels));
             for (Engine::Ref<Engine::Label> label : labels) {
                 if (!label->IsLive() || label->text.empty()) continue;
                 const Engine::Rect words = label->Frame().ScreenRect(label->TextRect());
-                // The glove as it is drawn, which leaves the corners of its picture empty.
-                int over = 0;
-                for (float u = 0.2f; u < 0.85f; u += 0.1f)
-                    for (float v = 0.15f; v < 0.9f; v += 0.1f)
-                        over += words.Contains(onScreen(glm::mix(picture.min, picture.max, Engine::Vec2(u, v))));
+                const auto over = std::ranges::count_if(drawn, [&words](Engine::Vec2 p) { return words.Contains(p); });
                 EXPECT_EQ(over, 0) << hand << " over '" << label->PlainText() << "' at " << moment;
                 EXPECT_FALSE(words.Contains(fingertip))
                     << hand << "'s fingertip on '" << label->PlainText() << "' at " << moment;
             }
         }
     }
+
+    static bool Alike(const Engine::Rect& a, const Engine::Rect& b) {
+        return glm::all(glm::lessThan(glm::abs(a.min - b.min) + glm::abs(a.max - b.max), Engine::Vec2(1)));
+    }
+    /// Fainter than this, what is drawn over a hand's glove hardly hides it.
+    static constexpr float Faint = 0.25f;
 
     /// While the app is closed.
     void WriteSave(const Engine::PrefStore::Values& values) const {

@@ -66,7 +66,9 @@ void TutorialController::CheckTut() {
         SwitchAll(false, {objItemBuy, objLeft, objRight, objBack});
     } else if (!isTutAutoClick) {
         SwitchAll(true, {objTutAutoClick, objAutoClick, objRight});
-        SwitchAll(false, {objBack, objLeft, objBtnAds});
+        // The weight card stays hidden as in the lesson before, also after a restart, since at a wide screen it
+        // stands under the auto-click button, over the hand that points at it.
+        SwitchAll(false, {objBack, objLeft, objBtnAds, objItemBuy});
     } else {
         SwitchAll(true, {objLeft, objRight, objUpgrade, objAutoClick, objBtnAds});
         objTutTapToGrow->SetActive(false);

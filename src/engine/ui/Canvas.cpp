@@ -35,6 +35,37 @@ Rect Drawn(const Object& root, float faintest) {
 
 namespace {
 
+void CollectDrawnAt(const Object& object, Vec2 point, float faintest, float alpha, std::vector<Ref<Graphic>>& drawn) {
+    if (const auto* group = object.Peek<CanvasGroup>()) alpha *= Clamp01(group->alpha);
+    if (alpha <= 0) return;
+    if (const auto* mask = object.Peek<Mask>(); mask && !mask->Frame().ContainsScreenPoint(point)) return;
+    if (Graphic* graphic = object.Peek<Graphic>(); graphic && graphic->IsEnabled() &&
+                                                   graphic->color.a * alpha > faintest &&
+                                                   graphic->Frame().ContainsScreenPoint(point)) {
+        const Label* label = object.Peek<Label>();
+        const Vec2 local = graphic->Frame().ScreenToLocal(point);
+        if (!label || (!label->text.empty() && label->TextRect().Contains(local))) drawn.emplace_back(graphic);
+    }
+    object.ForEachChild([&](const Object& child) {
+        if (child.IsActiveSelf() && !child.Peek<Canvas>()) CollectDrawnAt(child, point, faintest, alpha, drawn);
+    });
+}
+
+}  // namespace
+
+std::vector<Ref<Graphic>> DrawnAt(Vec2 point, float faintest) {
+    std::vector<Ref<Graphic>> drawn;
+    for (Ref<Canvas> canvas : Canvas::OnScreen()) {
+        float alpha = 1;
+        for (ObjectRef above = canvas->Owner().Parent(); above; above = above->Parent())
+            if (const auto* group = above->Peek<CanvasGroup>()) alpha *= Clamp01(group->alpha);
+        CollectDrawnAt(canvas->Owner(), point, faintest, alpha, drawn);
+    }
+    return drawn;
+}
+
+namespace {
+
 /// What fades for being cut goes quickly, so that it is hardly seen cut, and comes back gently.
 constexpr float FadeOutSeconds = 0.15f;
 constexpr float FadeInSeconds = 0.3f;

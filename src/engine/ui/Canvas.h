@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Camera;
+class Graphic;
 
 /// The root of a user interface. What is below it is drawn in sibling order, later over earlier.
 class Canvas final : public Widget {
@@ -115,6 +116,11 @@ private:
 /// The box round what the graphics below `root` draw on the screen, each label only as wide and high as its text,
 /// leaving out those fainter than `faintest`.
 Rect Drawn(const Object& root, float faintest = 0);
+
+/// The graphics of the screen's canvases that draw on this point, bottom first as they are drawn, each label only
+/// where its text is, leaving out those fainter than `faintest` as they show, faded by the groups above them, and those
+/// that a mask cuts away from it.
+std::vector<Ref<Graphic>> DrawnAt(Vec2 point, float faintest = 0);
 
 /// Marks a widget of the screen, such as a column of buttons at its edge, that world canvases which keep clear slide
 /// out from under toward the middle.

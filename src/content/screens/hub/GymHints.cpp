@@ -35,6 +35,11 @@ ObjectRef PointingHand(ObjectRef parent, Theme::Name name, Vec2 fingertip, bool 
     return hand;
 }
 
+ObjectRef OverPanels(ObjectRef hand) {
+    hand->Add<Canvas>(Canvas::Space::Screen, OverlayOrder);
+    return hand;
+}
+
 ObjectRef PointAt(ObjectRef control, Theme::Name name, Vec2 fingertip, Theme::Name words, const Theme::Spot& wordsSpot,
                   bool fromAbove) {
     ObjectRef hint = Hidden(Theme::Group(control, name));
@@ -69,6 +74,8 @@ void AddGymHints(const Master& master) {
     // From above, since the upgrade's card stands at its right; the words leave the hand room.
     hints->objTutBack = PointAt(lobby.btnBack, "objTutBack", {-10, 50}, "TIME TO FIGHT!", At::BottomLeft(0, 330), true);
     hints->objTutClickMap = PointAt(lobby.btnSelectMap, "objTutClickMap", {-55, -30}, "NEW MAP!", At::Right(230, 0));
+    // The gloves of these reach over the card and the button beside theirs.
+    for (ObjectRef hint : {hints->objTutBack, hints->objTutClickMap}) OverPanels(hint->Find("Hand"));
     Caption(master.game->mBattle->Owner().AddChild<Canvas>("Hint"), "Caption", "WIN YOUR FIRST SLAP BATTLE", banner);
 
     // The hands of other features' screens lie over them all.

@@ -26,6 +26,9 @@ Engine::ObjectRef Caption(Engine::ObjectRef parent, Theme::Name name, Theme::Nam
 /// left, so that it covers little of what it points at; it hangs from above where the words lie below.
 Engine::ObjectRef PointingHand(Engine::ObjectRef parent, Theme::Name name, Engine::Vec2 fingertip,
                                bool fromAbove = false);
+/// Draws it over the screens, as the hands of other features' screens are, for a hand whose glove reaches over a
+/// panel beside its control, or past the edge of the pages that hold it, which would otherwise hide part of it.
+Engine::ObjectRef OverPanels(Engine::ObjectRef hand);
 /// Where the balloon match's pump button stands, which the match's first hint points at.
 inline const Theme::Spot PumpButtonSpot = At::BottomRight(70, 50, 340, 340);
 /// A tapping hand on a control, and a few words beside it; it starts switched off.

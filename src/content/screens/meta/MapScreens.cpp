@@ -1,5 +1,6 @@
 #include "characters/gym/TutorialController.h"
 #include "content/art/props/Props.h"
+#include "content/screens/hub/HubScreens.h"
 #include "content/screens/meta/MetaScreens.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/unlock/UIProgressCharacter.h"
@@ -61,9 +62,9 @@ void AddMapCard(ObjectRef pages, TypeMode mode, Theme::Name title, Color color, 
     Theme::Ribbon(card, "Title", title, color, At::Top(0, -34, 560, 110));
     card->objPin = Theme::Text(card, "objPin", "📍 YOU ARE HERE", 56, At::Bottom(0, 66, 640, 80), Theme::Gold);
     card->btnEnter = Theme::Button(card, "btnEnter", "GO!", Theme::Green, At::Bottom(0, 44, 440, 130));
-    card->objHands = Theme::Hand(card->btnEnter, "objHands", At::Center(120, 0));
+    card->objHands = OverPanels(Theme::Hand(card->btnEnter, "objHands", At::Center(120, 0)));
     hint->SetParent(card->btnEnter, false);
-    Theme::Place(hint, At::Center(120, 0));
+    Theme::Place(OverPanels(hint), At::Center(120, 0));
 }
 
 void BuildStage(ObjectRef root) {

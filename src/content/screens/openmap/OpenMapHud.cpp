@@ -236,8 +236,10 @@ void AddLiftingHints(const Master& master) {
     // At the near end of the draw's first button, so that the hand covers none of the words of those below it.
     tutorial->objHandGacha = Hidden(PointingHand(ui.Uigacha->btnGem, "objHandGacha", {-240, 10}));
     tutorial->objTutDoubleHand = hand(ui.BuffClick.front()->Get<PopupBuff>()->btnAccept, "objTutDoubleHand", {170, 0});
-    // At the right rim of the price, and at the foot of the card's button, clear of their words.
-    tutorial->objItemUpgrade = hand(ui.UiUpgrade->itemUpgrades.front()->btnBuyMoney, "objItemUpgrade", {140, -30});
+    // At the right rim of the price, and at the foot of the card's button, clear of their words; the price's hand
+    // lies over the row below.
+    tutorial->objItemUpgrade =
+        OverPanels(hand(ui.UiUpgrade->itemUpgrades.front()->btnBuyMoney, "objItemUpgrade", {140, -30}));
     tutorial->objTutHandBattle =
         hand(ui.popupInfoPk->Owner().FindBelow("btnSendLetter"), "objTutHandBattle", {120, -50});
 
