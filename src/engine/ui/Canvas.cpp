@@ -69,6 +69,11 @@ namespace {
 /// What fades for being cut goes quickly, so that it is hardly seen cut, and comes back gently.
 constexpr float FadeOutSeconds = 0.15f;
 constexpr float FadeInSeconds = 0.3f;
+
+/// How far something that moved by `step` since the last step goes on by the time what it meets has faded out, and a
+/// step more, for the step in which that starts to fade.
+Vec2 TravelWhileFading(Vec2 step) { return step * (FadeOutSeconds / Time::UnscaledDelta() + 1); }
+
 /// How much farther than just out from under a panel a name over a head goes, so that rounding never leaves them
 /// touching.
 constexpr float Hair = 0.5f;
@@ -177,9 +182,8 @@ bool Canvas::KeepClear(const Camera& camera) {
         const Vec2 step = lastDrawn.IsEmpty() ? Vec2(0) : drawn.Center() - lastDrawn.Center();
         const Vec2 size = drawn.Size();
         if (isClear && step != Vec2(0) && Time::UnscaledDelta() > 0 && glm::length(step) < std::max(size.x, size.y)) {
-            // And a step more, for the step in which it starts; on the way too, by no more than half its height at a
-            // time.
-            const Vec2 travel = step * (FadeOutSeconds / Time::UnscaledDelta() + 1);
+            // On the way too, by no more than half its height at a time.
+            const Vec2 travel = TravelWhileFading(step);
             constexpr int MostLooks = 16;
             const int looks =
                 std::clamp(int(std::ceil(2 * glm::length(travel) / std::min(size.x, size.y))), 1, MostLooks);
@@ -381,8 +385,7 @@ Rect Obstruction::Covered() {
         // A jump farther than its own size says nothing of where it is going.
         const Vec2 step = before.IsEmpty() ? Vec2(0) : at.Center() - before.Center();
         const bool isGoing = Time::UnscaledDelta() > 0 && glm::all(glm::lessThan(glm::abs(step), at.Size()));
-        // And a step more, for the step in which what is under it starts to fade.
-        const Vec2 travel = isGoing ? step * (FadeOutSeconds / Time::UnscaledDelta() + 1) : Vec2(0);
+        const Vec2 travel = isGoing ? TravelWhileFading(step) : Vec2(0);
         return settled = {glm::min(at.min, at.min + travel), glm::max(at.max, at.max + travel)};
     }
     // An edge goes out at once and comes back only once it has come back far.
